@@ -1,0 +1,67 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <regex>
+
+namespace app {
+
+std::variant<AppOptions, ExitCode> ParseCommandLine(int argc, const char* const* argv) {
+    AppOptions options;
+    CLI::App cli{"Sinkhole: steer the hole, swallow the room, rebuild it."};
+    cli.set_version_flag("--version", "sinkhole 0.1");
+
+    std::string dataDirectory;
+    double seconds = 0;
+    int levels = 0;
+    std::string screenshot;
+    std::string window;
+    cli.add_option("--data-dir", dataDirectory, "Directory for the save file, settings and logs");
+    cli.add_flag("--headless", options.headless, "No window and no sound; fixed 1/60 s frames as fast as possible");
+    cli.add_flag("--autoplay", options.autoplay, "A built-in player plays through the same pointer input");
+    auto* secondsOption = cli.add_option("--seconds", seconds, "Stop after S seconds of game time")
+                              ->check(CLI::NonNegativeNumber);
+    auto* levelsOption =
+        cli.add_option("--levels", levels, "Stop once N hole levels have ended")->check(CLI::PositiveNumber);
+    cli.add_option("--seed", options.seed, "Seed of the game's randomness");
+    auto* screenshotOption = cli.add_option("--screenshot", screenshot, "Write the last frame as PNG on stop");
+    auto* windowOption = cli.add_option("--window", window, "Window size, WxH (default 540x960)");
+    cli.add_option("--scene", options.scene, "First scene")->check(CLI::IsMember({"Loading", "Hole", "Makeover"}));
+    cli.add_option("--ad-fill", options.adFill, "Fill rate of the local ad network, 0 to 1")
+        ->check(CLI::Range(0.0, 1.0));
+    cli.add_option("--ad-latency", options.adLatency, "Seconds the local ad network takes to load an ad")
+        ->check(CLI::NonNegativeNumber);
+    cli.add_flag("--trace-events", options.traceEvents, "Write every event raise to standard error");
+
+    try {
+        cli.parse(argc, argv);
+        if (*windowOption) {
+            static const std::regex size(R"((\d{3,5})x(\d{3,5}))");
+            std::smatch match;
+            if (!std::regex_match(window, match, size))
+                throw CLI::ValidationError("--window", "expected WxH with both sides 200 to 16384, got " + window);
+            options.windowWidth = std::stoi(match[1]);
+            options.windowHeight = std::stoi(match[2]);
+            if (options.windowWidth < 200 || options.windowHeight < 200 || options.windowWidth > 16384 ||
+                options.windowHeight > 16384)
+                throw CLI::ValidationError("--window", "both sides must be 200 to 16384, got " + window);
+        }
+    } catch (const CLI::CallForHelp& help) {
+        std::cout << cli.help();
+        return ExitCode{0};
+    } catch (const CLI::CallForVersion&) {
+        std::cout << "sinkhole 0.1\n";
+        return ExitCode{0};
+    } catch (const CLI::ParseError& error) {
+        std::cerr << "sinkhole: " << error.what() << "\n\n" << cli.help();
+        return ExitCode{2};
+    }
+
+    if (!dataDirectory.empty()) options.dataDirectory = dataDirectory;
+    if (*secondsOption) options.seconds = seconds;
+    if (*levelsOption) options.levels = levels;
+    if (*screenshotOption) options.screenshot = screenshot;
+    return options;
+}
+
+}  // namespace app

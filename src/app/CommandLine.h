@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace app {
+
+// The command-line contract that tests, tools and players rely on (see README).
+struct AppOptions {
+    std::optional<std::string> dataDirectory;
+    bool headless = false;
+    bool autoplay = false;
+    std::optional<double> seconds;
+    std::optional<int> levels;
+    std::uint32_t seed = 0;
+    std::optional<std::string> screenshot;
+    int windowWidth = 540;
+    int windowHeight = 960;
+    std::string scene = "Loading";
+    double adFill = 1.0;
+    double adLatency = 0.5;
+    bool traceEvents = false;
+};
+
+struct ExitCode {
+    int code;
+};
+
+// Parsed options, or the exit code to leave with (0 after --help, 2 after a usage message for bad options).
+std::variant<AppOptions, ExitCode> ParseCommandLine(int argc, const char* const* argv);
+
+}  // namespace app

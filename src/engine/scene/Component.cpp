@@ -1,0 +1,29 @@
+#include "engine/scene/Component.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+Transform& Component::GetTransform() const { return owner->GetTransform(); }
+
+World& Component::GetWorld() const { return owner->GetWorld(); }
+
+bool Component::IsActiveAndEnabled() const {
+    return enabled && created && !destroyed && !owner->IsDestroyed() && owner->ActiveInHierarchy();
+}
+
+void Component::SetEnabled(bool value) {
+    if (enabled == value) return;
+    enabled = value;
+    if (!created) return;
+    if (value && !enabledCalled && owner->ActiveInHierarchy() && !owner->IsDestroyed()) {
+        enabledCalled = true;
+        OnEnable();
+    } else if (!value && enabledCalled) {
+        enabledCalled = false;
+        OnDisable();
+    }
+}
+
+}  // namespace engine

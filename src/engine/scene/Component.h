@@ -1,0 +1,59 @@
+#pragma once
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class World;
+
+// Base of everything attached to a GameObject. The World calls the lifecycle hooks below, on the main thread,
+// in the order the components were created:
+//   OnCreate     once, when the object first exists active in the hierarchy (for a template or a scene build:
+//                after the whole tree is built, so siblings and other objects can be found);
+//   OnEnable     each time the component becomes enabled and active in the hierarchy (after OnCreate);
+//   OnStart      once, before the component's first PhysicsStep or Update;
+//   PhysicsStep  each fixed step (50 Hz), before the physics world steps;
+//   Update       each frame, with the frame's seconds (capped at 1/3 s, scaled by the time scale);
+//   OnDisable    when it stops being enabled and active (also before it is destroyed);
+//   OnDestroy    once, at the end of the frame in which its object was destroyed, or when its scene unloads.
+// Hooks may create, activate, deactivate and destroy objects and queue scene loads; destruction and loads take
+// effect at the end of the frame, so every pointer stays valid until then.
+class Component {
+public:
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    GameObject& GetGameObject() const { return *owner; }
+    Transform& GetTransform() const;
+    World& GetWorld() const;
+
+    bool Enabled() const { return enabled; }
+    void SetEnabled(bool value);
+    // Enabled, on an object active in the hierarchy, created and not being destroyed.
+    bool IsActiveAndEnabled() const;
+
+protected:
+    Component() = default;
+
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    virtual void OnStart() {}
+    virtual void PhysicsStep(float /*seconds*/) {}
+    virtual void Update(float /*seconds*/) {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class GameObject;
+    friend class World;
+
+    GameObject* owner = nullptr;
+    bool enabled = true;
+    bool created = false;
+    bool started = false;
+    bool enabledCalled = false;  // OnEnable has run and OnDisable has not yet balanced it
+    bool destroyed = false;
+};
+
+}  // namespace engine

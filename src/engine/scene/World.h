@@ -1,0 +1,164 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/platform/Random.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/WorldSystem.h"
+
+namespace engine {
+
+// A template (prefab): a function that builds an object tree under the given parent and returns its root.
+using Template = std::function<GameObject&(World& world, Transform* parent)>;
+
+// A reference to an object that notices its death: Get() is null once the object has been destroyed.
+class ObjectRef {
+public:
+    ObjectRef() = default;
+    explicit ObjectRef(const GameObject& object);
+    GameObject* Get() const;
+    explicit operator bool() const { return Get() != nullptr; }
+
+private:
+    World* world = nullptr;
+    std::uint64_t id = 0;
+};
+
+// The running game: every object and component, the systems that drive them, scenes and game time.
+// Single-threaded: everything here runs on the main thread.
+class World {
+public:
+    static constexpr float FixedDeltaTime = 0.02f;  // seconds per physics step (50 Hz)
+    static constexpr float MaxFrameTime = 1.0f / 3.0f;  // seconds; a longer pause must not explode physics
+
+    explicit World(std::uint32_t seed = 0);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // One frame in the fixed order described in WorldSystem.h.
+    void Step(float frameSeconds);
+
+    GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+    GameObject& Instantiate(const Template& objectTemplate, Transform* parent = nullptr);
+    // Marks the object and its descendants for destruction at the end of the frame.
+    void Destroy(GameObject& object);
+    void DontDestroyOnLoad(GameObject& rootObject);
+    GameObject* FindById(std::uint64_t id) const;
+    GameObject* FindObjectByName(const std::string& name) const;
+
+    // Objects created inside a batch get OnCreate, then OnEnable, only when the batch closes, so that a
+    // whole tree exists before any of its components looks for another.
+    class Batch {
+    public:
+        explicit Batch(World& world);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        World& world;
+    };
+
+    // The single active component of a type (on an object active in the hierarchy), or null.
+    template <class T>
+    T* FindObjectOfType() const;
+    template <class T>
+    std::vector<T*> FindObjectsOfType() const;
+
+    SceneManager& Scenes() { return scenes; }
+    // Carries out a queued scene load now (start-up and tests); the frame loop does it at the end of a frame.
+    void ApplyPendingSceneLoad();
+
+    template <class T, class... Args>
+    T& AddSystem(Args&&... args);
+    template <class T>
+    T* GetSystem() const;
+
+    float DeltaTime() const { return deltaTime; }
+    float UnscaledDeltaTime() const { return unscaledDeltaTime; }
+    double TimeSinceStart() const { return time; }
+    std::uint64_t FrameCount() const { return frameCount; }
+    float TimeScale() const { return timeScale; }
+    void SetTimeScale(float value) { timeScale = value < 0.0f ? 0.0f : value; }
+    Random& GetRandom() { return random; }
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend void RegisterComponentWithWorld(World& world, Component& component);
+
+    void Register(Component& component);
+    void FlushPending();
+    void CreateAndEnable(const std::vector<Component*>& candidates);
+    void DisableAll(const std::vector<Component*>& candidates);
+    void RunPendingStarts();
+    void EndOfFrame();
+    void DestroyNow(const std::vector<GameObject*>& roots);
+    void CompactComponents();
+    static void CollectSubtree(GameObject& root, std::vector<GameObject*>& out);
+    static void CollectComponents(GameObject& root, std::vector<Component*>& out);
+
+    std::vector<std::unique_ptr<GameObject>> objects;
+    std::unordered_map<std::uint64_t, GameObject*> liveObjects;
+    std::unordered_set<std::uint64_t> persistentRoots;
+    std::vector<Component*> components;  // creation order: the order every hook runs in
+    std::vector<Component*> pendingCreate;
+    std::vector<Component*> pendingStart;
+    std::vector<GameObject*> destroyQueue;
+    std::vector<std::unique_ptr<WorldSystem>> systems;
+    SceneManager scenes;
+    Random random;
+    std::uint64_t nextId = 1;
+    int batchDepth = 0;
+    double accumulator = 0.0;
+    double time = 0.0;
+    float deltaTime = 0.0f;
+    float unscaledDeltaTime = 0.0f;
+    float timeScale = 1.0f;
+    std::uint64_t frameCount = 0;
+};
+
+template <class T>
+T* World::FindObjectOfType() const {
+    for (Component* component : components) {
+        if (component->destroyed || !component->GetGameObject().ActiveInHierarchy()) continue;
+        if (auto* typed = dynamic_cast<T*>(component)) return typed;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> World::FindObjectsOfType() const {
+    std::vector<T*> found;
+    for (Component* component : components) {
+        if (component->destroyed || !component->GetGameObject().ActiveInHierarchy()) continue;
+        if (auto* typed = dynamic_cast<T*>(component)) found.push_back(typed);
+    }
+    return found;
+}
+
+template <class T, class... Args>
+T& World::AddSystem(Args&&... args) {
+    auto system = std::make_unique<T>(std::forward<Args>(args)...);
+    T& result = *system;
+    systems.push_back(std::move(system));
+    return result;
+}
+
+template <class T>
+T* World::GetSystem() const {
+    for (const auto& system : systems)
+        if (auto* typed = dynamic_cast<T*>(system.get())) return typed;
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+#include "game/scenes/GameScenes.h"
+
+#include "engine/scene/World.h"
+
+namespace game {
+
+void RegisterGameScenes(engine::SceneManager& scenes) {
+    scenes.Register(0, "Loading", [](engine::World&) {});
+    scenes.Register(1, "Hole", [](engine::World&) {});
+    scenes.Register(2, "Makeover", [](engine::World&) {});
+}
+
+}  // namespace game
