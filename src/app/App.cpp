@@ -3,6 +3,8 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
+#include "engine/events/EventChannel.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Storage.h"
 #include "engine/scene/World.h"
@@ -41,7 +43,9 @@ int RunApp(const AppOptions& options) {
         options.dataDirectory ? std::filesystem::path(*options.dataDirectory) : engine::Storage::DefaultDataDirectory();
     if (engine::Storage::SetDataDirectory(dataDirectory)) engine::Log::OpenFile(dataDirectory);
 
+    engine::EventTrace::SetEnabled(options.traceEvents);
     engine::World world(options.seed);
+    world.AddSystem<engine::Input>();
     game::RegisterGameScenes(world.Scenes());
     world.Scenes().LoadScene(options.scene);
     world.ApplyPendingSceneLoad();

@@ -1,0 +1,28 @@
+#pragma once
+
+namespace engine {
+
+// The size of the surface the game draws to, in drawable pixels (not window points: on high-DPI screens they
+// differ). Screen coordinates have their origin at the bottom-left corner with y up. The window keeps these
+// up to date; a headless run keeps the size it was given.
+class Screen {
+public:
+    static int Width() { return width; }
+    static int Height() { return height; }
+    static void SetSize(int newWidth, int newHeight) {
+        width = newWidth;
+        height = newHeight;
+    }
+    static float RefreshRate() { return refreshRate; }
+    static void SetRefreshRate(float hz) { refreshRate = hz; }
+    static int TargetFrameRate() { return targetFrameRate; }
+    static void SetTargetFrameRate(int fps) { targetFrameRate = fps; }
+
+private:
+    static inline int width = 540;
+    static inline int height = 960;
+    static inline float refreshRate = 60.0f;
+    static inline int targetFrameRate = 60;
+};
+
+}  // namespace engine
