@@ -34,6 +34,13 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
         Log::Error("Cannot open a window: no display ({})", SDL_GetError());
         return nullptr;
     }
+    // An extra, never released reference keeps the GL driver loaded: SDL unloads it with the last window
+    // otherwise, and Mesa's start-up allocations then leak from an unloaded library, which no suppression can name.
+    if (SDL_GL_LoadLibrary(nullptr) != 0) {
+        Log::Error("Cannot create an OpenGL ES 3.0 context: no GL driver ({})", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
     RequestContextAttributes();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= settings.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
