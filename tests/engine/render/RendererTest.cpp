@@ -174,4 +174,27 @@ TEST_F(RendererTest, ReplacedFloorMeshDrawsTheNewTriangles) {
     }
 }
 
+TEST_F(RendererTest, UiIsDrawnOnTopAndItsBitmapUploadedAgainWhenItsVersionMoves) {
+    AddBox({0.0f, 0.0f, 0.0f}, 2.0f);
+    auto bitmap = std::make_shared<engine::UiBitmap>();
+    bitmap->width = bitmap->height = 2;
+    bitmap->rgba.assign(16, 0);
+    const auto paint = [&](glm::u8vec4 color) {
+        for (size_t i = 0; i < bitmap->rgba.size(); ++i) bitmap->rgba[i] = color[static_cast<int>(i % 4)];
+        ++bitmap->version;
+    };
+    renderer->SetUiSource([&](engine::UiDrawList& list) {
+        const float s = static_cast<float>(Size);
+        for (glm::vec2 corner : {glm::vec2(0, 0), glm::vec2(1, 0), glm::vec2(1, 1), glm::vec2(0, 1)})
+            list.vertices.push_back({corner * s * 0.5f + s * 0.25f, corner, glm::vec4(1.0f)});
+        const std::uint32_t quad[] = {0, 1, 2, 0, 2, 3};
+        list.AddTriangles(bitmap, 0, quad, 6);
+    });
+    const int centre = Size / 2;
+    for (glm::u8vec4 color : {glm::u8vec4(255, 0, 255, 255), glm::u8vec4(0, 255, 0, 255)}) {
+        paint(color);
+        ExpectNear(Rgb(Draw().At(centre, centre)), glm::ivec3(color), 1, "over the box");
+    }
+}
+
 }  // namespace
