@@ -15,9 +15,17 @@ constexpr float Half = 0.5f;         // every primitive is one unit across
 
 using Triangles = std::vector<glm::vec3>;
 
+// Front facing where cross(b - a, c - a) points. (push_back, not insert of a list: GCC 12 at -O3 warns falsely.)
+void AddTriangle(Triangles& out, glm::vec3 a, glm::vec3 b, glm::vec3 c) {
+    out.push_back(a);
+    out.push_back(b);
+    out.push_back(c);
+}
+
 // p0..p3 in order around the quad, front facing where cross(p1 - p0, p2 - p0) points.
 void AddQuad(Triangles& out, glm::vec3 p0, glm::vec3 p1, glm::vec3 p2, glm::vec3 p3) {
-    out.insert(out.end(), {p0, p1, p2, p0, p2, p3});
+    AddTriangle(out, p0, p1, p2);
+    AddTriangle(out, p0, p2, p3);
 }
 
 glm::vec3 OnCircle(int index, int sides, float radius, float y) {
@@ -30,9 +38,9 @@ void AddCap(Triangles& out, float y, bool facingUp) {
     for (int i = 0; i < RoundSides; ++i) {
         const glm::vec3 a = OnCircle(i, RoundSides, Half, y), b = OnCircle(i + 1, RoundSides, Half, y);
         if (facingUp)
-            out.insert(out.end(), {centre, b, a});
+            AddTriangle(out, centre, b, a);
         else
-            out.insert(out.end(), {centre, a, b});
+            AddTriangle(out, centre, a, b);
     }
 }
 
@@ -78,7 +86,7 @@ std::shared_ptr<const Mesh> BuildCone() {
     Triangles out;
     const glm::vec3 tip{0.0f, Half, 0.0f};
     for (int i = 0; i < RoundSides; ++i)
-        out.insert(out.end(), {OnCircle(i, RoundSides, Half, -Half), tip, OnCircle(i + 1, RoundSides, Half, -Half)});
+        AddTriangle(out, OnCircle(i, RoundSides, Half, -Half), tip, OnCircle(i + 1, RoundSides, Half, -Half));
     AddCap(out, -Half, false);
     return std::make_shared<const Mesh>(out);
 }
