@@ -35,8 +35,16 @@ glm::vec2 RectTransform::AnchorReference() const {
 }
 
 void RectTransform::TakeExternalMove() const {
-    if (!hasWritten || drivenByCanvas) return;
+    if (drivenByCanvas) return;
     const glm::vec2 current = glm::vec2(GetTransform().LocalPosition());
+    if (!hasWritten) {
+        // First contact: the object keeps the place it already has (a world-space canvas set in the scene).
+        writtenReference = AnchorReference();
+        anchoredPosition = current - writtenReference;
+        writtenPosition = current;
+        hasWritten = true;
+        return;
+    }
     if (current == writtenPosition) return;
     anchoredPosition = current - writtenReference;
     writtenPosition = current;

@@ -14,6 +14,7 @@ class Camera;
 // The rectangle writes its object's Transform local x and y (z is left alone), so the object's world position is
 // the pivot's position. Both views stay one state: a write to the Transform's local position (a move tween, say)
 // is taken back into the anchored position on the next read or layout, as if it had been set here.
+// A new rectangle keeps the position its Transform already has until its anchored position is set.
 // UiSystem lays out every canvas parents first at FrameStart and before drawing, so a parent that changes size
 // (a window resize) moves its anchored children that same frame.
 class RectTransform : public Component {
