@@ -14,6 +14,7 @@
 #include "engine/platform/WindowSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiSystem.h"
 #include "game/scenes/GameScenes.h"
 
 namespace app {
@@ -60,6 +61,7 @@ int RunApp(const AppOptions& options) {
     engine::World world(options.seed);
     engine::WindowSystem* windowSystem = window ? &world.AddSystem<engine::WindowSystem>(*window) : nullptr;
     world.AddSystem<engine::Input>();
+    world.AddSystem<engine::UiSystem>();
     game::RegisterGameScenes(world.Scenes());
     engine::Renderer* renderer = window ? &world.AddSystem<engine::Renderer>() : nullptr;
     if (renderer && !renderer->IsReady()) {

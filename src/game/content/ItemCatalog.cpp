@@ -1,0 +1,158 @@
+#include "game/content/ItemCatalog.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/Log.h"
+#include "engine/platform/Storage.h"
+
+namespace game {
+namespace {
+
+using nlohmann::json;
+
+std::optional<glm::vec3> ReadVector(const json& node) {
+    if (!node.is_array() || node.size() != 3) return std::nullopt;
+    glm::vec3 value;
+    for (int i = 0; i < 3; ++i) {
+        if (!node[static_cast<size_t>(i)].is_number()) return std::nullopt;
+        value[i] = node[static_cast<size_t>(i)].get<float>();
+        if (!std::isfinite(value[i])) return std::nullopt;
+    }
+    return value;
+}
+
+// Colours are written as "#RRGGBB" so the palette reads like a designer's swatch list.
+std::optional<glm::vec4> ReadColor(const json& node) {
+    if (!node.is_string()) return std::nullopt;
+    const std::string text = node.get<std::string>();
+    if (text.size() != 7 || text[0] != '#') return std::nullopt;
+    unsigned int rgb = 0;
+    for (size_t i = 1; i < 7; ++i) {
+        const char c = text[i];
+        const int digit = (c >= '0' && c <= '9')   ? c - '0'
+                          : (c >= 'a' && c <= 'f') ? c - 'a' + 10
+                          : (c >= 'A' && c <= 'F') ? c - 'A' + 10
+                                                   : -1;
+        if (digit < 0) return std::nullopt;
+        rgb = rgb * 16 + static_cast<unsigned int>(digit);
+    }
+    return glm::vec4(((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, 1.0f);
+}
+
+std::optional<PartShape> ReadShape(const json& node) {
+    if (!node.is_string()) return std::nullopt;
+    const std::string name = node.get<std::string>();
+    if (name == "box") return PartShape::Box;
+    if (name == "cylinder") return PartShape::Cylinder;
+    if (name == "sphere") return PartShape::Sphere;
+    if (name == "cone") return PartShape::Cone;
+    return std::nullopt;
+}
+
+std::optional<ItemSize> ReadSize(const json& node) {
+    if (!node.is_string()) return std::nullopt;
+    const std::string name = node.get<std::string>();
+    if (name == "Small") return ItemSize::Small;
+    if (name == "Medium") return ItemSize::Medium;
+    if (name == "Large") return ItemSize::Large;
+    if (name == "Huge") return ItemSize::Huge;
+    return std::nullopt;
+}
+
+// Returns the reason the kind is unusable, or an empty string.
+std::string ReadKind(const json& node, ItemKind& kind) {
+    if (!node.is_object()) return "an item kind is not an object";
+    if (!node.contains("id") || !node["id"].is_string() || node["id"].get<std::string>().empty())
+        return "an item kind has no id";
+    kind.id = node["id"].get<std::string>();
+    kind.name = node.value("name", kind.id);
+    const auto size = node.contains("size") ? ReadSize(node["size"]) : std::nullopt;
+    if (!size) return kind.id + ": size must be Small, Medium, Large or Huge";
+    if (!node.contains("point") || !node["point"].is_number_integer() || node["point"].get<int>() <= 0)
+        return kind.id + ": point must be a positive integer";
+    if (!node.contains("mass") || !node["mass"].is_number() || !(node["mass"].get<float>() > 0.0f))
+        return kind.id + ": mass must be a positive number";
+    if (!node.contains("centerOfMass") || !node["centerOfMass"].is_number() ||
+        !std::isfinite(node["centerOfMass"].get<float>()))
+        return kind.id + ": centerOfMass must be a number";
+    kind.settings = ItemBase(node["centerOfMass"].get<float>(), node["point"].get<int>(), *size);
+    kind.mass = node["mass"].get<float>();
+    if (!node.contains("parts") || !node["parts"].is_array() || node["parts"].empty())
+        return kind.id + ": parts must be a non-empty list";
+    for (const json& partNode : node["parts"]) {
+        ItemPart part;
+        const auto shape = partNode.is_object() && partNode.contains("shape") ? ReadShape(partNode["shape"]) : std::nullopt;
+        const auto center = partNode.is_object() && partNode.contains("center") ? ReadVector(partNode["center"]) : std::nullopt;
+        const auto extents = partNode.is_object() && partNode.contains("size") ? ReadVector(partNode["size"]) : std::nullopt;
+        const auto color = partNode.is_object() && partNode.contains("color") ? ReadColor(partNode["color"]) : std::nullopt;
+        if (!shape || !center || !extents || !color)
+            return kind.id + ": every part needs a shape (box, cylinder, sphere, cone), a center, a size and a #RRGGBB color";
+        if (extents->x <= 0 || extents->y <= 0 || extents->z <= 0) return kind.id + ": part sizes must be positive";
+        part.shape = *shape;
+        part.center = *center;
+        part.size = *extents;
+        part.color = *color;
+        if (partNode.contains("rotation")) {
+            const auto rotation = ReadVector(partNode["rotation"]);
+            if (!rotation) return kind.id + ": rotation must be three numbers (degrees)";
+            part.rotationDegrees = *rotation;
+        }
+        kind.parts.push_back(part);
+    }
+    return {};
+}
+
+}  // namespace
+
+float ItemKind::FootprintRadius() const {
+    float radius = 0.0f;
+    for (const ItemPart& part : parts) {
+        const float reach = std::max(std::abs(part.center.x) + part.size.x * 0.5f, std::abs(part.center.z) + part.size.z * 0.5f);
+        radius = std::max(radius, reach);
+    }
+    return radius;
+}
+
+std::filesystem::path ItemCatalog::DefaultPath() { return std::filesystem::path(SINKHOLE_ASSET_DIR) / "items.json"; }
+
+std::optional<ItemCatalog> ItemCatalog::LoadFile(const std::filesystem::path& file) {
+    const auto text = engine::Storage::ReadWholeFile(file);
+    if (!text) return std::nullopt;
+    return Parse(*text, file.string());
+}
+
+std::optional<ItemCatalog> ItemCatalog::Parse(std::string_view text, const std::string& sourceName) {
+    const json root = json::parse(text, nullptr, false);
+    if (root.is_discarded() || !root.is_object() || !root.contains("items") || !root["items"].is_array()) {
+        engine::Log::Error("{}: expected an object with an items list", sourceName);
+        return std::nullopt;
+    }
+    ItemCatalog catalog;
+    for (const json& node : root["items"]) {
+        ItemKind kind;
+        const std::string problem = ReadKind(node, kind);
+        if (!problem.empty()) {
+            engine::Log::Error("{}: {}; kind skipped", sourceName, problem);
+            continue;
+        }
+        if (catalog.Find(kind.id)) {
+            engine::Log::Error("{}: item kind {} is listed twice; the second is skipped", sourceName, kind.id);
+            continue;
+        }
+        catalog.kinds.push_back(std::move(kind));
+    }
+    if (catalog.kinds.empty()) {
+        engine::Log::Error("{}: no usable item kinds", sourceName);
+        return std::nullopt;
+    }
+    return catalog;
+}
+
+const ItemKind* ItemCatalog::Find(std::string_view id) const {
+    const auto found = std::find_if(kinds.begin(), kinds.end(), [&](const ItemKind& kind) { return kind.id == id; });
+    return found == kinds.end() ? nullptr : &*found;
+}
+
+}  // namespace game
