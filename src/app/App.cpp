@@ -61,13 +61,18 @@ int RunApp(const AppOptions& options) {
     engine::World world(options.seed);
     engine::WindowSystem* windowSystem = window ? &world.AddSystem<engine::WindowSystem>(*window) : nullptr;
     world.AddSystem<engine::Input>();
-    world.AddSystem<engine::UiSystem>();
+    auto& ui = world.AddSystem<engine::UiSystem>();
     game::RegisterGameScenes(world.Scenes());
     engine::Renderer* renderer = window ? &world.AddSystem<engine::Renderer>() : nullptr;
     if (renderer && !renderer->IsReady()) {
         engine::Log::Error("Cannot draw: the renderer's shaders did not build");
         return 1;
     }
+    if (renderer && !ui.Fonts().AtlasFor(static_cast<float>(engine::FontLibrary::PixelSizes[0]))) {
+        engine::Log::Error("Cannot draw text: the game font {} cannot be loaded", engine::FontLibrary::DefaultFontPath);
+        return 1;
+    }
+    if (renderer) renderer->SetUiSource([&world, &ui](engine::UiDrawList& list) { ui.BuildDrawList(world, list); });
     world.Scenes().LoadScene(options.scene);
     world.ApplyPendingSceneLoad();
 
