@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/platform/JsonFile.h"
 #include "engine/platform/Log.h"
@@ -45,12 +46,15 @@ std::string Serialise(const SaveItems& items) {
     return object.dump();
 }
 
-// Reads the members into items; returns the reason the record cannot be used, or nothing.
-std::optional<std::string> ReadMembers(const nlohmann::json& object, const std::string& fileName, SaveItems& items) {
+// Reads the members into items; returns the reason the record cannot be used, or nothing. What it tolerates
+// (missing members, a null float) goes into warnings, logged only once the record is known to be usable.
+std::optional<std::string> ReadMembers(const nlohmann::json& object, SaveItems& items,
+                                       std::vector<std::string>& warnings) {
+    std::string missing;
     for (const IntMember& member : IntMembers) {
         const auto found = object.find(member.name);
         if (found == object.end()) {
-            engine::Log::Warning("{}: {} is missing; it reads as 0", fileName, member.name);
+            missing += missing.empty() ? member.name : std::string(", ") + member.name;
             continue;
         }
         if (!found->is_number_integer()) return std::string(member.name) + " is not an integer";
@@ -64,9 +68,9 @@ std::optional<std::string> ReadMembers(const nlohmann::json& object, const std::
     }
     const auto found = object.find(FloatMember);
     if (found == object.end()) {
-        engine::Log::Warning("{}: {} is missing; it reads as 0", fileName, FloatMember);
+        missing += missing.empty() ? FloatMember : std::string(", ") + FloatMember;
     } else if (found->is_null()) {
-        engine::Log::Warning("{}: {} is not a finite number; it reads as 0", fileName, FloatMember);
+        warnings.push_back(std::string(FloatMember) + " is not a finite number; it reads as 0");
     } else if (!found->is_number()) {
         return std::string(FloatMember) + " is not a number";
     } else {
@@ -75,6 +79,7 @@ std::optional<std::string> ReadMembers(const nlohmann::json& object, const std::
             return std::string(FloatMember) + " is out of the 32-bit float range";
         items.savedHighscorePercentage = static_cast<float>(value);
     }
+    if (!missing.empty()) warnings.push_back("missing " + missing + "; read as 0");
     return std::nullopt;
 }
 
@@ -97,10 +102,12 @@ void SaveData::Load() {
     const engine::JsonFile::Result read = engine::JsonFile::ReadObject(file, Fallback);
     if (read.status != engine::JsonFile::Status::Loaded) return;
     SaveItems loaded;
-    if (const auto problem = ReadMembers(read.object, file.string(), loaded)) {
+    std::vector<std::string> warnings;
+    if (const auto problem = ReadMembers(read.object, loaded, warnings)) {
         engine::JsonFile::MoveAside(file, *problem, Fallback);
         return;
     }
+    for (const std::string& warning : warnings) engine::Log::Warning("{}: {}", file.string(), warning);
     values = loaded;
 }
 
