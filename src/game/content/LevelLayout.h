@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <glm/glm.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+class ItemCatalog;
+
+// Where one item stands at the start of a level: on the floor at (x, z), turned about the vertical axis.
+struct ItemPlacement {
+    std::string kind;
+    glm::vec2 position{0.0f};  // world x and z
+    float rotationDegrees = 0.0f;
+};
+
+// The arrangement of items of one level, as authored in assets/levels/layout_N.json.
+struct LevelLayout {
+    std::string name;
+    std::vector<ItemPlacement> placements;
+
+    // Reads a layout; unknown item kinds are reported and skipped. No layout when the file is unusable.
+    static std::optional<LevelLayout> Parse(std::string_view text, const std::string& sourceName,
+                                            const ItemCatalog& catalog);
+    static std::optional<LevelLayout> LoadFile(const std::filesystem::path& file, const ItemCatalog& catalog);
+    static std::filesystem::path DefaultPath(int index);
+};
+
+}  // namespace game

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/platform/Log.h"
+#include "game/content/ItemCatalog.h"
+#include "game/content/LevelLayout.h"
+
+namespace {
+
+using game::ItemCatalog;
+using game::ItemSize;
+using game::LevelLayout;
+
+class ShippedLayoutsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto loaded = ItemCatalog::LoadFile(ItemCatalog::DefaultPath());
+        ASSERT_TRUE(loaded.has_value());
+        catalog = std::move(*loaded);
+    }
+    std::set<ItemSize> SizesOf(const LevelLayout& layout) const {
+        std::set<ItemSize> sizes;
+        for (const auto& placement : layout.placements) sizes.insert(catalog.Find(placement.kind)->settings.Size());
+        return sizes;
+    }
+    ItemCatalog catalog;
+};
+
+TEST_F(ShippedLayoutsTest, EveryLayoutLoadsCleanlyAndUsesTheSizesItsRoomExpects) {
+    const std::set<ItemSize> expected[] = {
+        {ItemSize::Small},
+        {ItemSize::Small, ItemSize::Medium},
+        {ItemSize::Small, ItemSize::Medium, ItemSize::Large},
+        {ItemSize::Small, ItemSize::Medium, ItemSize::Large, ItemSize::Huge},
+        {ItemSize::Small, ItemSize::Medium, ItemSize::Large, ItemSize::Huge},
+    };
+    for (int index = 0; index < 5; ++index) {
+        engine::LogCapture log;
+        const auto layout = LevelLayout::LoadFile(LevelLayout::DefaultPath(index), catalog);
+        ASSERT_TRUE(layout.has_value()) << index;
+        EXPECT_TRUE(log.Lines().empty()) << index << ": " << log.Lines().front().text;
+        EXPECT_EQ(SizesOf(*layout), expected[index]) << index;
+    }
+}
+
+TEST_F(ShippedLayoutsTest, FirstLevelStaysInsideTheTutorialBounds) {
+    const auto layout = LevelLayout::LoadFile(LevelLayout::DefaultPath(0), catalog);
+    ASSERT_TRUE(layout.has_value());
+    for (const auto& placement : layout->placements) {
+        // The hole (radius 1) reaches one unit beyond the bounds its centre is held in.
+        EXPECT_LE(std::abs(placement.position.x), 5.5f) << placement.kind;
+        EXPECT_GE(placement.position.y, -3.5f) << placement.kind;
+        EXPECT_LE(placement.position.y, 11.5f) << placement.kind;
+    }
+}
+
+TEST_F(ShippedLayoutsTest, BadEntriesAreReportedAndSkipped) {
+    engine::LogCapture log;
+    const auto layout = LevelLayout::Parse(
+        R"({"items":[{"kind":"mug","position":[1,2]},{"kind":"dragon","position":[0,0]},{"kind":"mug"},{"kind":"vase","position":[0,5],"rotation":"left"}]})",
+        "layout_9.json", catalog);
+    ASSERT_TRUE(layout.has_value());
+    ASSERT_EQ(layout->placements.size(), 1u);
+    EXPECT_EQ(layout->placements[0].position, glm::vec2(1, 2));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "layout_9.json: unknown item kind dragon; entry skipped"));
+    EXPECT_TRUE(log.ContainsSubstring(engine::LogLevel::Error, "needs a kind and a position"));
+    EXPECT_TRUE(log.ContainsSubstring(engine::LogLevel::Error, "rotation of vase must be a number"));
+}
+
+TEST_F(ShippedLayoutsTest, MissingOrBrokenFileYieldsNoLayout) {
+    engine::LogCapture log;
+    EXPECT_FALSE(LevelLayout::LoadFile("/nonexistent/layout_7.json", catalog).has_value());
+    EXPECT_FALSE(LevelLayout::Parse("[1,2,3]", "layout_8.json", catalog).has_value());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "level layout /nonexistent/layout_7.json does not exist"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "layout_8.json: expected an object with an items list"));
+}
+
+}  // namespace
