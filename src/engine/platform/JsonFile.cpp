@@ -28,7 +28,8 @@ JsonFile::Result JsonFile::ReadObject(const std::filesystem::path& file, std::st
     return {Status::Loaded, std::move(parsed)};
 }
 
-void JsonFile::MoveAside(const std::filesystem::path& file, std::string_view reason, std::string_view fallback) {
+void JsonFile::MoveAside(const std::filesystem::path& file, std::string_view reason,
+                         std::string_view fallback) {
     const std::filesystem::path corrupt = CorruptPath(file);
     std::error_code error;
     std::filesystem::rename(file, corrupt, error);
@@ -37,7 +38,8 @@ void JsonFile::MoveAside(const std::filesystem::path& file, std::string_view rea
                    corrupt.string(), error.message(), fallback);
         return;
     }
-    Log::Error("{} cannot be used ({}); moved aside to {}, {}", file.string(), reason, corrupt.string(), fallback);
+    Log::Error("{} cannot be used ({}); moved aside to {}, {}", file.string(), reason, corrupt.string(),
+               fallback);
 }
 
 }  // namespace engine

@@ -23,9 +23,11 @@ public:
     // already been reported and moved aside. fallback says what the caller does instead, for the log line.
     static Result ReadObject(const std::filesystem::path& file, std::string_view fallback);
 
-    // For a file whose content the caller rejects: logs the error "<file> cannot be used (<reason>); moved aside
-    // to <file>.corrupt, <fallback>" and moves it. A failed move is logged too; the file then stays in place.
-    static void MoveAside(const std::filesystem::path& file, std::string_view reason, std::string_view fallback);
+    // For a file whose content the caller rejects: logs the error "<file> cannot be used (<reason>); moved
+    // aside to <file>.corrupt, <fallback>" and moves it. A failed move is logged too; the file then stays in
+    // place.
+    static void MoveAside(const std::filesystem::path& file, std::string_view reason,
+                          std::string_view fallback);
 
     static std::filesystem::path CorruptPath(const std::filesystem::path& file);
 };

@@ -45,7 +45,9 @@ std::map<std::string, int> ReadFile(const std::filesystem::path& file) {
 
 }  // namespace
 
-std::filesystem::path SettingsStore::FilePath() { return Storage::DataDirectory() / "settings.json"; }
+std::filesystem::path SettingsStore::FilePath() {
+    return Storage::DataDirectory() / "settings.json";
+}
 
 std::map<std::string, int>& SettingsStore::Values() {
     Loaded& state = State();
@@ -64,9 +66,13 @@ int SettingsStore::GetInt(const std::string& key, int defaultValue) {
     return found == values.end() ? defaultValue : found->second;
 }
 
-void SettingsStore::SetInt(const std::string& key, int value) { Values()[key] = value; }
+void SettingsStore::SetInt(const std::string& key, int value) {
+    Values()[key] = value;
+}
 
-bool SettingsStore::HasKey(const std::string& key) { return Values().contains(key); }
+bool SettingsStore::HasKey(const std::string& key) {
+    return Values().contains(key);
+}
 
 bool SettingsStore::Save() {
     const nlohmann::json object(Values());

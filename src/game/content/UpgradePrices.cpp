@@ -48,7 +48,8 @@ int UpgradePrices::GetUpgradePrice(int index) const {
     if (index < count) return upgradePriceList[static_cast<size_t>(index < 0 ? 0 : index)];
     const std::int64_t price =
         upgradePriceList.back() + (static_cast<std::int64_t>(index) - count + 1) * afterArrayPriceIncrease;
-    return price > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(price);
+    return price > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
+                                                   : static_cast<int>(price);
 }
 
 std::filesystem::path UpgradePriceLists::DefaultPath() {
@@ -61,7 +62,8 @@ std::optional<UpgradePriceLists> UpgradePriceLists::LoadFile(const std::filesyst
     return Parse(*text, file.string());
 }
 
-std::optional<UpgradePriceLists> UpgradePriceLists::Parse(std::string_view text, const std::string& sourceName) {
+std::optional<UpgradePriceLists> UpgradePriceLists::Parse(std::string_view text,
+                                                          const std::string& sourceName) {
     const json root = json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
         engine::Log::Error("{}: expected an object with timer, size and speed price lists", sourceName);

@@ -5,7 +5,9 @@
 
 namespace game {
 
-int MakeoverData::AppliedLevelNumber() { return MyStaticMethods::GetAppliedLevel(levelNumber); }
+int MakeoverData::AppliedLevelNumber() {
+    return MyStaticMethods::GetAppliedLevel(levelNumber);
+}
 
 void MakeoverData::Initialize() {
     smallCount = 0;

@@ -25,7 +25,7 @@ using SaveJson = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::s
 
 struct IntMember {
     const char* name;
-    int SaveItems::* field;
+    int SaveItems::*field;
 };
 
 constexpr IntMember IntMembers[] = {
@@ -85,7 +85,9 @@ std::optional<std::string> ReadMembers(const nlohmann::json& object, SaveItems& 
 
 }  // namespace
 
-std::filesystem::path SaveData::FilePath() { return engine::Storage::DataDirectory() / FileName; }
+std::filesystem::path SaveData::FilePath() {
+    return engine::Storage::DataDirectory() / FileName;
+}
 
 bool SaveData::Save() {
     SaveItems items = values;

@@ -4,8 +4,8 @@
 
 namespace game {
 
-// The record written to the save file. Its fields, in this order and under these names, are the members of the
-// file's one JSON object.
+// The record written to the save file. Its fields, in this order and under these names, are the members of
+// the file's one JSON object.
 struct SaveItems {
     int savedMoney = 0;
     int savedLevel = 0;
@@ -17,17 +17,17 @@ struct SaveItems {
     float savedHighscorePercentage = 0.0f;
 };
 
-// The player's persisted progress: eight values in static storage for the whole process, 0 until the first Load,
-// and their file "savefile.json" in the data directory, e.g.
+// The player's persisted progress: eight values in static storage for the whole process, 0 until the first
+// Load, and their file "savefile.json" in the data directory, e.g.
 //   {"savedMoney":37,"savedLevel":1,...,"savedHighscorePercentage":0.0}
 // one line, members in SaveItems order, the float written with the shortest digits that read back as the same
 // 32-bit value. Main thread only.
 //
-// Files that exist but cannot be used (unreadable, not JSON, not an object, a member of the wrong type or outside
-// the 32-bit range) are reported as an error naming the file and the reason, moved aside to
-// "savefile.json.corrupt" and the game starts from zeroed progress. A missing member reads as 0 with a warning,
-// extra members are ignored, and a null savedHighscorePercentage (how a non-finite float would have been written)
-// reads as 0 with a warning.
+// Files that exist but cannot be used (unreadable, not JSON, not an object, a member of the wrong type or
+// outside the 32-bit range) are reported as an error naming the file and the reason, moved aside to
+// "savefile.json.corrupt" and the game starts from zeroed progress. A missing member reads as 0 with a
+// warning, extra members are ignored, and a null savedHighscorePercentage (how a non-finite float would have
+// been written) reads as 0 with a warning.
 class SaveData {
 public:
     static std::filesystem::path FilePath();
@@ -50,9 +50,9 @@ public:
     static float HighscorePercentage() { return values.savedHighscorePercentage; }
     static void SetHighscorePercentage(float value) { values.savedHighscorePercentage = value; }
 
-    // Writes the eight values through a temporary file and a rename, creating or replacing the file. False when
-    // the write failed: the error is logged, the previous file stays intact and the values stay in memory.
-    // A non-finite HighscorePercentage is written as 0 with a warning.
+    // Writes the eight values through a temporary file and a rename, creating or replacing the file. False
+    // when the write failed: the error is logged, the previous file stays intact and the values stay in
+    // memory. A non-finite HighscorePercentage is written as 0 with a warning.
     static bool Save();
     // Replaces the eight values from the file; no file (first launch) or an unusable one gives all zeros.
     static void Load();

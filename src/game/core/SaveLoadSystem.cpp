@@ -33,8 +33,9 @@ void SaveLoadSystem::OnDisable() {
 
 void SaveLoadSystem::OnStart() {
     if (startWithCustomValues) {
-        SaveData::LoadCustom(customMoney, customLevel, customTimerUpgrade, customSizeUpgrade, customSpeedUpgrade,
-                             customHighscorePercentage, customTimesSeenFailTutorial, customTimesLost);
+        SaveData::LoadCustom(customMoney, customLevel, customTimerUpgrade, customSizeUpgrade,
+                             customSpeedUpgrade, customHighscorePercentage, customTimesSeenFailTutorial,
+                             customTimesLost);
         engine::Log::Warning("startWithCustomValues is set to true");
     } else {
         SaveData::Load();
@@ -47,7 +48,9 @@ void SaveLoadSystem::OnStart() {
     MakeoverData::Initialize();
 }
 
-void SaveLoadSystem::WonGame() { hasWon = true; }
+void SaveLoadSystem::WonGame() {
+    hasWon = true;
+}
 
 void SaveLoadSystem::TimerUpgrade() {
     SaveData::SetTimerUpgrade(SaveData::TimerUpgrade() + 1);

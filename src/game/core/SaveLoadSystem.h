@@ -7,14 +7,15 @@ namespace game {
 // Decides when the hole scene loads and saves progress and what the end of a hole level does to it.
 //
 // On start: loads SaveData (or the custom values below), optionally saves at once, raises
-// HoleBackendEvents.SavesLoad (layout, money, upgrades, level display and tutorial all load inside that raise),
-// then MakeoverData.Initialize. The hole scene builder must create this component before HoleSize and every
-// other component whose start reads the loaded progress: starts run in creation order, and HoleSize takes its
-// growth targets from the hole's scale at its start, after the saved size upgrade has been applied.
+// HoleBackendEvents.SavesLoad (layout, money, upgrades, level display and tutorial all load inside that
+// raise), then MakeoverData.Initialize. The hole scene builder must create this component before HoleSize and
+// every other component whose start reads the loaded progress: starts run in creation order, and HoleSize
+// takes its growth targets from the hole's scale at its start, after the saved size upgrade has been applied.
 //
 // Each upgrade taken (HoleUIEvents.TimerUpgrade, SizeUpgrade, SpeedUpgrade) counts one more in SaveData and
-// saves at once. GeneralEvents.SceneFinish saves once per scene: SaveAll, then a won level (the score goal was
-// completed) advances Level and clears the upgrades and TimesFail, a lost one adds one to TimesFail, then Save.
+// saves at once. GeneralEvents.SceneFinish saves once per scene: SaveAll, then a won level (the score goal
+// was completed) advances Level and clears the upgrades and TimesFail, a lost one adds one to TimesFail, then
+// Save.
 class SaveLoadSystem : public engine::Component {
 public:
     // Debug settings set by the scene; each logs a warning when on.

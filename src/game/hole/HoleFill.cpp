@@ -4,9 +4,13 @@
 
 namespace game {
 
-void HoleFill::OnEnable() { HoleGameplayEvents::OnItemCollect.Subscribe(this, &HoleFill::AddScore); }
+void HoleFill::OnEnable() {
+    HoleGameplayEvents::OnItemCollect.Subscribe(this, &HoleFill::AddScore);
+}
 
-void HoleFill::OnDisable() { HoleGameplayEvents::OnItemCollect.Unsubscribe(this, &HoleFill::AddScore); }
+void HoleFill::OnDisable() {
+    HoleGameplayEvents::OnItemCollect.Unsubscribe(this, &HoleFill::AddScore);
+}
 
 void HoleFill::OnStart() {
     currentFillGoal = InitialFillGoal;
@@ -14,7 +18,9 @@ void HoleFill::OnStart() {
     currentFill = 0.0f;
 }
 
-void HoleFill::AddScore(int score) { currentFillCompleted += static_cast<float>(score); }
+void HoleFill::AddScore(int score) {
+    currentFillCompleted += static_cast<float>(score);
+}
 
 void HoleFill::Update(float seconds) {
     targetFill = currentFillCompleted / currentFillGoal;

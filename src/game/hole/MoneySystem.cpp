@@ -6,7 +6,9 @@
 
 namespace game {
 
-void MoneySystem::OnCreate() { currentMoney = 0; }
+void MoneySystem::OnCreate() {
+    currentMoney = 0;
+}
 
 void MoneySystem::OnEnable() {
     HoleBackendEvents::OnSavesLoad.Subscribe(this, &MoneySystem::LoadMoney);
@@ -25,9 +27,13 @@ void MoneySystem::LoadMoney() {
     HoleBackendEvents::MoneyLoadEvent();
 }
 
-void MoneySystem::SaveMoney() { SaveData::SetMoney(currentMoney); }
+void MoneySystem::SaveMoney() {
+    SaveData::SetMoney(currentMoney);
+}
 
-void MoneySystem::IncreaseMoney(int itemPoint) { currentMoney += itemPoint; }
+void MoneySystem::IncreaseMoney(int itemPoint) {
+    currentMoney += itemPoint;
+}
 
 void MoneySystem::ReduceMoney(int amount) {
     currentMoney -= amount;

@@ -6,12 +6,20 @@
 
 namespace game {
 
-void SizeUpgrade::LoadIndex() { SetUpgradeIndex(SaveData::SizeUpgrade()); }
+void SizeUpgrade::LoadIndex() {
+    SetUpgradeIndex(SaveData::SizeUpgrade());
+}
 
-void SizeUpgrade::SaveIndex() { SaveData::SetSizeUpgrade(CurrentUpgradeIndex()); }
+void SizeUpgrade::SaveIndex() {
+    SaveData::SetSizeUpgrade(CurrentUpgradeIndex());
+}
 
-void SizeUpgrade::LoadedEvent() { HoleBackendEvents::SizeLoadEvent(CurrentUpgradeIndex()); }
+void SizeUpgrade::LoadedEvent() {
+    HoleBackendEvents::SizeLoadEvent(CurrentUpgradeIndex());
+}
 
-void SizeUpgrade::UpgradeEvent() { HoleUIEvents::SizeUpgradeEvent(); }
+void SizeUpgrade::UpgradeEvent() {
+    HoleUIEvents::SizeUpgradeEvent();
+}
 
 }  // namespace game

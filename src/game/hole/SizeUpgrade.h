@@ -4,8 +4,8 @@
 
 namespace game {
 
-// The size upgrade (a larger hole): its count is SaveData.SizeUpgrade, it raises HoleBackendEvents.SizeLoad and
-// HoleUIEvents.SizeUpgrade, and it takes rewards of RewardType::Size.
+// The size upgrade (a larger hole): its count is SaveData.SizeUpgrade, it raises HoleBackendEvents.SizeLoad
+// and HoleUIEvents.SizeUpgrade, and it takes rewards of RewardType::Size.
 class SizeUpgrade : public UpgradesBase {
 public:
     using UpgradesBase::UpgradesBase;

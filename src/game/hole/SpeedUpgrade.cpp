@@ -6,12 +6,20 @@
 
 namespace game {
 
-void SpeedUpgrade::LoadIndex() { SetUpgradeIndex(SaveData::SpeedUpgrade()); }
+void SpeedUpgrade::LoadIndex() {
+    SetUpgradeIndex(SaveData::SpeedUpgrade());
+}
 
-void SpeedUpgrade::SaveIndex() { SaveData::SetSpeedUpgrade(CurrentUpgradeIndex()); }
+void SpeedUpgrade::SaveIndex() {
+    SaveData::SetSpeedUpgrade(CurrentUpgradeIndex());
+}
 
-void SpeedUpgrade::LoadedEvent() { HoleBackendEvents::SpeedLoadEvent(CurrentUpgradeIndex()); }
+void SpeedUpgrade::LoadedEvent() {
+    HoleBackendEvents::SpeedLoadEvent(CurrentUpgradeIndex());
+}
 
-void SpeedUpgrade::UpgradeEvent() { HoleUIEvents::SpeedUpgradeEvent(); }
+void SpeedUpgrade::UpgradeEvent() {
+    HoleUIEvents::SpeedUpgradeEvent();
+}
 
 }  // namespace game

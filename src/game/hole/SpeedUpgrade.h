@@ -4,8 +4,8 @@
 
 namespace game {
 
-// The speed upgrade (a faster hole): its count is SaveData.SpeedUpgrade, it raises HoleBackendEvents.SpeedLoad and
-// HoleUIEvents.SpeedUpgrade, and it takes rewards of RewardType::Speed.
+// The speed upgrade (a faster hole): its count is SaveData.SpeedUpgrade, it raises
+// HoleBackendEvents.SpeedLoad and HoleUIEvents.SpeedUpgrade, and it takes rewards of RewardType::Speed.
 class SpeedUpgrade : public UpgradesBase {
 public:
     using UpgradesBase::UpgradesBase;

@@ -6,12 +6,20 @@
 
 namespace game {
 
-void TimerUpgrade::LoadIndex() { SetUpgradeIndex(SaveData::TimerUpgrade()); }
+void TimerUpgrade::LoadIndex() {
+    SetUpgradeIndex(SaveData::TimerUpgrade());
+}
 
-void TimerUpgrade::SaveIndex() { SaveData::SetTimerUpgrade(CurrentUpgradeIndex()); }
+void TimerUpgrade::SaveIndex() {
+    SaveData::SetTimerUpgrade(CurrentUpgradeIndex());
+}
 
-void TimerUpgrade::LoadedEvent() { HoleBackendEvents::TimerLoadEvent(CurrentUpgradeIndex()); }
+void TimerUpgrade::LoadedEvent() {
+    HoleBackendEvents::TimerLoadEvent(CurrentUpgradeIndex());
+}
 
-void TimerUpgrade::UpgradeEvent() { HoleUIEvents::TimerUpgradeEvent(); }
+void TimerUpgrade::UpgradeEvent() {
+    HoleUIEvents::TimerUpgradeEvent();
+}
 
 }  // namespace game

@@ -4,8 +4,8 @@
 
 namespace game {
 
-// The timer upgrade (a longer countdown): its count is SaveData.TimerUpgrade, it raises HoleBackendEvents.TimerLoad and
-// HoleUIEvents.TimerUpgrade, and it takes rewards of RewardType::Timer.
+// The timer upgrade (a longer countdown): its count is SaveData.TimerUpgrade, it raises
+// HoleBackendEvents.TimerLoad and HoleUIEvents.TimerUpgrade, and it takes rewards of RewardType::Timer.
 class TimerUpgrade : public UpgradesBase {
 public:
     using UpgradesBase::UpgradesBase;

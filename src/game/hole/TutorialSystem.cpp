@@ -10,7 +10,9 @@ void TutorialSystem::OnCreate() {
     if (tutorialDisabled) engine::Log::Warning("tutorial is disabled");
 }
 
-void TutorialSystem::OnEnable() { HoleBackendEvents::OnSavesLoad.Subscribe(this, &TutorialSystem::LoadTutorial); }
+void TutorialSystem::OnEnable() {
+    HoleBackendEvents::OnSavesLoad.Subscribe(this, &TutorialSystem::LoadTutorial);
+}
 
 void TutorialSystem::OnDisable() {
     HoleBackendEvents::OnSavesLoad.Unsubscribe(this, &TutorialSystem::LoadTutorial);

@@ -12,7 +12,7 @@ namespace game {
 //   level 2 or 3 without any upgrade                 UpgradeTutorial
 class TutorialSystem : public engine::Component {
 public:
-    static constexpr int TimesShowFailTutorial = 3;        // most showings of the after-failure tutorial, ever
+    static constexpr int TimesShowFailTutorial = 3;  // most showings of the after-failure tutorial, ever
     static constexpr int TimesFailToShowFailTutorial = 1;  // failed attempts at the level that bring it
 
     // Debug setting set by the scene: no tutorial at all (logs a warning on create).

@@ -45,7 +45,9 @@ void UpgradesBase::OnDisable() {
     PublishEvents::OnUpgradeReward.Unsubscribe(this, &UpgradesBase::RewardedUpgrade);
 }
 
-bool UpgradesBase::MoneyCoversPrice() const { return moneySystem->CurrentMoney() >= currentPrice; }
+bool UpgradesBase::MoneyCoversPrice() const {
+    return moneySystem->CurrentMoney() >= currentPrice;
+}
 
 void UpgradesBase::LoadUpgrade() {
     LoadIndex();
@@ -55,7 +57,9 @@ void UpgradesBase::LoadUpgrade() {
     HoleBackendEvents::UpgradesLoadEvent();
 }
 
-void UpgradesBase::CheckIfCanPay() { canPay = MoneyCoversPrice(); }
+void UpgradesBase::CheckIfCanPay() {
+    canPay = MoneyCoversPrice();
+}
 
 void UpgradesBase::UpgradePress() {
     if (tutorialActive) {

@@ -1,8 +1,7 @@
-#include "engine/platform/SettingsStore.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/SettingsStore.h"
 #include "support/TempDataDirectory.h"
 
 namespace {
@@ -54,7 +53,8 @@ TEST(SettingsStoreTest, UnusableFilesAreMovedAsideAndEveryKeyReadsItsDefault) {
         EXPECT_EQ(SettingsStore::GetInt("inter_ads", 5), 5) << content;
         EXPECT_EQ(data.Read("settings.json"), "<missing>") << content;
         EXPECT_EQ(data.Read("settings.json.corrupt"), content);
-        EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, data.File("settings.json").string() + " cannot be used"))
+        EXPECT_TRUE(
+            log.ContainsSubstring(LogLevel::Error, data.File("settings.json").string() + " cannot be used"))
             << content;
     }
 }

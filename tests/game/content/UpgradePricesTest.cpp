@@ -1,10 +1,9 @@
-#include "game/content/UpgradePrices.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
 
 #include "engine/platform/Log.h"
+#include "game/content/UpgradePrices.h"
 
 namespace {
 
@@ -38,14 +37,14 @@ TEST(UpgradePricesTest, UnusablePriceFilesAreContentErrorsNamingTheProblem) {
     } cases[] = {
         {"[1,2]", "expected an object"},
         {"{\"timer\":{" + good + "},\"size\":{" + good + "}}", "speed has no price list"},
-        {R"({"timer":{"upgradePriceList":[],"afterArrayPriceIncrease":5},"size":{)" + good + "},\"speed\":{" + good +
-             "}}",
+        {R"({"timer":{"upgradePriceList":[],"afterArrayPriceIncrease":5},"size":{)" + good + "},\"speed\":{" +
+             good + "}}",
          "timer: upgradePriceList has no entries"},
-        {R"({"timer":{"upgradePriceList":[30,20],"afterArrayPriceIncrease":5},"size":{)" + good + "},\"speed\":{" +
-             good + "}}",
+        {R"({"timer":{"upgradePriceList":[30,20],"afterArrayPriceIncrease":5},"size":{)" + good +
+             "},\"speed\":{" + good + "}}",
          "timer: prices must not fall"},
-        {R"({"timer":{)" + good + R"(},"size":{"upgradePriceList":[10,0],"afterArrayPriceIncrease":5},"speed":{)" +
-             good + "}}",
+        {R"({"timer":{)" + good +
+             R"(},"size":{"upgradePriceList":[10,0],"afterArrayPriceIncrease":5},"speed":{)" + good + "}}",
          "size: every price must be a positive integer"},
         {R"({"timer":{)" + good + "},\"size\":{" + good + R"(},"speed":{"upgradePriceList":[10]}})",
          "speed: afterArrayPriceIncrease must be"},
@@ -53,7 +52,8 @@ TEST(UpgradePricesTest, UnusablePriceFilesAreContentErrorsNamingTheProblem) {
     for (const auto& c : cases) {
         engine::LogCapture log;
         EXPECT_FALSE(UpgradePriceLists::Parse(c.text, "upgrade_prices.json")) << c.text;
-        EXPECT_TRUE(log.ContainsSubstring(engine::LogLevel::Error, std::string("upgrade_prices.json: ") + c.reason))
+        EXPECT_TRUE(
+            log.ContainsSubstring(engine::LogLevel::Error, std::string("upgrade_prices.json: ") + c.reason))
             << c.text;
     }
 }

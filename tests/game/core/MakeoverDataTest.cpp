@@ -1,7 +1,6 @@
-#include "game/core/MakeoverData.h"
-
 #include <gtest/gtest.h>
 
+#include "game/core/MakeoverData.h"
 #include "game/core/MyStaticMethods.h"
 #include "game/core/SaveData.h"
 
@@ -12,7 +11,8 @@ using game::SaveData;
 
 TEST(MyStaticMethodsTest, AppliedLevelsFoldIntoTheCycleFromOne) {
     const int expected[] = {0, 1, 2, 3, 4, 1, 2, 3, 4, 1};
-    for (int level = 0; level < 10; ++level) EXPECT_EQ(game::MyStaticMethods::GetAppliedLevel(level), expected[level]);
+    for (int level = 0; level < 10; ++level)
+        EXPECT_EQ(game::MyStaticMethods::GetAppliedLevel(level), expected[level]);
     EXPECT_EQ(game::MyStaticMethods::GetAppliedLevel(-3), -3);
 }
 

@@ -1,11 +1,10 @@
-#include "game/core/SaveData.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <limits>
 
 #include "engine/platform/Log.h"
+#include "game/core/SaveData.h"
 #include "support/TempDataDirectory.h"
 
 namespace {
@@ -20,13 +19,19 @@ struct Values {
 };
 
 Values Current() {
-    return {SaveData::Money(),        SaveData::Level(),     SaveData::TimerUpgrade(),
-            SaveData::SizeUpgrade(),  SaveData::SpeedUpgrade(), SaveData::TimesFail(),
-            SaveData::TimesSeenFailTutorial(), SaveData::HighscorePercentage()};
+    return {SaveData::Money(),
+            SaveData::Level(),
+            SaveData::TimerUpgrade(),
+            SaveData::SizeUpgrade(),
+            SaveData::SpeedUpgrade(),
+            SaveData::TimesFail(),
+            SaveData::TimesSeenFailTutorial(),
+            SaveData::HighscorePercentage()};
 }
 
 void SetAll(const Values& v) {
-    SaveData::LoadCustom(v.money, v.level, v.timer, v.size, v.speed, v.highscore, v.seenFailTutorial, v.timesFail);
+    SaveData::LoadCustom(v.money, v.level, v.timer, v.size, v.speed, v.highscore, v.seenFailTutorial,
+                         v.timesFail);
 }
 
 constexpr Values Zero{0, 0, 0, 0, 0, 0, 0, 0.0f};
@@ -46,17 +51,19 @@ TEST_F(SaveDataTest, FirstLaunchLoadsZerosAndTheFirstSaveCreatesTheFile) {
     EXPECT_EQ(data.Read("savefile.json"), "<missing>");
 
     ASSERT_TRUE(SaveData::Save());
-    EXPECT_EQ(data.Read("savefile.json"),
-              R"({"savedMoney":0,"savedLevel":0,"savedTimerUpgrade":0,"savedSizeUpgrade":0,"savedSpeedUpgrade":0,)"
-              R"("savedTimesFail":0,"savedTimesSeenFailTutorial":0,"savedHighscorePercentage":0.0})");
+    EXPECT_EQ(
+        data.Read("savefile.json"),
+        R"({"savedMoney":0,"savedLevel":0,"savedTimerUpgrade":0,"savedSizeUpgrade":0,"savedSpeedUpgrade":0,)"
+        R"("savedTimesFail":0,"savedTimesSeenFailTutorial":0,"savedHighscorePercentage":0.0})");
 }
 
 TEST_F(SaveDataTest, FileHasTheEightMembersInOrderOnOneLine) {
     SetAll({37, 1, 0, 0, 0, 0, 0, 0.0f});
     ASSERT_TRUE(SaveData::Save());
-    EXPECT_EQ(data.Read("savefile.json"),
-              R"({"savedMoney":37,"savedLevel":1,"savedTimerUpgrade":0,"savedSizeUpgrade":0,"savedSpeedUpgrade":0,)"
-              R"("savedTimesFail":0,"savedTimesSeenFailTutorial":0,"savedHighscorePercentage":0.0})");
+    EXPECT_EQ(
+        data.Read("savefile.json"),
+        R"({"savedMoney":37,"savedLevel":1,"savedTimerUpgrade":0,"savedSizeUpgrade":0,"savedSpeedUpgrade":0,)"
+        R"("savedTimesFail":0,"savedTimesSeenFailTutorial":0,"savedHighscorePercentage":0.0})");
 }
 
 TEST_F(SaveDataTest, SaveThenLoadGivesBackTheSameValuesAndFloatBits) {
@@ -122,11 +129,13 @@ TEST_P(SaveFileContentTest, LoadsWhatItCanAndKeepsWhatItCannot) {
     if (c.movedAside) {
         EXPECT_EQ(data.Read("savefile.json"), "<missing>");
         EXPECT_EQ(data.Read("savefile.json.corrupt"), c.content);
-        EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, data.File("savefile.json").string() + " cannot be used"));
+        EXPECT_TRUE(
+            log.ContainsSubstring(LogLevel::Error, data.File("savefile.json").string() + " cannot be used"));
         EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, c.logged));
     } else {
         EXPECT_EQ(data.Read("savefile.json"), c.content);
-        EXPECT_TRUE(c.logged[0] == '\0' ? log.Lines().empty() : log.ContainsSubstring(LogLevel::Warning, c.logged));
+        EXPECT_TRUE(c.logged[0] == '\0' ? log.Lines().empty()
+                                        : log.ContainsSubstring(LogLevel::Warning, c.logged));
     }
 }
 
@@ -135,23 +144,33 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FileCase{"not_json", R"({"savedMoney":5,)", true, "(not JSON)", Zero},
         FileCase{"not_an_object", "[5, 1]", true, "(not a JSON object)", Zero},
-        FileCase{"wrong_member_type", R"({"savedMoney":5,"savedLevel":"3"})", true, "savedLevel is not an integer",
+        FileCase{"wrong_member_type", R"({"savedMoney":5,"savedLevel":"3"})", true,
+                 "savedLevel is not an integer", Zero},
+        FileCase{"fraction_for_an_integer", R"({"savedMoney":5.5})", true, "savedMoney is not an integer",
                  Zero},
-        FileCase{"fraction_for_an_integer", R"({"savedMoney":5.5})", true, "savedMoney is not an integer", Zero},
-        FileCase{"integer_out_of_range", R"({"savedMoney":2147483648})", true, "savedMoney is out of the 32-bit",
-                 Zero},
+        FileCase{"integer_out_of_range", R"({"savedMoney":2147483648})", true,
+                 "savedMoney is out of the 32-bit", Zero},
         FileCase{"float_out_of_range", R"({"savedLevel":2,"savedHighscorePercentage":1e300})", true,
                  "savedHighscorePercentage is out of the 32-bit", Zero},
-        FileCase{"null_float_reads_as_zero", R"({"savedLevel":3,"savedHighscorePercentage":null})", false,
-                 "savedHighscorePercentage is not a finite number", {0, 3, 0, 0, 0, 0, 0, 0.0f}},
-        FileCase{"missing_member_reads_as_zero",
-                 R"({"savedMoney":8,"savedLevel":2,"savedTimerUpgrade":1,"savedSizeUpgrade":0,"savedSpeedUpgrade":0,)"
-                 R"("savedTimesFail":0,"savedTimesSeenFailTutorial":0})",
-                 false, "missing savedHighscorePercentage; read as 0", {8, 2, 1, 0, 0, 0, 0, 0.0f}},
-        FileCase{"extra_member_is_ignored",
-                 R"({"savedMoney":8,"savedLevel":2,"savedTimerUpgrade":1,"savedSizeUpgrade":0,"savedSpeedUpgrade":0,)"
-                 R"("savedTimesFail":0,"savedTimesSeenFailTutorial":0,"savedHighscorePercentage":0.25,"cloud":1})",
-                 false, "", {8, 2, 1, 0, 0, 0, 0, 0.25f}}),
+        FileCase{"null_float_reads_as_zero",
+                 R"({"savedLevel":3,"savedHighscorePercentage":null})",
+                 false,
+                 "savedHighscorePercentage is not a finite number",
+                 {0, 3, 0, 0, 0, 0, 0, 0.0f}},
+        FileCase{
+            "missing_member_reads_as_zero",
+            R"({"savedMoney":8,"savedLevel":2,"savedTimerUpgrade":1,"savedSizeUpgrade":0,"savedSpeedUpgrade":0,)"
+            R"("savedTimesFail":0,"savedTimesSeenFailTutorial":0})",
+            false,
+            "missing savedHighscorePercentage; read as 0",
+            {8, 2, 1, 0, 0, 0, 0, 0.0f}},
+        FileCase{
+            "extra_member_is_ignored",
+            R"({"savedMoney":8,"savedLevel":2,"savedTimerUpgrade":1,"savedSizeUpgrade":0,"savedSpeedUpgrade":0,)"
+            R"("savedTimesFail":0,"savedTimesSeenFailTutorial":0,"savedHighscorePercentage":0.25,"cloud":1})",
+            false,
+            "",
+            {8, 2, 1, 0, 0, 0, 0, 0.25f}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

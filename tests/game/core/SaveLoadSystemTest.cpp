@@ -1,8 +1,7 @@
-#include "game/core/SaveLoadSystem.h"
-
 #include <gtest/gtest.h>
 
 #include "game/core/SaveData.h"
+#include "game/core/SaveLoadSystem.h"
 #include "game/hole/HoleRulesScene.h"
 #include "support/TempDataDirectory.h"
 
@@ -14,11 +13,15 @@ using testing_support::HoleRulesScene;
 using testing_support::Worth;
 
 // Saved progress as a file, in member order: money, level, timer, size, speed, fails, fail tutorials, best.
-std::string SaveFile(int money, int level, int timer, int size, int speed, int fails, int seen, const char* best) {
+std::string SaveFile(int money, int level, int timer, int size, int speed, int fails, int seen,
+                     const char* best) {
     return "{\"savedMoney\":" + std::to_string(money) + ",\"savedLevel\":" + std::to_string(level) +
-           ",\"savedTimerUpgrade\":" + std::to_string(timer) + ",\"savedSizeUpgrade\":" + std::to_string(size) +
-           ",\"savedSpeedUpgrade\":" + std::to_string(speed) + ",\"savedTimesFail\":" + std::to_string(fails) +
-           ",\"savedTimesSeenFailTutorial\":" + std::to_string(seen) + ",\"savedHighscorePercentage\":" + best + "}";
+           ",\"savedTimerUpgrade\":" + std::to_string(timer) +
+           ",\"savedSizeUpgrade\":" + std::to_string(size) +
+           ",\"savedSpeedUpgrade\":" + std::to_string(speed) +
+           ",\"savedTimesFail\":" + std::to_string(fails) +
+           ",\"savedTimesSeenFailTutorial\":" + std::to_string(seen) +
+           ",\"savedHighscorePercentage\":" + best + "}";
 }
 
 class SaveLoadSystemTest : public ::testing::Test {

@@ -25,7 +25,8 @@ namespace testing_support {
 class HoleEventRecorder {
 public:
     HoleEventRecorder() {
-        game::HoleGameplayEvents::OnScoreGoalCompleted.Subscribe(this, &HoleEventRecorder::ScoreGoalCompleted);
+        game::HoleGameplayEvents::OnScoreGoalCompleted.Subscribe(this,
+                                                                 &HoleEventRecorder::ScoreGoalCompleted);
         game::HoleGameplayEvents::OnSizeUp.Subscribe(this, &HoleEventRecorder::SizeUp);
         game::HoleGameplayEvents::OnTimeUp.Subscribe(this, &HoleEventRecorder::TimeUp);
         game::HoleBackendEvents::OnFirstTutorial.Subscribe(this, &HoleEventRecorder::FirstTutorial);
@@ -33,7 +34,8 @@ public:
         game::HoleBackendEvents::OnUpgradeTutorial.Subscribe(this, &HoleEventRecorder::UpgradeTutorial);
     }
     ~HoleEventRecorder() {
-        game::HoleGameplayEvents::OnScoreGoalCompleted.Unsubscribe(this, &HoleEventRecorder::ScoreGoalCompleted);
+        game::HoleGameplayEvents::OnScoreGoalCompleted.Unsubscribe(this,
+                                                                   &HoleEventRecorder::ScoreGoalCompleted);
         game::HoleGameplayEvents::OnSizeUp.Unsubscribe(this, &HoleEventRecorder::SizeUp);
         game::HoleGameplayEvents::OnTimeUp.Unsubscribe(this, &HoleEventRecorder::TimeUp);
         game::HoleBackendEvents::OnFirstTutorial.Unsubscribe(this, &HoleEventRecorder::FirstTutorial);
@@ -61,8 +63,8 @@ private:
 };
 
 // The hole scene's rule components on their own objects, in the builder's order (SaveLoadSystem first), with
-// one object per item of the layout. Start() runs the first frame: progress loads, then the layout is announced
-// as LayoutSystem would.
+// one object per item of the layout. Start() runs the first frame: progress loads, then the layout is
+// announced as LayoutSystem would.
 class HoleRulesScene {
 public:
     static game::UpgradePrices TestPrices() { return {25, {50, 80, 120}}; }
@@ -102,6 +104,8 @@ public:
     std::vector<game::Item*> items;
 };
 
-inline game::ItemBase Worth(int point, game::ItemSize size = game::ItemSize::Small) { return {0.5f, point, size}; }
+inline game::ItemBase Worth(int point, game::ItemSize size = game::ItemSize::Small) {
+    return {0.5f, point, size};
+}
 
 }  // namespace testing_support

@@ -1,10 +1,9 @@
-#include "game/hole/PointsSystem.h"
-
 #include <gtest/gtest.h>
 
 #include "game/core/SaveData.h"
 #include "game/hole/HoleFill.h"
 #include "game/hole/HoleRulesScene.h"
+#include "game/hole/PointsSystem.h"
 #include "support/TempDataDirectory.h"
 
 namespace {
@@ -62,7 +61,8 @@ TEST_F(PointsSystemTest, BestAttemptKeepsTheHighestFailedFractionAndAWinClearsIt
     };
     SaveData::SetHighscorePercentage(0.2f);
     ASSERT_TRUE(SaveData::Save());
-    for (const Attempt attempt : {Attempt{12, false, 0.4f}, Attempt{9, false, 0.4f}, Attempt{30, true, 0.0f}}) {
+    for (const Attempt attempt :
+         {Attempt{12, false, 0.4f}, Attempt{9, false, 0.4f}, Attempt{30, true, 0.0f}}) {
         HoleRulesScene scene({Worth(10), Worth(10), Worth(10)});
         scene.Start();
         if (attempt.won) {

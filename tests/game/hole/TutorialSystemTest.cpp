@@ -1,9 +1,8 @@
-#include "game/hole/TutorialSystem.h"
-
 #include <gtest/gtest.h>
 
 #include "game/core/SaveData.h"
 #include "game/hole/HoleRulesScene.h"
+#include "game/hole/TutorialSystem.h"
 #include "support/TempDataDirectory.h"
 
 namespace {
@@ -57,7 +56,8 @@ TEST(TutorialSystemTest, DisabledTutorialsRaiseNothingAndSayItOnCreate) {
     testing_support::TestWorld test;
     {
         engine::World::Batch batch(test.world);
-        test.world.CreateObject("TutorialSystem").AddComponent<game::TutorialSystem>().tutorialDisabled = true;
+        test.world.CreateObject("TutorialSystem").AddComponent<game::TutorialSystem>().tutorialDisabled =
+            true;
     }
     game::HoleBackendEvents::SavesLoadEvent();
     EXPECT_TRUE(events.names.empty());

@@ -1,10 +1,9 @@
-#include "game/hole/UpgradesBase.h"
-
 #include <gtest/gtest.h>
 
 #include "game/core/PublishEvents.h"
 #include "game/core/SaveData.h"
 #include "game/hole/HoleRulesScene.h"
+#include "game/hole/UpgradesBase.h"
 #include "support/TempDataDirectory.h"
 
 namespace {
@@ -147,8 +146,10 @@ TEST_F(UpgradesTest, AWonLevelStartsTheNextWithLevelOnePrices) {
 TEST_F(UpgradesTest, WithoutAMoneySystemTheUpgradeSwitchesItselfOff) {
     Saved(100);
     testing_support::TestWorld test;
-    auto& upgrade = test.world.CreateObject("TimerUpgrade").AddComponent<game::TimerUpgrade>(HoleRulesScene::TestPrices());
-    EXPECT_TRUE(test.log.Contains(LogLevel::Warning, "no moneySystem instance found, disabling upgrade system"));
+    auto& upgrade = test.world.CreateObject("TimerUpgrade")
+                        .AddComponent<game::TimerUpgrade>(HoleRulesScene::TestPrices());
+    EXPECT_TRUE(
+        test.log.Contains(LogLevel::Warning, "no moneySystem instance found, disabling upgrade system"));
     EXPECT_FALSE(upgrade.GetGameObject().ActiveSelf());
     game::HoleBackendEvents::MoneyLoadEvent();
     EXPECT_EQ(upgrade.CurrentUpgradeIndex(), 0);
