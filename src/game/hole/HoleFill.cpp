@@ -1,5 +1,6 @@
 #include "game/hole/HoleFill.h"
 
+#include "engine/ui/Image.h"
 #include "game/core/HoleGameplayEvents.h"
 
 namespace game {
@@ -29,6 +30,7 @@ void HoleFill::Update(float seconds) {
         currentFill = currentFill + step > targetFill ? targetFill : currentFill + step;
     }
     if (currentFill >= 1.0f) SizeUp();
+    if (fillImage) fillImage->fillAmount = currentFill;
 }
 
 void HoleFill::SizeUp() {

@@ -2,6 +2,10 @@
 
 #include "engine/scene/Component.h"
 
+namespace engine {
+class Image;
+}
+
 namespace game {
 
 // The growth bar: collected points fill it towards a goal that rises by FillGoalIncreaseMultiplier after each
@@ -15,6 +19,10 @@ public:
     static constexpr int InitialFillGoal = 20;                  // points for the first size-up
     static constexpr float FillGoalIncreaseMultiplier = 1.65f;  // goal factor after each size-up
     static constexpr float FillCompleteSpeed = 2.5f;  // bar lengths per second, fastest displayed rise
+
+    // The growth bar, set by the scene: its fill amount shows CurrentFill() every frame. Without one the
+    // bar's logic runs all the same (headless runs).
+    engine::Image* fillImage = nullptr;
 
     // The bar's displayed fill, 0 to 1 (0 right after a size-up): what the growth bar image shows.
     float CurrentFill() const { return currentFill; }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/Image.h"
 #include "game/core/SaveData.h"
 #include "game/hole/HoleFill.h"
 #include "game/hole/HoleRulesScene.h"
@@ -106,8 +107,10 @@ TEST_F(PointsSystemTest, FiftyPointsFillTheBarSizeUpOnceAndCarryThirtyOver) {
     EXPECT_EQ(scene.events.Count("SizeUp"), 1);
 }
 
-TEST_F(PointsSystemTest, TheDisplayedFillRisesAtMostTwoAndAHalfBarsPerSecond) {
+TEST_F(PointsSystemTest, TheDisplayedFillRisesAtMostTwoAndAHalfBarsPerSecondOnTheBar) {
     HoleRulesScene scene;
+    auto& bar = scene.test.world.CreateObject("GrowthBar").AddComponent<engine::Image>();
+    scene.fill->fillImage = &bar;
     scene.Start();
     scene.Collect(10);  // half a bar
     scene.test.StepFrames(1, 0.1f);
@@ -116,6 +119,7 @@ TEST_F(PointsSystemTest, TheDisplayedFillRisesAtMostTwoAndAHalfBarsPerSecond) {
     EXPECT_FLOAT_EQ(scene.fill->CurrentFill(), 0.5f);
     scene.test.StepFrames(1, 0.1f);
     EXPECT_FLOAT_EQ(scene.fill->CurrentFill(), 0.5f);
+    EXPECT_FLOAT_EQ(bar.fillAmount, 0.5f);
     EXPECT_EQ(scene.events.Count("SizeUp"), 0);
 }
 
