@@ -8,6 +8,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Storage.h"
 #include "engine/scene/World.h"
+#include "engine/tween/TweenSystem.h"
 #include "game/scenes/GameScenes.h"
 
 namespace app {
@@ -46,6 +47,7 @@ int RunApp(const AppOptions& options) {
     engine::EventTrace::SetEnabled(options.traceEvents);
     engine::World world(options.seed);
     world.AddSystem<engine::Input>();
+    world.AddSystem<engine::TweenSystem>();
     game::RegisterGameScenes(world.Scenes());
     world.Scenes().LoadScene(options.scene);
     world.ApplyPendingSceneLoad();
