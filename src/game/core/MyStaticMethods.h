@@ -4,9 +4,8 @@ namespace game {
 
 class MyStaticMethods {
 public:
-    // The level's place in the authored cycle: 0 (the first-launch level) and 1 to MaxLevel stay as they are,
-    // and every later level replays the cycle from 1 (5 -> 1, 8 -> 4, 9 -> 1). Negative levels are returned
-    // as they are.
+    // Folds the ever-growing saved level number into the authored cycle: 0 (the first-launch level) and any
+    // number up to MyDataValues::MaxLevel come back unchanged, later ones replay 1 to MaxLevel, never 0.
     static int GetAppliedLevel(int level);
 };
 

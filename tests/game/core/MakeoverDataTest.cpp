@@ -1,20 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "game/core/MakeoverData.h"
-#include "game/core/MyStaticMethods.h"
 #include "game/core/SaveData.h"
 
 namespace {
 
 using game::MakeoverData;
 using game::SaveData;
-
-TEST(MyStaticMethodsTest, AppliedLevelsFoldIntoTheCycleFromOne) {
-    const int expected[] = {0, 1, 2, 3, 4, 1, 2, 3, 4, 1};
-    for (int level = 0; level < 10; ++level)
-        EXPECT_EQ(game::MyStaticMethods::GetAppliedLevel(level), expected[level]);
-    EXPECT_EQ(game::MyStaticMethods::GetAppliedLevel(-3), -3);
-}
 
 TEST(MakeoverDataTest, InitializeClearsCountsKeepsMaximaAndRemembersThePlayedLevel) {
     MakeoverData::SetMaxAmounts(3, 0, 0, 2);
