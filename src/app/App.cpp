@@ -14,6 +14,7 @@
 #include "engine/platform/WindowSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
+#include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "game/scenes/GameScenes.h"
 
@@ -62,6 +63,7 @@ int RunApp(const AppOptions& options) {
     engine::WindowSystem* windowSystem = window ? &world.AddSystem<engine::WindowSystem>(*window) : nullptr;
     world.AddSystem<engine::Input>();
     auto& ui = world.AddSystem<engine::UiSystem>();
+    world.AddSystem<engine::TweenSystem>();
     game::RegisterGameScenes(world.Scenes());
     engine::Renderer* renderer = window ? &world.AddSystem<engine::Renderer>() : nullptr;
     if (renderer && !renderer->IsReady()) {
