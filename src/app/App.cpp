@@ -3,6 +3,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
+#include "app/RunStats.h"
 #include "engine/events/EventChannel.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Log.h"
@@ -23,15 +24,15 @@ struct RunResult {
     std::string scene;
 };
 
-void PrintSummary(const RunResult& result) {
+void PrintSummary(const RunResult& result, const RunStats& stats) {
     nlohmann::ordered_json summary;
     summary["frames"] = result.frames;
     summary["seconds"] = result.seconds;
     summary["scene"] = result.scene;
-    summary["items_collected"] = 0;
-    summary["goals_completed"] = 0;
-    summary["time_ups"] = 0;
-    summary["levels_ended"] = 0;
+    summary["items_collected"] = stats.ItemsCollected();
+    summary["goals_completed"] = stats.GoalsCompleted();
+    summary["time_ups"] = stats.TimeUps();
+    summary["levels_ended"] = stats.LevelsEnded();
     summary["level"] = 0;
     summary["money"] = 0;
     std::cout << summary.dump() << std::endl;
@@ -49,6 +50,7 @@ int RunApp(const AppOptions& options) {
     world.AddSystem<engine::Input>();
     world.AddSystem<engine::TweenSystem>();
     game::RegisterGameScenes(world.Scenes());
+    const RunStats stats(world.Scenes());
     world.Scenes().LoadScene(options.scene);
     world.ApplyPendingSceneLoad();
 
@@ -57,10 +59,11 @@ int RunApp(const AppOptions& options) {
         world.Step(HeadlessFrameSeconds);
         ++result.frames;
         result.seconds = static_cast<double>(result.frames) / HeadlessFramesPerSecond;
+        if (options.levels && stats.LevelsEnded() >= *options.levels) break;
         if (!options.seconds && !options.levels && options.headless) break;
     }
     result.scene = world.Scenes().ActiveSceneName();
-    PrintSummary(result);
+    PrintSummary(result, stats);
     return 0;
 }
 
