@@ -5,11 +5,18 @@
 
 #include "app/RunStats.h"
 #include "engine/events/EventChannel.h"
+#include "engine/platform/AppLifecycle.h"
+#include "engine/platform/FrameClock.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/Storage.h"
+#include "engine/platform/Window.h"
+#include "engine/platform/WindowSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/UiSystem.h"
 #include "game/scenes/GameScenes.h"
 
 namespace app {
@@ -45,23 +52,60 @@ int RunApp(const AppOptions& options) {
         options.dataDirectory ? std::filesystem::path(*options.dataDirectory) : engine::Storage::DefaultDataDirectory();
     if (engine::Storage::SetDataDirectory(dataDirectory)) engine::Log::OpenFile(dataDirectory);
 
+    // The window outlives the world, so the renderer's GL objects go while their context still exists.
+    std::unique_ptr<engine::Window> window;
+    if (!options.headless) {
+        window = engine::Window::Open({"Sinkhole", options.windowWidth, options.windowHeight, true});
+        if (!window) return 1;
+    }
+
     engine::EventTrace::SetEnabled(options.traceEvents);
     engine::World world(options.seed);
+    engine::WindowSystem* windowSystem = window ? &world.AddSystem<engine::WindowSystem>(*window) : nullptr;
     world.AddSystem<engine::Input>();
     world.AddSystem<engine::TweenSystem>();
+    auto& ui = world.AddSystem<engine::UiSystem>();
     game::RegisterGameScenes(world.Scenes());
     const RunStats stats(world.Scenes());
+    engine::Renderer* renderer = window ? &world.AddSystem<engine::Renderer>() : nullptr;
+    if (renderer && !renderer->IsReady()) {
+        engine::Log::Error("Cannot draw: the renderer's shaders did not build");
+        return 1;
+    }
+    if (renderer && !ui.Fonts().AtlasFor(static_cast<float>(engine::FontLibrary::PixelSizes[0]))) {
+        engine::Log::Error("Cannot draw text: the game font {} cannot be loaded", engine::FontLibrary::DefaultFontPath);
+        return 1;
+    }
+    if (renderer) renderer->SetUiSource([&world, &ui](engine::UiDrawList& list) { ui.BuildDrawList(world, list); });
     world.Scenes().LoadScene(options.scene);
     world.ApplyPendingSceneLoad();
 
+    engine::FrameClock clock;
+    const int lifecycleToken = engine::AppLifecycle::AddListener([&clock](engine::AppLifecycle::State state) {
+        if (state == engine::AppLifecycle::State::Foreground) clock.Reset();
+    });
+
     RunResult result;
-    while (!options.seconds || result.seconds < *options.seconds) {
-        world.Step(HeadlessFrameSeconds);
+    bool running = true;
+    while (running) {
+        world.Step(window ? static_cast<float>(clock.Tick()) : HeadlessFrameSeconds);
         ++result.frames;
-        result.seconds = static_cast<double>(result.frames) / HeadlessFramesPerSecond;
-        if (options.levels && stats.LevelsEnded() >= *options.levels) break;
-        if (!options.seconds && !options.levels && options.headless) break;
+        result.seconds = window ? result.seconds + world.UnscaledDeltaTime()
+                                : static_cast<double>(result.frames) / HeadlessFramesPerSecond;
+        const bool outOfTime = options.seconds && result.seconds >= *options.seconds;
+        const bool levelsDone = options.levels && stats.LevelsEnded() >= *options.levels;
+        const bool headlessWithoutLimit = options.headless && !options.seconds && !options.levels;
+        const bool quit = windowSystem && windowSystem->QuitRequested();
+        running = !outOfTime && !levelsDone && !headlessWithoutLimit && !quit;
+        if (!running && options.screenshot && renderer) renderer->SaveScreenshot(*options.screenshot);
+        if (window) {
+            window->Present();
+            clock.WaitForFrameRate(engine::Screen::TargetFrameRate());
+        }
     }
+    engine::AppLifecycle::RemoveListener(lifecycleToken);
+    if (options.screenshot && !renderer)
+        engine::Log::Warning("No screenshot in a headless run: there is no renderer to draw one");
     result.scene = world.Scenes().ActiveSceneName();
     PrintSummary(result, stats);
     return 0;

@@ -14,7 +14,7 @@ using nlohmann::json;
 
 std::optional<glm::vec3> ReadVector(const json& node) {
     if (!node.is_array() || node.size() != 3) return std::nullopt;
-    glm::vec3 value;
+    glm::vec3 value(0.0f);
     for (int i = 0; i < 3; ++i) {
         if (!node[static_cast<size_t>(i)].is_number()) return std::nullopt;
         value[i] = node[static_cast<size_t>(i)].get<float>();

@@ -1,6 +1,7 @@
 #include "game/scenes/GameScenes.h"
 
 #include "engine/scene/World.h"
+#include "game/scenes/GalleryScene.h"
 
 namespace game {
 
@@ -8,6 +9,7 @@ void RegisterGameScenes(engine::SceneManager& scenes) {
     scenes.Register(0, "Loading", [](engine::World&) {});
     scenes.Register(1, "Hole", [](engine::World&) {});
     scenes.Register(2, "Makeover", [](engine::World&) {});
+    scenes.Register(GalleryBuildIndex, "Gallery", BuildGalleryScene);
 }
 
 }  // namespace game

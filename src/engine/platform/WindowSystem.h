@@ -1,0 +1,40 @@
+#pragma once
+
+#include <SDL_events.h>
+
+#include <glm/vec2.hpp>
+#include <optional>
+
+#include "engine/scene/WorldSystem.h"
+
+namespace engine {
+
+class Input;
+class Window;
+
+// Drains SDL's event queue at the start of every frame. Mouse and touch become the one pointer path queued into
+// Input (drawable pixels, origin bottom-left, y up), so add this system before Input: then what happened since
+// the last frame is latched by Input in this same frame. Resizes update Screen, focus changes are reported to
+// AppLifecycle, and a quit request (window closed, Ctrl+C) sets QuitRequested for the frame loop to end the run.
+class WindowSystem : public WorldSystem {
+public:
+    explicit WindowSystem(Window& window) : window(window) {}
+
+    void FrameStart(World& world) override;
+    bool QuitRequested() const { return quitRequested; }
+
+    // Handles one event; FrameStart calls it for each polled event (tests feed synthetic ones).
+    void HandleEvent(const SDL_Event& event, Input* input);
+
+private:
+    void HandleWindowEvent(const SDL_WindowEvent& event);
+    glm::vec2 FromWindowPoints(int x, int y) const;
+    glm::vec2 FromNormalised(float x, float y) const;
+
+    Window& window;
+    std::optional<SDL_FingerID> activeFinger;  // the finger that owns the pointer; other fingers are ignored
+    bool mouseDown = false;
+    bool quitRequested = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/render/FrameDrawLists.h"
+#include "engine/render/InstanceBatcher.h"
+#include "engine/render/ShaderProgram.h"
+
+namespace engine {
+
+// Draws instanced meshes flat-shaded: each facet lit by the directional light and the sky-to-ground ambient,
+// then darkened by the pit fog with its depth below the floor. Opaque: alpha is not blended.
+class LitPass {
+public:
+    LitPass();
+    bool IsValid() const { return shader.IsValid(); }
+    void Draw(const InstanceBatches& batches, const FrameDrawLists& frame, MeshBufferCache& meshes,
+              RenderStats& stats);
+
+private:
+    ShaderProgram shader;
+    InstanceBatcher batcher;
+};
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#include "engine/render/MeshBuffers.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstddef>
+
+namespace engine {
+
+MeshBuffers::MeshBuffers() {
+    glGenVertexArrays(1, &vertexArray);
+    glGenBuffers(1, &vertexBuffer);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
+    const auto attribute = [stride](unsigned location, size_t offset) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+    };
+    attribute(MeshAttributes::Position, offsetof(MeshVertex, position));
+    attribute(MeshAttributes::Normal, offsetof(MeshVertex, normal));
+    attribute(MeshAttributes::OutlineNormal, offsetof(MeshVertex, outlineNormal));
+    glBindVertexArray(0);
+}
+
+MeshBuffers::~MeshBuffers() {
+    glDeleteBuffers(1, &vertexBuffer);
+    glDeleteVertexArrays(1, &vertexArray);
+}
+
+void MeshBuffers::UploadIfChanged(const Mesh& mesh) {
+    if (mesh.Version() == uploadedVersion) return;
+    const auto& vertices = mesh.Vertices();
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(),
+                 GL_DYNAMIC_DRAW);
+    vertexCount = static_cast<int>(vertices.size());
+    uploadedVersion = mesh.Version();
+}
+
+void MeshBuffers::Bind() const { glBindVertexArray(vertexArray); }
+
+MeshBuffers& MeshBufferCache::Get(const std::shared_ptr<const Mesh>& mesh) {
+    Entry& entry = entries[mesh.get()];
+    if (!entry.buffers || entry.mesh.lock() != mesh) {
+        entry.mesh = mesh;
+        entry.buffers = std::make_unique<MeshBuffers>();
+    }
+    entry.buffers->UploadIfChanged(*mesh);
+    return *entry.buffers;
+}
+
+void MeshBufferCache::Sweep() {
+    std::erase_if(entries, [](const auto& item) { return item.second.mesh.expired(); });
+}
+
+}  // namespace engine

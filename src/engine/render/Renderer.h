@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/render/FrameBuilder.h"
+#include "engine/render/FrameCapture.h"
+#include "engine/render/MeshBuffers.h"
+#include "engine/render/RenderStats.h"
+#include "engine/scene/WorldSystem.h"
+
+namespace engine {
+
+class LitPass;
+class OutlinePass;
+class UiPass;
+
+// Draws the world at the end of every frame (the Render step of WorldSystem), into the current GL context at
+// the Screen's drawable size: the main camera's view of every MeshRenderer, lit and fogged; the particles; the
+// outlines; then the UI on top. Add it after every other system so that it draws what they have settled.
+// It does not present the frame: the frame loop reads back a screenshot, if wanted, and then presents.
+class Renderer : public WorldSystem {
+public:
+    // Needs a current OpenGL ES 3.0 context; check IsReady (a shader that does not build logs its error).
+    Renderer();
+    ~Renderer() override;
+
+    bool IsReady() const;
+    // Called once per frame with an empty list to fill with the frame's UI.
+    void SetUiSource(UiSource source) { uiSource = std::move(source); }
+
+    void Render(World& world) override;
+
+    const RenderStats& LastFrameStats() const { return stats; }
+    const FrameDrawLists& LastFrameLists() const { return lists; }
+    // The frame drawn by the last Render, read back before it is presented.
+    CapturedImage CaptureFrame() const;
+    bool SaveScreenshot(const std::filesystem::path& path) const;
+
+private:
+    FrameBuilder builder;
+    FrameDrawLists lists;
+    MeshBufferCache meshes;
+    std::unique_ptr<LitPass> litPass;
+    std::unique_ptr<OutlinePass> outlinePass;
+    std::unique_ptr<UiPass> uiPass;
+    UiSource uiSource;
+    RenderStats stats;
+};
+
+}  // namespace engine

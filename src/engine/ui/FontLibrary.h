@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "engine/ui/FontAtlas.h"
+
+namespace engine {
+
+// The game font at a few pixel sizes. Text picks the smallest size at least as large as it appears on screen,
+// so glyphs are at most halved by filtering (the renderer has no mipmaps) and stay sharp. Atlases open on first
+// use. When the font cannot be opened it logs one error line and every request returns null: text then draws
+// nothing and the game goes on. TTF_Init needs no video, so this works headless.
+class FontLibrary {
+public:
+    static constexpr const char* DefaultFontPath = "/usr/share/fonts/opentype/league-spartan/LeagueSpartan-Bold.otf";
+    static constexpr std::array<int, 4> PixelSizes{20, 40, 80, 160};  // pixels per em of the atlases
+
+    explicit FontLibrary(std::string fontPath = DefaultFontPath);
+    ~FontLibrary();
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+
+    // The atlas for text drawn at this many pixels per em, or null without a font.
+    FontAtlas* AtlasFor(float pixelsPerEm);
+
+private:
+    std::string fontPath;
+    bool ttfReady = false;
+    bool failed = false;
+    std::array<std::unique_ptr<FontAtlas>, PixelSizes.size()> atlases;
+};
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/scene/World.h"
+#include "engine/scene/WorldSystem.h"
+#include "engine/ui/FontLibrary.h"
+#include "engine/ui/UiDrawList.h"
+#include "engine/ui/UiMesh.h"
+
+namespace engine {
+
+class Button;
+class Canvas;
+class Component;
+class Graphic;
+class PointerHandler;
+
+// Lays out, routes the pointer to, and draws every canvas of the world. Add it right after Input: its
+// FrameStart must see the pointer events Input took this frame.
+//   FrameStart      places each screen-space canvas and lays out every rectangle parents first, then delivers
+//                   the frame's pointer events in order: a press goes to the topmost raycast target under it
+//                   (canvases front to back, later siblings over earlier ones, children over parents) and on to
+//                   its PointerHandler, which keeps the pointer until release (see PointerHandler.h).
+//   BuildDrawList   lays out again (Update and tweens ran since) and fills the list back to front, batching
+//                   consecutive widgets that share a texture. Headless runs and tests may call it without GL.
+class UiSystem : public WorldSystem {
+public:
+    explicit UiSystem(std::string fontPath = FontLibrary::DefaultFontPath);
+
+    void FrameStart(World& world) override;
+    void SceneUnloading(World& world) override;
+
+    void BuildDrawList(World& world, UiDrawList& list);
+    void Layout(World& world);
+    // The topmost raycast-target graphic under the screen point, or null.
+    Graphic* Raycast(World& world, glm::vec2 screenPoint);
+    FontLibrary& Fonts() { return fonts; }
+
+private:
+    struct DrawEntry {
+        Graphic* graphic;
+        glm::mat4 visual;       // the held-button squeeze, applied to world positions
+        const Button* button;   // the nearest enclosing button, whose state tints the colours
+    };
+
+    std::vector<Canvas*> SortedRootCanvases(World& world) const;
+    void CollectEntries(Transform& node, glm::mat4 visual, const Button* button, std::vector<DrawEntry>& out) const;
+    void AppendGraphic(const DrawEntry& entry, const Canvas& canvas, UiDrawList& list);
+    void Press(World& world, glm::vec2 position);
+    PointerHandler* CapturedHandler() const;
+
+    FontLibrary fonts;
+    UiMesh mesh;
+    std::vector<DrawEntry> entries;
+    ObjectRef capturedObject;
+    Component* capturedComponent = nullptr;
+    PointerHandler* capturedHandler = nullptr;
+    bool warnedNoInput = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#include "game/hud/DynamicJoystick.h"
+
+#include <cmath>
+
+#include "engine/ui/RectTransform.h"
+#include "game/core/HoleGameplayEvents.h"
+
+namespace game {
+
+void TrailBackground(engine::RectTransform& background, float magnitude, glm::vec2 normalised, glm::vec2 radius,
+                     float moveThreshold) {
+    if (magnitude <= moveThreshold) return;
+    background.SetAnchoredPosition(background.AnchoredPosition() + normalised * (magnitude - moveThreshold) * radius);
+}
+
+void DynamicJoystick::SetMoveThreshold(float value) { moveThreshold = std::abs(value); }
+
+void DynamicJoystick::OnStart() {
+    moveThreshold = std::abs(moveThreshold);
+    Joystick::OnStart();
+    ShowBackground(false);
+    hasStartedMoving = false;
+}
+
+void DynamicJoystick::OnPointerDown(glm::vec2 screenPosition) {
+    if (background) background->SetAnchoredPosition(ScreenPointToAnchoredPosition(screenPosition));
+    ShowBackground(true);
+    Joystick::OnPointerDown(screenPosition);
+    if (hasStartedMoving) return;
+    hasStartedMoving = true;
+    HoleGameplayEvents::StartedMovingEvent();
+}
+
+void DynamicJoystick::OnPointerUp(glm::vec2 screenPosition) {
+    ShowBackground(false);
+    Joystick::OnPointerUp(screenPosition);
+}
+
+void DynamicJoystick::HandleInput(float magnitude, glm::vec2 normalised, glm::vec2 radius, const engine::Camera* cam) {
+    if (background) TrailBackground(*background, magnitude, normalised, radius, moveThreshold);
+    Joystick::HandleInput(magnitude, normalised, radius, cam);
+}
+
+}  // namespace game

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <optional>
+
+#include <vector>
+
+#include "engine/platform/AppLifecycle.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/WindowSystem.h"
+#include "engine/scene/World.h"
+#include "support/GlTestWindow.h"
+
+namespace {
+
+using engine::AppLifecycle;
+using Type = engine::Input::PointerEventType;
+
+SDL_Event MouseButton(Uint32 type, int x, int y, Uint32 which = 0) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.which = which;
+    event.button.x = x;
+    event.button.y = y;
+    return event;
+}
+
+SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y) {
+    SDL_Event event{};
+    event.type = type;
+    event.tfinger.touchId = 1;
+    event.tfinger.fingerId = finger;
+    event.tfinger.x = x;
+    event.tfinger.y = y;
+    return event;
+}
+
+SDL_Event WindowEvent(Uint8 what) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = what;
+    return event;
+}
+
+class WindowSystemTest : public testing_support::GlTestSuite {
+protected:
+    std::vector<engine::Input::PointerEvent> Feed(const std::vector<SDL_Event>& events) {
+        for (const SDL_Event& event : events) system->HandleEvent(event, &input);
+        input.FrameStart(world);
+        return input.FrameEvents();
+    }
+
+    void SetUp() override {
+        GlTestSuite::SetUp();
+        if (!IsSkipped()) system.emplace(*window);
+    }
+
+    engine::World world;
+    engine::Input input;
+    std::optional<engine::WindowSystem> system;
+};
+
+TEST_F(WindowSystemTest, MouseAndTouchBecomeOnePointerInDrawablePixelsWithYUp) {
+    const auto events = Feed({
+        MouseButton(SDL_MOUSEBUTTONDOWN, 10, 20),
+        MouseButton(SDL_MOUSEBUTTONDOWN, 10, 20, SDL_TOUCH_MOUSEID),  // a mouse made up from a touch: ignored
+        Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f),                       // a finger while the mouse is down: ignored
+        MouseButton(SDL_MOUSEBUTTONUP, 30, 100),
+        Finger(SDL_FINGERDOWN, 7, 0.25f, 0.75f),
+        Finger(SDL_FINGERDOWN, 8, 0.9f, 0.9f),  // a second finger: ignored
+        Finger(SDL_FINGERUP, 8, 0.9f, 0.9f),
+        Finger(SDL_FINGERUP, 7, 0.5f, 0.25f),
+    });
+    const float size = static_cast<float>(Size);
+    const std::vector<std::pair<Type, glm::vec2>> expected{
+        {Type::Press, {10.5f, size - 20.5f}},
+        {Type::Release, {30.5f, size - 100.5f}},
+        {Type::Press, {0.25f * size, 0.25f * size}},
+        {Type::Release, {0.5f * size, 0.75f * size}},
+    };
+    ASSERT_EQ(events.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(events[i].type, expected[i].first) << "event " << i;
+        EXPECT_NEAR(events[i].position.x, expected[i].second.x, 1e-3f) << "event " << i;
+        EXPECT_NEAR(events[i].position.y, expected[i].second.y, 1e-3f) << "event " << i;
+    }
+}
+
+TEST_F(WindowSystemTest, FocusChangesNotifyListenersOnceEachAndQuitStopsTheRun) {
+    std::vector<AppLifecycle::State> heard;
+    const int token = AppLifecycle::AddListener([&heard](AppLifecycle::State state) { heard.push_back(state); });
+    Feed({WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST),
+          WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)});
+    AppLifecycle::RemoveListener(token);
+    EXPECT_EQ(heard, (std::vector{AppLifecycle::State::Background, AppLifecycle::State::Foreground}));
+
+    EXPECT_FALSE(system->QuitRequested());
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    Feed({quit});
+    EXPECT_TRUE(system->QuitRequested());
+}
+
+}  // namespace

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Outline.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SceneLighting.h"
+#include "engine/scene/World.h"
+#include "support/GlTestWindow.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Primitives::Box;
+
+constexpr glm::vec4 ClearColor{0.2f, 0.4f, 0.6f, 1.0f};
+constexpr glm::vec4 BoxColor{0.8f, 0.3f, 0.2f, 1.0f};
+
+glm::ivec3 Rgb(glm::vec4 color) { return glm::ivec3(glm::round(glm::vec3(color) * 255.0f)); }
+glm::ivec3 Rgb(glm::u8vec4 pixel) { return {pixel.r, pixel.g, pixel.b}; }
+
+void ExpectNear(glm::ivec3 actual, glm::ivec3 expected, int tolerance, const char* what) {
+    for (int channel = 0; channel < 3; ++channel)
+        EXPECT_NEAR(actual[channel], expected[channel], tolerance)
+            << what << ": channel " << channel << " of (" << actual.r << ", " << actual.g << ", " << actual.b << ")";
+}
+
+// A camera at z = -6 looking along +z at the origin, and a light travelling along +z: faces turned to the camera
+// show their exact colour, faces turned away (what a wrong winding would show) stay black.
+class RendererTest : public testing_support::GlTestSuite {
+protected:
+    void SetUp() override {
+        GlTestSuite::SetUp();
+        if (IsSkipped()) return;
+        renderer = &world.AddSystem<engine::Renderer>();
+        ASSERT_TRUE(renderer->IsReady());
+        GameObject& cameraObject = world.CreateObject("camera");
+        cameraObject.GetTransform().SetLocalPosition({0.0f, 0.0f, -6.0f});
+        camera = &cameraObject.AddComponent<engine::Camera>();
+        camera->clearColor = ClearColor;
+        lighting = &world.CreateObject("light").AddComponent<engine::SceneLighting>().settings;
+        lighting->lightDirection = {0.0f, 0.0f, 1.0f};
+        lighting->lightColor = glm::vec3(1.0f);
+        lighting->lightIntensity = 1.0f;
+        lighting->skyAmbient = lighting->groundAmbient = glm::vec3(0.0f);
+        lighting->contactShade = 0.0f;
+        lighting->floorHeight = 0.0f;
+        lighting->fogDepth = 2.0f;
+    }
+
+    GameObject& AddBox(glm::vec3 position, float size, glm::vec4 color = BoxColor) {
+        GameObject& object = world.CreateObject("box");
+        object.GetTransform().SetLocalPosition(position);
+        object.AddComponent<engine::MeshRenderer>().AddPart(Box(), color, glm::vec3(0.0f), glm::vec3(size));
+        return object;
+    }
+
+    engine::CapturedImage Draw() {
+        world.Step(1.0f / 60.0f);
+        return renderer->CaptureFrame();
+    }
+
+    glm::ivec3 PixelAt(const engine::CapturedImage& image, glm::vec3 world) const {
+        const glm::vec3 screen = camera->WorldToScreenPoint(world);
+        return Rgb(image.At(static_cast<int>(screen.x), static_cast<int>(screen.y)));
+    }
+
+    engine::World world;
+    engine::Renderer* renderer = nullptr;
+    engine::Camera* camera = nullptr;
+    engine::LightingSettings* lighting = nullptr;
+};
+
+TEST_F(RendererTest, BoxShowsItsColourWhereTheCameraProjectsIt) {
+    AddBox({1.2f, 0.8f, 0.0f}, 0.8f);
+    const engine::CapturedImage image = Draw();
+    ASSERT_EQ(image.width, engine::Screen::Width());
+    ExpectNear(PixelAt(image, {1.2f, 0.8f, -0.4f}), Rgb(BoxColor), 2, "box centre");
+    // Mirrored positions are empty: x is right and y is up on screen, as the camera says.
+    ExpectNear(PixelAt(image, {-1.2f, 0.8f, -0.4f}), Rgb(ClearColor), 2, "mirrored in x");
+    ExpectNear(PixelAt(image, {1.2f, -0.8f, -0.4f}), Rgb(ClearColor), 2, "mirrored in y");
+}
+
+TEST_F(RendererTest, FogDarkensWhatLiesBelowTheFloorTowardsBlack) {
+    struct Case {
+        float height;      // world y of the box's centre
+        float brightness;  // expected share of the box's colour left by the fog
+    };
+    const Case cases[] = {{1.0f, 1.0f}, {-1.0f, 0.5f}, {-3.0f, 0.0f}};
+    float x = -1.5f;
+    for (const Case& c : cases) AddBox({x += 0.75f, c.height, 0.0f}, 0.5f);
+    const engine::CapturedImage image = Draw();
+    x = -1.5f;
+    for (const Case& c : cases)
+        ExpectNear(PixelAt(image, {x += 0.75f, c.height, -0.25f}), Rgb(BoxColor * c.brightness), 3,
+                   c.height > 0 ? "above the floor" : "below the floor");
+}
+
+TEST_F(RendererTest, OutlineRunsAroundTheObjectAlsoBehindOtherGeometry) {
+    constexpr glm::vec4 OutlineColor{0.0f, 1.0f, 0.0f, 1.0f};
+    constexpr glm::vec4 OccluderColor{0.3f, 0.3f, 0.9f, 1.0f};
+    struct Case {
+        const char* name;
+        bool occluded;
+        bool enabled;
+        glm::vec4 justOutside;  // the colour beside the box's right edge
+        glm::vec4 justInside;   // the colour just inside that edge
+    };
+    const Case cases[] = {
+        {"in the open", false, true, OutlineColor, BoxColor},
+        {"behind a wall", true, true, OutlineColor, OccluderColor},
+        {"disabled", false, false, ClearColor, BoxColor},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& box = AddBox({0.0f, 0.0f, 0.0f}, 1.0f);
+        auto& outline = box.AddComponent<engine::Outline>();
+        outline.color = OutlineColor;
+        outline.width = 6.0f;
+        outline.SetEnabled(c.enabled);
+        GameObject* occluder = c.occluded ? &AddBox({0.0f, 0.0f, -2.0f}, 2.0f, OccluderColor) : nullptr;
+
+        const engine::CapturedImage image = Draw();
+        const glm::vec3 edge = camera->WorldToScreenPoint({0.5f, 0.0f, -0.5f});
+        const int x = static_cast<int>(edge.x), y = static_cast<int>(edge.y);
+        ExpectNear(Rgb(image.At(x + 2, y)), Rgb(c.justOutside), 3, "just outside");
+        ExpectNear(Rgb(image.At(x - 3, y)), Rgb(c.justInside), 3, "just inside");
+
+        world.Destroy(box);
+        if (occluder) world.Destroy(*occluder);
+    }
+}
+
+TEST_F(RendererTest, ManySamePrimitivesDrawInAFewInstancedCalls) {
+    for (int i = 0; i < 500; ++i) {
+        GameObject& object = world.CreateObject("item");
+        object.GetTransform().SetLocalPosition({static_cast<float>(i % 25) * 0.2f - 2.5f, static_cast<float>(i / 25) * 0.2f - 2.0f, 2.0f});
+        object.AddComponent<engine::MeshRenderer>().AddPart(i % 2 ? Box() : engine::Primitives::Sphere(), BoxColor,
+                                                            glm::vec3(0.0f), glm::vec3(0.15f));
+    }
+    Draw();
+    EXPECT_EQ(renderer->LastFrameStats().instances, 500);
+    EXPECT_LE(renderer->LastFrameStats().drawCalls, 2);
+}
+
+TEST_F(RendererTest, ReplacedFloorMeshDrawsTheNewTriangles) {
+    // Look straight down at the floor, lit by ambient alone.
+    camera->GetTransform().SetLocalPosition({0.0f, 6.0f, 0.0f});
+    camera->GetTransform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+    lighting->lightIntensity = 0.0f;
+    lighting->skyAmbient = lighting->groundAmbient = glm::vec3(1.0f);
+    auto floor = std::make_shared<engine::Mesh>();
+    world.CreateObject("floor").AddComponent<engine::MeshRenderer>().AddPart(floor, BoxColor);
+
+    const std::vector<glm::vec2> left{{-2, -1}, {-0.5f, -1}, {-0.5f, 1}, {-2, 1}};
+    const std::vector<glm::vec2> right{{0.5f, -1}, {2, -1}, {2, 1}, {0.5f, 1}};
+    const std::vector<std::uint32_t> counterClockwise{0, 1, 2, 0, 2, 3};
+    const std::vector<std::uint32_t> clockwise{0, 2, 1, 0, 3, 2};
+    struct Step {
+        const std::vector<glm::vec2>& points;
+        const std::vector<std::uint32_t>& indices;
+        glm::vec4 leftColor, rightColor;
+    };
+    for (const Step& step : {Step{left, counterClockwise, BoxColor, ClearColor},
+                             Step{right, clockwise, ClearColor, BoxColor}}) {
+        floor->SetFloorTriangles(step.points, step.indices);
+        const engine::CapturedImage image = Draw();
+        ExpectNear(PixelAt(image, {-1.2f, 0.0f, 0.0f}), Rgb(step.leftColor), 2, "left");
+        ExpectNear(PixelAt(image, {1.2f, 0.0f, 0.0f}), Rgb(step.rightColor), 2, "right");
+    }
+}
+
+TEST_F(RendererTest, UiIsDrawnOnTopAndItsBitmapUploadedAgainWhenItsVersionMoves) {
+    AddBox({0.0f, 0.0f, 0.0f}, 2.0f);
+    auto bitmap = std::make_shared<engine::UiBitmap>();
+    bitmap->width = bitmap->height = 2;
+    bitmap->rgba.assign(16, 0);
+    const auto paint = [&](glm::u8vec4 color) {
+        for (size_t i = 0; i < bitmap->rgba.size(); ++i) bitmap->rgba[i] = color[static_cast<int>(i % 4)];
+        ++bitmap->version;
+    };
+    renderer->SetUiSource([&](engine::UiDrawList& list) {
+        const float s = static_cast<float>(Size);
+        for (glm::vec2 corner : {glm::vec2(0, 0), glm::vec2(1, 0), glm::vec2(1, 1), glm::vec2(0, 1)})
+            list.vertices.push_back({corner * s * 0.5f + s * 0.25f, corner, glm::vec4(1.0f)});
+        const std::uint32_t quad[] = {0, 1, 2, 0, 2, 3};
+        list.AddTriangles(bitmap, 0, quad, 6);
+    });
+    const int centre = Size / 2;
+    for (glm::u8vec4 color : {glm::u8vec4(255, 0, 255, 255), glm::u8vec4(0, 255, 0, 255)}) {
+        paint(color);
+        ExpectNear(Rgb(Draw().At(centre, centre)), glm::ivec3(color), 1, "over the box");
+    }
+}
+
+}  // namespace
