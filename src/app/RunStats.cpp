@@ -24,11 +24,17 @@ RunStats::~RunStats() {
     GeneralEvents::OnSceneFinish.Unsubscribe(this, &RunStats::CountSceneFinish);
 }
 
-void RunStats::CountItemCollect(int) { ++itemsCollected; }
+void RunStats::CountItemCollect(int) {
+    ++itemsCollected;
+}
 
-void RunStats::CountScoreGoalCompleted() { ++goalsCompleted; }
+void RunStats::CountScoreGoalCompleted() {
+    ++goalsCompleted;
+}
 
-void RunStats::CountTimeUp() { ++timeUps; }
+void RunStats::CountTimeUp() {
+    ++timeUps;
+}
 
 void RunStats::CountSceneFinish() {
     if (scenes.ActiveSceneName() == game::MyDataValues::HoleSceneName) ++levelsEnded;
