@@ -8,10 +8,12 @@ namespace engine {
 namespace {
 
 constexpr float Pi = std::numbers::pi_v<float>;
-constexpr float BackOvershoot = 1.70158f;                   // the usual 10 % overshoot of the back curves
+constexpr float BackOvershoot = 1.70158f;                     // the usual 10 % overshoot of the back curves
 constexpr float BackOvershootInOut = BackOvershoot * 1.525f;  // the same overshoot when split over two halves
 
-float Cube(float x) { return x * x * x; }
+float Cube(float x) {
+    return x * x * x;
+}
 
 }  // namespace
 

@@ -25,7 +25,8 @@ TweenHandle StartOn(GameObject& object, TweenState state) {
     return system->Start(std::move(state));
 }
 
-TweenHandle StartTransformTween(GameObject& object, TweenKind kind, TweenAxis axis, glm::vec3 target, float seconds) {
+TweenHandle StartTransformTween(GameObject& object, TweenKind kind, TweenAxis axis, glm::vec3 target,
+                                float seconds) {
     TweenState state;
     state.kind = kind;
     state.axis = axis;
@@ -62,15 +63,18 @@ TweenHandle Tween::Move(GameObject& object, glm::vec3 worldPosition, float secon
 }
 
 TweenHandle Tween::MoveX(GameObject& object, float worldX, float seconds) {
-    return StartTransformTween(object, TweenKind::Position, TweenAxis::X, glm::vec3(worldX, 0.0f, 0.0f), seconds);
+    return StartTransformTween(object, TweenKind::Position, TweenAxis::X, glm::vec3(worldX, 0.0f, 0.0f),
+                               seconds);
 }
 
 TweenHandle Tween::MoveY(GameObject& object, float worldY, float seconds) {
-    return StartTransformTween(object, TweenKind::Position, TweenAxis::Y, glm::vec3(0.0f, worldY, 0.0f), seconds);
+    return StartTransformTween(object, TweenKind::Position, TweenAxis::Y, glm::vec3(0.0f, worldY, 0.0f),
+                               seconds);
 }
 
 TweenHandle Tween::MoveZ(GameObject& object, float worldZ, float seconds) {
-    return StartTransformTween(object, TweenKind::Position, TweenAxis::Z, glm::vec3(0.0f, 0.0f, worldZ), seconds);
+    return StartTransformTween(object, TweenKind::Position, TweenAxis::Z, glm::vec3(0.0f, 0.0f, worldZ),
+                               seconds);
 }
 
 TweenHandle Tween::MoveLocal(GameObject& object, glm::vec3 localPosition, float seconds) {
@@ -78,15 +82,18 @@ TweenHandle Tween::MoveLocal(GameObject& object, glm::vec3 localPosition, float 
 }
 
 TweenHandle Tween::MoveLocalX(GameObject& object, float localX, float seconds) {
-    return StartTransformTween(object, TweenKind::LocalPosition, TweenAxis::X, glm::vec3(localX, 0.0f, 0.0f), seconds);
+    return StartTransformTween(object, TweenKind::LocalPosition, TweenAxis::X, glm::vec3(localX, 0.0f, 0.0f),
+                               seconds);
 }
 
 TweenHandle Tween::MoveLocalY(GameObject& object, float localY, float seconds) {
-    return StartTransformTween(object, TweenKind::LocalPosition, TweenAxis::Y, glm::vec3(0.0f, localY, 0.0f), seconds);
+    return StartTransformTween(object, TweenKind::LocalPosition, TweenAxis::Y, glm::vec3(0.0f, localY, 0.0f),
+                               seconds);
 }
 
 TweenHandle Tween::MoveLocalZ(GameObject& object, float localZ, float seconds) {
-    return StartTransformTween(object, TweenKind::LocalPosition, TweenAxis::Z, glm::vec3(0.0f, 0.0f, localZ), seconds);
+    return StartTransformTween(object, TweenKind::LocalPosition, TweenAxis::Z, glm::vec3(0.0f, 0.0f, localZ),
+                               seconds);
 }
 
 TweenHandle Tween::Scale(GameObject& object, glm::vec3 localScale, float seconds) {

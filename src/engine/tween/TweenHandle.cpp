@@ -28,7 +28,9 @@ TweenHandle& TweenHandle::OnComplete(std::function<void()> callback) {
     return *this;
 }
 
-bool TweenHandle::IsRunning() const { return Running() != nullptr; }
+bool TweenHandle::IsRunning() const {
+    return Running() != nullptr;
+}
 
 void TweenHandle::Cancel() {
     if (TweenState* running = Running()) running->finished = true;

@@ -15,7 +15,7 @@ enum class TweenKind {
     Position,       // world position
     LocalPosition,  // position relative to the parent
     LocalScale,
-    Delay,          // writes nothing: a delayed call, onComplete is the call
+    Delay,  // writes nothing: a delayed call, onComplete is the call
 };
 
 // Which components of a position tween are written; the others are left to whatever else moves the object.

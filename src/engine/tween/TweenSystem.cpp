@@ -63,7 +63,9 @@ void TweenSystem::LateUpdate(World&, float seconds) {
     RemoveFinishedUnlessUpdating();
 }
 
-void TweenSystem::SceneUnloading(World&) { CancelAll(); }
+void TweenSystem::SceneUnloading(World&) {
+    CancelAll();
+}
 
 void TweenSystem::RemoveFinishedUnlessUpdating() {
     if (updating) return;
@@ -90,7 +92,8 @@ void TweenSystem::Advance(TweenState& tween, float seconds) {
     if (tween.pingPong) {
         if (tween.duration > 0.0f) {
             // Keep elapsed within one out-and-back cycle so precision does not drain over a long run.
-            tween.elapsed = std::fmod(tween.elapsed, 2.0f * tween.duration);
+            const float cycle = 2.0f * tween.duration;
+            if (tween.elapsed >= cycle) tween.elapsed = std::fmod(tween.elapsed, cycle);
             const float phase = tween.elapsed / tween.duration;
             progress = phase <= 1.0f ? phase : 2.0f - phase;
         }
@@ -141,7 +144,9 @@ void TweenSystem::Write(TweenState& tween, GameObject& object, glm::vec3 value) 
             if (tween.onValue) tween.onValue(value.x);
             break;
         case TweenKind::Position:
-            transform.SetPosition(WithAxis(transform.Position(), tween.axis, value));
+            // The world position costs a walk up the parents: read it only when some axes must be kept.
+            transform.SetPosition(
+                tween.axis == TweenAxis::All ? value : WithAxis(transform.Position(), tween.axis, value));
             break;
         case TweenKind::LocalPosition:
             transform.SetLocalPosition(WithAxis(transform.LocalPosition(), tween.axis, value));

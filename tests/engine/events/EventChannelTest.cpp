@@ -141,7 +141,7 @@ TEST_F(EventChannelTest, ConcurrentSubscribeAndUnsubscribeLoseNoChange) {
     constexpr int Iterations = 2000;
     constexpr int KeptPerThread = 3;  // each thread ends with this many subscriptions of its own listener
     std::vector<Listener> listeners;
-    for (int i = 0; i < Threads; ++i) listeners.emplace_back(std::string("t").append(std::to_string(i)));
+    for (int i = 0; i < Threads; ++i) listeners.emplace_back(std::to_string(i));
 
     std::vector<std::thread> workers;
     for (int t = 0; t < Threads; ++t) {

@@ -47,12 +47,30 @@ TEST(TweenKindsTest, EveryKindPassesHalfwayAndEndsExactlyOnItsTargetWithOneCompl
     const auto local = [](GameObject& o, float) { return o.GetTransform().LocalPosition(); };
     // The object sits at local (1, 2, 3) under a parent at (10, 0, 0): world (11, 2, 3), scale 1.
     const Case cases[] = {
-        {"Move", [](GameObject& o, float&) { return Tween::Move(o, {21, 4, 5}, 1); }, world, {16, 3, 4}, {21, 4, 5}},
-        {"MoveX", [](GameObject& o, float&) { return Tween::MoveX(o, 21, 1); }, world, {16, 2, 3}, {21, 2, 3}},
+        {"Move",
+         [](GameObject& o, float&) {
+             return Tween::Move(o, {21, 4, 5}, 1);
+         },
+         world,
+         {16, 3, 4},
+         {21, 4, 5}},
+        {"MoveX",
+         [](GameObject& o, float&) { return Tween::MoveX(o, 21, 1); },
+         world,
+         {16, 2, 3},
+         {21, 2, 3}},
         {"MoveZ", [](GameObject& o, float&) { return Tween::MoveZ(o, 7, 1); }, world, {11, 2, 5}, {11, 2, 7}},
-        {"MoveLocal", [](GameObject& o, float&) { return Tween::MoveLocal(o, {3, 4, 5}, 1); }, local, {2, 3, 4},
+        {"MoveLocal",
+         [](GameObject& o, float&) {
+             return Tween::MoveLocal(o, {3, 4, 5}, 1);
+         },
+         local,
+         {2, 3, 4},
          {3, 4, 5}},
-        {"MoveLocalY", [](GameObject& o, float&) { return Tween::MoveLocalY(o, 6, 1); }, local, {1, 4, 3},
+        {"MoveLocalY",
+         [](GameObject& o, float&) { return Tween::MoveLocalY(o, 6, 1); },
+         local,
+         {1, 4, 3},
          {1, 6, 3}},
         {"Scale", [](GameObject& o, float&) { return Tween::Scale(o, glm::vec3(3), 1); },
          [](GameObject& o, float) { return o.GetTransform().LocalScale(); }, glm::vec3(2), glm::vec3(3)},
