@@ -1,0 +1,29 @@
+#include "game/scenes/PressCounter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+void PressCounter::OnCreate() { button->AddClickAction([this] { CountPress(); }); }
+
+void PressCounter::CountPress() {
+    ++presses;
+    label->text = "PRESSED " + std::to_string(presses);
+    pulseTime = 0.0f;
+}
+
+void PressCounter::Update(float seconds) {
+    if (pulseTime >= PulseSeconds) return;
+    pulseTime += seconds;
+    const float progress = std::min(pulseTime / PulseSeconds, 1.0f);
+    const float swell = (PulseScale - 1.0f) * std::sin(std::numbers::pi_v<float> * progress);
+    GetTransform().SetLocalScale(glm::vec3(1.0f + swell, 1.0f + swell, 1.0f));
+}
+
+}  // namespace game
