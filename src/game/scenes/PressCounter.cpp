@@ -22,7 +22,8 @@ void PressCounter::Update(float seconds) {
     if (pulseTime >= PulseSeconds) return;
     pulseTime += seconds;
     const float progress = std::min(pulseTime / PulseSeconds, 1.0f);
-    const float swell = (PulseScale - 1.0f) * std::sin(std::numbers::pi_v<float> * progress);
+    // The last frame of a pulse writes exactly 1: the sine of pi is not quite zero in floats.
+    const float swell = progress < 1.0f ? (PulseScale - 1.0f) * std::sin(std::numbers::pi_v<float> * progress) : 0.0f;
     GetTransform().SetLocalScale(glm::vec3(1.0f + swell, 1.0f + swell, 1.0f));
 }
 
