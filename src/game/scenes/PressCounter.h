@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -12,8 +10,9 @@ class Text;
 namespace game {
 
 // Proves a button on screen: every click writes "PRESSED n" into the label and pulses the button's object
-// (its local scale swells and settles). Sits on the button's own object, so the click action it adds on create
-// never outlives it. The pulse writes the Transform's scale; the button's held squeeze is applied on top of it.
+// with two scale tweens (swell to PulseScale, settle back to 1); a click during a pulse restarts it. Sits on
+// the button's own object, so the click action it adds on create never outlives it. The button's held squeeze
+// is applied at draw time on top of the tweened scale.
 class PressCounter : public engine::Component {
 public:
     static constexpr float PulseSeconds = 0.28f;  // seconds of one pulse, swell and settle
@@ -25,15 +24,14 @@ public:
 
 protected:
     void OnCreate() override;
-    void Update(float seconds) override;
 
 private:
     void CountPress();
+    void Settle();
 
     engine::Button* button;
     engine::Text* label;
     int presses = 0;
-    float pulseTime = PulseSeconds;  // seconds into the current pulse; PulseSeconds or more: at rest
 };
 
 }  // namespace game

@@ -19,8 +19,12 @@ using engine::GameObject;
 
 constexpr glm::ivec3 Black{0, 0, 0};  // the clear colour of a frame without a camera
 
-glm::ivec3 Rgb(glm::u8vec4 pixel) { return {pixel.r, pixel.g, pixel.b}; }
-glm::ivec3 Rgb(glm::vec3 color) { return glm::ivec3(glm::round(color * 255.0f)); }
+glm::ivec3 Rgb(glm::u8vec4 pixel) {
+    return {pixel.r, pixel.g, pixel.b};
+}
+glm::ivec3 Rgb(glm::vec3 color) {
+    return glm::ivec3(glm::round(color * 255.0f));
+}
 
 bool Near(glm::ivec3 a, glm::ivec3 b, int tolerance) {
     const glm::ivec3 difference = glm::abs(a - b);
@@ -106,11 +110,12 @@ TEST_F(UiRenderTest, LabelInksItsRectangleCrisplyAndNothingFarOutsideIt) {
                 if (Near(pixel, glm::ivec3(255), 8)) ++solid;
             }
         EXPECT_EQ(strays, 0);
-        // Four bold capitals cover a good part of their box, yet leave most of it empty: letters, not a block.
+        // Four bold capitals cover a good part of their box, yet leave most of it empty: letters, not a
+        // block.
         EXPECT_GT(inked, box.Area() / 8);
         EXPECT_LT(inked, box.Area() * 3 / 4);
-        // Crisp: most of a letter is its full colour, with a thin antialiased edge (an atlas stretched to this
-        // size blurs the edges until well over half of the letter is a fading grey).
+        // Crisp: most of a letter is its full colour, with a thin antialiased edge (an atlas stretched to
+        // this size blurs the edges until well over half of the letter is a fading grey).
         EXPECT_GT(solid * 5, letters * 2) << solid << " solid pixels of " << letters;
     }
 }
@@ -123,8 +128,9 @@ TEST_F(UiRenderTest, HalfFilledBarColoursItsLeftHalfOnly) {
         engine::ImageShape shape;
         glm::vec4 color;
     };
-    const Case cases[] = {{"opaque rectangle", engine::ImageShape::Rectangle, {1.0f, 0.2f, 0.1f, 1.0f}},
-                          {"translucent stadium", engine::ImageShape::RoundedRectangle, {0.4f, 0.9f, 0.6f, 0.5f}}};
+    const Case cases[] = {
+        {"opaque rectangle", engine::ImageShape::Rectangle, {1.0f, 0.2f, 0.1f, 1.0f}},
+        {"translucent stadium", engine::ImageShape::RoundedRectangle, {0.4f, 0.9f, 0.6f, 0.5f}}};
     const glm::vec2 size{124.0f, 56.0f};  // long and round-ended, like a HUD bar
     const PixelBox box = BoxOf(size);
     auto& bar = AddRect("bar", size).GetGameObject().AddComponent<engine::Image>();
@@ -141,7 +147,8 @@ TEST_F(UiRenderTest, HalfFilledBarColoursItsLeftHalfOnly) {
         const int ends = c.shape == engine::ImageShape::Rectangle ? 1 : static_cast<int>(size.y * 0.5f) + 1;
         int wrongLeft = 0, wrongRight = 0;
         for (int y = box.min.y + 1; y < box.max.y - 1; ++y) {
-            for (int x = box.min.x + ends; x < middle - 1; ++x) wrongLeft += !Near(Rgb(image.At(x, y)), expected, 2);
+            for (int x = box.min.x + ends; x < middle - 1; ++x)
+                wrongLeft += !Near(Rgb(image.At(x, y)), expected, 2);
             for (int x = middle + 1; x < box.max.x; ++x) wrongRight += Rgb(image.At(x, y)) != Black;
         }
         EXPECT_EQ(wrongLeft, 0) << "left half pixels not in the bar's colour";

@@ -6,6 +6,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/World.h"
+#include "engine/tween/TweenSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -27,9 +28,11 @@ struct ScreenBox {
 // The gallery HUD on its own, headless, on a screen of the given size (restored afterwards).
 class GalleryHud : public testing_support::TestWorld {
 public:
-    GalleryHud(int width, int height) : savedWidth(engine::Screen::Width()), savedHeight(engine::Screen::Height()) {
+    GalleryHud(int width, int height)
+        : savedWidth(engine::Screen::Width()), savedHeight(engine::Screen::Height()) {
         engine::Screen::SetSize(width, height);
         input = &world.AddSystem<engine::Input>();
+        world.AddSystem<engine::TweenSystem>();
         ui = &world.AddSystem<engine::UiSystem>();
         game::BuildGalleryHud(world);
         StepFrames(1);
@@ -70,7 +73,8 @@ private:
 // widgets the scaler places from different edges never run into each other.
 TEST(GalleryWidgetsTest, HudStaysOnScreenWithoutOverlapsAtEverySize) {
     const glm::ivec2 sizes[] = {{1080, 1920}, {540, 960}, {800, 600}, {200, 200}};
-    const std::vector<std::string> widgets = {"Level", "Progress", "Money", "Timer", "Tap button", "Locked button"};
+    const std::vector<std::string> widgets = {"Level", "Progress",   "Money",
+                                              "Timer", "Tap button", "Locked button"};
     for (const glm::ivec2 size : sizes) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
         GalleryHud hud(size.x, size.y);
@@ -80,11 +84,13 @@ TEST(GalleryWidgetsTest, HudStaysOnScreenWithoutOverlapsAtEverySize) {
         int offScreen = 0;
         for (const engine::UiVertex& vertex : list.vertices)
             offScreen += vertex.position.x < 0.0f || vertex.position.y < 0.0f ||
-                         vertex.position.x > static_cast<float>(size.x) || vertex.position.y > static_cast<float>(size.y);
+                         vertex.position.x > static_cast<float>(size.x) ||
+                         vertex.position.y > static_cast<float>(size.y);
         EXPECT_EQ(offScreen, 0);
         for (size_t a = 0; a < widgets.size(); ++a)
             for (size_t b = a + 1; b < widgets.size(); ++b)
-                EXPECT_FALSE(hud.BoxOf(widgets[a]).Overlaps(hud.BoxOf(widgets[b]))) << widgets[a] << " / " << widgets[b];
+                EXPECT_FALSE(hud.BoxOf(widgets[a]).Overlaps(hud.BoxOf(widgets[b])))
+                    << widgets[a] << " / " << widgets[b];
     }
 }
 
