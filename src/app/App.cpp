@@ -5,6 +5,7 @@
 
 #include "app/RunStats.h"
 #include "engine/events/EventChannel.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/AppLifecycle.h"
 #include "engine/platform/FrameClock.h"
 #include "engine/platform/Input.h"
@@ -17,6 +18,8 @@
 #include "engine/scene/World.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiSystem.h"
+#include "game/autoplay/AutoPlayer.h"
+#include "game/core/SaveData.h"
 #include "game/scenes/GameScenes.h"
 
 namespace app {
@@ -40,8 +43,8 @@ void PrintSummary(const RunResult& result, const RunStats& stats) {
     summary["goals_completed"] = stats.GoalsCompleted();
     summary["time_ups"] = stats.TimeUps();
     summary["levels_ended"] = stats.LevelsEnded();
-    summary["level"] = 0;
-    summary["money"] = 0;
+    summary["level"] = game::SaveData::Level();
+    summary["money"] = game::SaveData::Money();
     std::cout << summary.dump() << std::endl;
 }
 
@@ -64,6 +67,7 @@ int RunApp(const AppOptions& options) {
     engine::WindowSystem* windowSystem = window ? &world.AddSystem<engine::WindowSystem>(*window) : nullptr;
     world.AddSystem<engine::Input>();
     world.AddSystem<engine::TweenSystem>();
+    world.AddSystem<engine::PhysicsWorld>();
     auto& ui = world.AddSystem<engine::UiSystem>();
     game::RegisterGameScenes(world.Scenes());
     const RunStats stats(world.Scenes());
@@ -77,6 +81,11 @@ int RunApp(const AppOptions& options) {
         return 1;
     }
     if (renderer) renderer->SetUiSource([&world, &ui](engine::UiDrawList& list) { ui.BuildDrawList(world, list); });
+    if (options.autoplay) {
+        engine::GameObject& player = world.CreateObject("Autoplay");
+        player.AddComponent<game::AutoPlayer>();
+        world.DontDestroyOnLoad(player);
+    }
     world.Scenes().LoadScene(options.scene);
     world.ApplyPendingSceneLoad();
 
