@@ -68,8 +68,20 @@ void AutoPlayer::Update(float seconds) {
         ignoredUntil[next->Id()] = now + IgnoreSeconds;
         target = engine::ObjectRef();
     }
+    secondsToNextLook -= seconds;
+    if (secondsToNextLook <= 0.0f) {
+        engine::Random& random = GetWorld().GetRandom();
+        secondsToNextLook = random.Range(MinReactionSeconds, MaxReactionSeconds);
+        aimErrorDegrees = random.Range(-MaxAimErrorDegrees, MaxAimErrorDegrees);
+    }
     const glm::vec2 offset = views[static_cast<size_t>(chosen)].position - glm::vec2(holePosition.x, holePosition.z);
-    Steer(glm::length(offset) > 1e-3f ? glm::normalize(offset) : glm::vec2(0.0f, 1.0f));
+    Steer(Aim(glm::length(offset) > 1e-3f ? glm::normalize(offset) : glm::vec2(0.0f, 1.0f)));
+}
+
+glm::vec2 AutoPlayer::Aim(glm::vec2 direction) const {
+    const float angle = glm::radians(aimErrorDegrees);
+    return {direction.x * std::cos(angle) - direction.y * std::sin(angle),
+            direction.x * std::sin(angle) + direction.y * std::cos(angle)};
 }
 
 void AutoPlayer::Steer(glm::vec2 direction) {

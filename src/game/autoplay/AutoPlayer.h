@@ -17,6 +17,11 @@ public:
     static constexpr float GiveUpSeconds = 4.0f;   // chasing one item this long without it falling: try another
     static constexpr float IgnoreSeconds = 6.0f;   // how long an abandoned item is left alone
     static constexpr float PressHeightShare = 0.3f;  // where on the screen the finger goes down, from the bottom
+    // A person is neither instant nor exact: the player looks again every so often and steers a little off.
+    // Both come from the world's seeded randomness, so a seed replays the same game.
+    static constexpr float MinReactionSeconds = 0.12f;
+    static constexpr float MaxReactionSeconds = 0.4f;
+    static constexpr float MaxAimErrorDegrees = 12.0f;
 
 protected:
     void Update(float seconds) override;
@@ -24,10 +29,13 @@ protected:
 private:
     void Release();
     void Steer(glm::vec2 direction);
+    glm::vec2 Aim(glm::vec2 direction) const;
 
     engine::ObjectRef target;
     float chaseSeconds = 0.0f;
     std::unordered_map<std::uint64_t, double> ignoredUntil;  // object id -> game time
+    float secondsToNextLook = 0.0f;
+    float aimErrorDegrees = 0.0f;
     bool pressing = false;
     glm::vec2 pressPoint{0.0f};
 };
