@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/platform/Log.h"
+#include "game/content/GameContent.h"
 #include "game/content/UpgradePrices.h"
 
 namespace {
@@ -18,12 +19,23 @@ TEST(UpgradePricesTest, PricesPastTheListRiseByOneStepPerPurchase) {
     EXPECT_EQ((UpgradePrices{10, {}}.GetUpgradePrice(0)), std::numeric_limits<int>::max());
 }
 
-TEST(UpgradePricesTest, TheShippedListsRiseAndTheFirstOfEachIsWithinOneOrTwoLevels) {
+// Coins equal points, so what the first levels' rooms are worth is what a new player can spend.
+int CoinsOfLayout(int index) {
+    const auto& content = game::GameContent::Get();
+    int coins = 0;
+    for (const auto& placement : content.layouts[static_cast<size_t>(index)]->placements)
+        coins += content.items.Find(placement.kind)->settings.Point();
+    return coins;
+}
+
+TEST(UpgradePricesTest, TheShippedListsRiseAndTheFirstOfEachIsAffordableAfterOneOrTwoLevels) {
     const auto lists = UpgradePriceLists::LoadFile(UpgradePriceLists::DefaultPath());
     ASSERT_TRUE(lists);
+    const int afterFirstLevel = CoinsOfLayout(0);
+    const int afterSecondLevel = afterFirstLevel + CoinsOfLayout(1);
     for (const UpgradePrices* prices : {&lists->timer, &lists->size, &lists->speed}) {
-        EXPECT_GE(prices->GetUpgradePrice(0), 150);  // a level earns roughly 150 to 400 coins
-        EXPECT_LE(prices->GetUpgradePrice(0), 400);
+        EXPECT_GT(prices->GetUpgradePrice(0), afterFirstLevel / 2);  // a real choice, not free
+        EXPECT_LE(prices->GetUpgradePrice(0), afterSecondLevel);
         for (int index = 1; index < 10; ++index)
             EXPECT_GT(prices->GetUpgradePrice(index), prices->GetUpgradePrice(index - 1));
     }
