@@ -3,6 +3,7 @@
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 
 #include "engine/physics/ColliderBody.h"
+#include "engine/physics/FlatEdgeInfo.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ struct MeshShapeData {
     std::unique_ptr<btTriangleIndexVertexArray> arrays;
     std::unique_ptr<btBvhTriangleMeshShape> shape;
     std::unique_ptr<btTriangleInfoMap> edges;
+    FlatEdgeInfo flatEdges;
 
     void Build(const TriangleMesh& mesh, const glm::vec3& scale) {
         shape.reset();
@@ -32,7 +34,8 @@ struct MeshShapeData {
         arrays->setScaling(ToBullet(scale));
         shape = std::make_unique<btBvhTriangleMeshShape>(arrays.get(), true, true);
         edges = std::make_unique<btTriangleInfoMap>();
-        btGenerateInternalEdgeInfo(shape.get(), edges.get());
+        if (flatEdges.Generate(mesh, scale, *edges)) shape->setTriangleInfoMap(edges.get());
+        else btGenerateInternalEdgeInfo(shape.get(), edges.get());
     }
 };
 
