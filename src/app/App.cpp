@@ -3,7 +3,9 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
+#include "app/RunStats.h"
 #include "engine/events/EventChannel.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/AppLifecycle.h"
 #include "engine/platform/FrameClock.h"
 #include "engine/platform/Input.h"
@@ -14,7 +16,10 @@
 #include "engine/platform/WindowSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
+#include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiSystem.h"
+#include "game/autoplay/AutoPlayer.h"
+#include "game/core/SaveData.h"
 #include "game/scenes/GameScenes.h"
 
 namespace app {
@@ -29,17 +34,17 @@ struct RunResult {
     std::string scene;
 };
 
-void PrintSummary(const RunResult& result) {
+void PrintSummary(const RunResult& result, const RunStats& stats) {
     nlohmann::ordered_json summary;
     summary["frames"] = result.frames;
     summary["seconds"] = result.seconds;
     summary["scene"] = result.scene;
-    summary["items_collected"] = 0;
-    summary["goals_completed"] = 0;
-    summary["time_ups"] = 0;
-    summary["levels_ended"] = 0;
-    summary["level"] = 0;
-    summary["money"] = 0;
+    summary["items_collected"] = stats.ItemsCollected();
+    summary["goals_completed"] = stats.GoalsCompleted();
+    summary["time_ups"] = stats.TimeUps();
+    summary["levels_ended"] = stats.LevelsEnded();
+    summary["level"] = game::SaveData::Level();
+    summary["money"] = game::SaveData::Money();
     std::cout << summary.dump() << std::endl;
 }
 
@@ -61,8 +66,11 @@ int RunApp(const AppOptions& options) {
     engine::World world(options.seed);
     engine::WindowSystem* windowSystem = window ? &world.AddSystem<engine::WindowSystem>(*window) : nullptr;
     world.AddSystem<engine::Input>();
+    world.AddSystem<engine::TweenSystem>();
+    world.AddSystem<engine::PhysicsWorld>();
     auto& ui = world.AddSystem<engine::UiSystem>();
     game::RegisterGameScenes(world.Scenes());
+    const RunStats stats(world.Scenes());
     engine::Renderer* renderer = window ? &world.AddSystem<engine::Renderer>() : nullptr;
     if (renderer && !renderer->IsReady()) {
         engine::Log::Error("Cannot draw: the renderer's shaders did not build");
@@ -73,6 +81,11 @@ int RunApp(const AppOptions& options) {
         return 1;
     }
     if (renderer) renderer->SetUiSource([&world, &ui](engine::UiDrawList& list) { ui.BuildDrawList(world, list); });
+    if (options.autoplay) {
+        engine::GameObject& player = world.CreateObject("Autoplay");
+        player.AddComponent<game::AutoPlayer>();
+        world.DontDestroyOnLoad(player);
+    }
     world.Scenes().LoadScene(options.scene);
     world.ApplyPendingSceneLoad();
 
@@ -89,8 +102,10 @@ int RunApp(const AppOptions& options) {
         result.seconds = window ? result.seconds + world.UnscaledDeltaTime()
                                 : static_cast<double>(result.frames) / HeadlessFramesPerSecond;
         const bool outOfTime = options.seconds && result.seconds >= *options.seconds;
+        const bool levelsDone = options.levels && stats.LevelsEnded() >= *options.levels;
         const bool headlessWithoutLimit = options.headless && !options.seconds && !options.levels;
-        running = !outOfTime && !headlessWithoutLimit && !(windowSystem && windowSystem->QuitRequested());
+        const bool quit = windowSystem && windowSystem->QuitRequested();
+        running = !outOfTime && !levelsDone && !headlessWithoutLimit && !quit;
         if (!running && options.screenshot && renderer) renderer->SaveScreenshot(*options.screenshot);
         if (window) {
             window->Present();
@@ -101,7 +116,7 @@ int RunApp(const AppOptions& options) {
     if (options.screenshot && !renderer)
         engine::Log::Warning("No screenshot in a headless run: there is no renderer to draw one");
     result.scene = world.Scenes().ActiveSceneName();
-    PrintSummary(result);
+    PrintSummary(result, stats);
     return 0;
 }
 

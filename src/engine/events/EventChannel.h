@@ -118,7 +118,8 @@ private:
     void Raise(Args... args) const {
         if (EventTrace::Enabled()) {
             std::string argument;
-            ((argument += (argument.empty() ? "" : " ") + EventTrace::Format(args)), ...);
+            // Appended piece by piece: GCC 12 at -O3 reports a false -Wrestrict on "literal" + std::string.
+            ((argument.append(argument.empty() ? "" : " ").append(EventTrace::Format(args))), ...);
             EventTrace::Write(channelName, eventName, argument);
         }
         const std::shared_ptr<const List> snapshot = subscribers.load();

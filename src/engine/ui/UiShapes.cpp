@@ -93,7 +93,14 @@ void FillConvex(UiMesh& mesh, std::span<const glm::vec2> outline, glm::vec4 colo
         mesh.AddVertex(current + reach, Transparent(color));
     }
     const auto count32 = static_cast<std::uint32_t>(count);
-    for (std::uint32_t i = 1; i + 1 < count32; ++i) mesh.AddTriangle(first, first + 2 * i, first + 2 * (i + 1));
+    // The interior fans out from the centroid rather than from a corner: a corner fan of a long rounded bar
+    // has slivers almost collinear with the straight edges, which the rasteriser's vertex snapping can fold
+    // over, and with culling off a folded sliver blends twice (dark specks in translucent shapes).
+    glm::vec2 centroid(0.0f);
+    for (size_t i = 0; i < count; ++i) centroid += mesh.vertices[first + 2 * i].position;
+    const std::uint32_t centre = mesh.AddVertex(centroid / static_cast<float>(count), color);
+    for (std::uint32_t i = 0; i < count32; ++i)
+        mesh.AddTriangle(centre, first + 2 * i, first + 2 * ((i + 1) % count32));
     if (feather <= 0.0f) return;
     for (std::uint32_t i = 0; i < count32; ++i) {
         const std::uint32_t next = (i + 1) % count32;

@@ -13,6 +13,7 @@
 #include "engine/render/SceneLighting.h"
 #include "engine/scene/World.h"
 #include "game/scenes/GalleryShowcase.h"
+#include "game/scenes/GalleryWidgets.h"
 
 namespace game {
 namespace {
@@ -174,6 +175,7 @@ void BuildGalleryScene(World& world) {
     burst.settings.colors = {Palette::Coral, Palette::Butter, Palette::Mint, Palette::Sky, Palette::Lilac,
                              Palette::Pink};
     world.CreateObject("Showcase").AddComponent<GalleryShowcase>(burst, sinker.GetTransform());
+    BuildGalleryHud(world);
 }
 
 }  // namespace game

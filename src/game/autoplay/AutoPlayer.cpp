@@ -1,0 +1,108 @@
+#include "game/autoplay/AutoPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+
+#include "engine/physics/CompoundCollider.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
+#include "game/autoplay/TargetPicker.h"
+#include "game/hole/HoleMovement.h"
+#include "game/hole/Item.h"
+
+namespace game {
+namespace {
+
+constexpr float HoleRadiusAtScaleOne = 1.0f;  // the hole scene's outline radius
+
+float FootprintRadius(const engine::GameObject& object) {
+    float radius = 0.0f;
+    if (const auto* collider = object.GetComponent<engine::CompoundCollider>()) {
+        const glm::vec3 scale = object.GetTransform().LocalScale();
+        for (const engine::ColliderPart& part : collider->Parts())
+            radius = std::max({radius, (std::abs(part.center.x) + part.size.x * 0.5f) * scale.x,
+                               (std::abs(part.center.z) + part.size.z * 0.5f) * scale.z});
+    }
+    return radius;
+}
+
+}  // namespace
+
+void AutoPlayer::Update(float seconds) {
+    HoleMovement* hole = GetWorld().FindObjectOfType<HoleMovement>();
+    if (!hole || !hole->MovementAllowed()) {
+        Release();
+        return;
+    }
+    const glm::vec3 holePosition = hole->GetTransform().Position();
+    const float holeRadius = HoleRadiusAtScaleOne * hole->GetTransform().LocalScale().x;
+    const double now = GetWorld().TimeSinceStart();
+
+    std::vector<ItemView> views;
+    std::vector<engine::GameObject*> objects;
+    int current = -1;
+    for (Item* item : GetWorld().FindObjectsOfType<Item>()) {
+        engine::GameObject& object = item->GetGameObject();
+        const glm::vec3 position = object.GetTransform().Position();
+        if (item->HasPointCollected() || position.y < -0.5f) continue;
+        const auto ignored = ignoredUntil.find(object.Id());
+        if (ignored != ignoredUntil.end() && ignored->second > now) continue;
+        if (target.Get() == &object) current = static_cast<int>(views.size());
+        views.push_back({{position.x, position.z}, FootprintRadius(object)});
+        objects.push_back(&object);
+    }
+
+    const int chosen = TargetPicker::Pick({holePosition.x, holePosition.z}, holeRadius, views, current);
+    if (chosen < 0) {
+        Release();
+        return;
+    }
+    engine::GameObject* next = objects[static_cast<size_t>(chosen)];
+    if (target.Get() != next) {
+        target = engine::ObjectRef(*next);
+        chaseSeconds = 0.0f;
+    }
+    chaseSeconds += seconds;
+    if (chaseSeconds > GiveUpSeconds) {
+        ignoredUntil[next->Id()] = now + IgnoreSeconds;
+        target = engine::ObjectRef();
+    }
+    secondsToNextLook -= seconds;
+    if (secondsToNextLook <= 0.0f) {
+        engine::Random& random = GetWorld().GetRandom();
+        secondsToNextLook = random.Range(MinReactionSeconds, MaxReactionSeconds);
+        aimErrorDegrees = random.Range(-MaxAimErrorDegrees, MaxAimErrorDegrees);
+    }
+    const glm::vec2 offset = views[static_cast<size_t>(chosen)].position - glm::vec2(holePosition.x, holePosition.z);
+    Steer(Aim(glm::length(offset) > 1e-3f ? glm::normalize(offset) : glm::vec2(0.0f, 1.0f)));
+}
+
+glm::vec2 AutoPlayer::Aim(glm::vec2 direction) const {
+    const float angle = glm::radians(aimErrorDegrees);
+    return {direction.x * std::cos(angle) - direction.y * std::sin(angle),
+            direction.x * std::sin(angle) + direction.y * std::cos(angle)};
+}
+
+void AutoPlayer::Steer(glm::vec2 direction) {
+    auto* input = GetWorld().GetSystem<engine::Input>();
+    if (!input) return;
+    const float width = static_cast<float>(engine::Screen::Width());
+    const float height = static_cast<float>(engine::Screen::Height());
+    if (!pressing) {
+        pressPoint = {width * 0.5f, height * PressHeightShare};
+        input->QueuePress(pressPoint);
+        pressing = true;
+    }
+    // Past the base's rim, so the stick is at full deflection whatever the screen size.
+    const float reach = std::min(width, height) * 0.4f;
+    input->QueueMove(pressPoint + direction * reach);
+}
+
+void AutoPlayer::Release() {
+    if (!pressing) return;
+    if (auto* input = GetWorld().GetSystem<engine::Input>()) input->QueueRelease(pressPoint);
+    pressing = false;
+}
+
+}  // namespace game

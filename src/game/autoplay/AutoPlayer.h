@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/World.h"
+
+namespace game {
+
+// The built-in player of --autoplay. It lives on a persistent object and plays whatever hole scene is loaded
+// through the same pointer input a person uses: it presses on the joystick's touch area and drags towards
+// the item it wants, holding the finger down while it steers. It never reaches into the game's state to
+// move anything; it only reads where things are, as a player looks at the screen.
+class AutoPlayer : public engine::Component {
+public:
+    static constexpr float GiveUpSeconds = 4.0f;   // chasing one item this long without it falling: try another
+    static constexpr float IgnoreSeconds = 6.0f;   // how long an abandoned item is left alone
+    static constexpr float PressHeightShare = 0.3f;  // where on the screen the finger goes down, from the bottom
+    // A person is neither instant nor exact: the player looks again every so often and steers a little off.
+    // Both come from the world's seeded randomness, so a seed replays the same game.
+    static constexpr float MinReactionSeconds = 0.12f;
+    static constexpr float MaxReactionSeconds = 0.4f;
+    static constexpr float MaxAimErrorDegrees = 12.0f;
+
+protected:
+    void Update(float seconds) override;
+
+private:
+    void Release();
+    void Steer(glm::vec2 direction);
+    glm::vec2 Aim(glm::vec2 direction) const;
+
+    engine::ObjectRef target;
+    float chaseSeconds = 0.0f;
+    std::unordered_map<std::uint64_t, double> ignoredUntil;  // object id -> game time
+    float secondsToNextLook = 0.0f;
+    float aimErrorDegrees = 0.0f;
+    bool pressing = false;
+    glm::vec2 pressPoint{0.0f};
+};
+
+}  // namespace game

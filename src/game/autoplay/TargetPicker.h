@@ -1,0 +1,26 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <vector>
+
+namespace game {
+
+// What the built-in player knows of one item on the floor.
+struct ItemView {
+    glm::vec2 position;     // world x and z
+    float footprintRadius;  // half its widest horizontal extent
+};
+
+// The built-in player's choice of what to swallow next: the nearest item the opening can take whole,
+// preferring the current target while it is still there so the hole does not dither between two.
+// When nothing fits yet, the smallest item, so the hole keeps eating its way towards growing.
+class TargetPicker {
+public:
+    static constexpr float FitMargin = 0.92f;   // share of the opening's radius an item may span and still fit
+    static constexpr float Stickiness = 1.5f;   // world units another item must be nearer to switch targets
+
+    // Index into items of the item to go for, or -1 when there are none.
+    static int Pick(glm::vec2 hole, float holeRadius, const std::vector<ItemView>& items, int current);
+};
+
+}  // namespace game

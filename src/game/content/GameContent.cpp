@@ -1,0 +1,17 @@
+#include "game/content/GameContent.h"
+
+namespace game {
+
+const GameContent& GameContent::Get() {
+    static const GameContent content = [] {
+        GameContent loaded;
+        if (auto catalog = ItemCatalog::LoadFile(ItemCatalog::DefaultPath())) loaded.items = std::move(*catalog);
+        for (int index = 0; index < LayoutCount; ++index)
+            loaded.layouts[static_cast<size_t>(index)] = LevelLayout::LoadFile(LevelLayout::DefaultPath(index), loaded.items);
+        loaded.prices = UpgradePriceLists::LoadFile(UpgradePriceLists::DefaultPath());
+        return loaded;
+    }();
+    return content;
+}
+
+}  // namespace game

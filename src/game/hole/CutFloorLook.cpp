@@ -1,0 +1,20 @@
+#include "game/hole/CutFloorLook.h"
+
+#include <vector>
+
+#include "engine/render/Mesh.h"
+#include "game/hole/HoleMovement.h"
+
+namespace game {
+
+void CutFloorLook::Update(float) {
+    if (shownRevision == holeMovement.GeneratedMeshRevision()) return;
+    shownRevision = holeMovement.GeneratedMeshRevision();
+    const engine::TriangleMesh& cut = holeMovement.GeneratedMesh();
+    std::vector<glm::vec2> points;
+    points.reserve(cut.vertices.size());
+    for (const glm::vec3& vertex : cut.vertices) points.emplace_back(vertex.x, vertex.y);
+    mesh->SetFloorTriangles(points, cut.indices);
+}
+
+}  // namespace game

@@ -1,0 +1,67 @@
+#include "game/hole/ItemFactory.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/physics/CompoundCollider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "game/hole/Item.h"
+
+namespace game {
+namespace {
+
+engine::PrimitiveShape ColliderShape(PartShape shape) {
+    switch (shape) {
+        case PartShape::Box: return engine::PrimitiveShape::Box;
+        case PartShape::Cylinder: return engine::PrimitiveShape::Cylinder;
+        case PartShape::Sphere: return engine::PrimitiveShape::Sphere;
+        case PartShape::Cone: return engine::PrimitiveShape::Cone;
+    }
+    return engine::PrimitiveShape::Box;
+}
+
+std::shared_ptr<const engine::Mesh> LookMesh(PartShape shape) {
+    switch (shape) {
+        case PartShape::Box: return engine::Primitives::Box();
+        case PartShape::Cylinder: return engine::Primitives::Cylinder();
+        case PartShape::Sphere: return engine::Primitives::Sphere();
+        case PartShape::Cone: return engine::Primitives::Cone();
+    }
+    return engine::Primitives::Box();
+}
+
+}  // namespace
+
+engine::GameObject& ItemFactory::BuildItem(engine::World& world, const ItemKind& kind, const ItemPlacement& placement,
+                                           engine::Transform* parent) {
+    engine::World::Batch batch(world);
+    engine::GameObject& object = world.CreateObject(kind.id, parent);
+    engine::Transform& transform = object.GetTransform();
+    transform.SetLocalPosition({placement.position.x, SpawnClearance, placement.position.y});
+    transform.SetLocalRotation(glm::angleAxis(glm::radians(placement.rotationDegrees), glm::vec3(0, 1, 0)));
+
+    std::vector<engine::ColliderPart> colliderParts;
+    auto& look = object.AddComponent<engine::MeshRenderer>();
+    for (const ItemPart& part : kind.parts) {
+        const glm::quat rotation(glm::radians(part.rotationDegrees));
+        colliderParts.push_back({ColliderShape(part.shape), part.center, part.size, rotation});
+        look.AddPart(LookMesh(part.shape), part.color, part.center, part.size, rotation);
+    }
+    object.AddComponent<engine::CompoundCollider>(std::move(colliderParts));
+    object.AddComponent<engine::RigidBody>().SetMass(kind.mass);
+    object.AddComponent<Item>(kind.settings);
+    return object;
+}
+
+engine::Template ItemFactory::LayoutTemplate(const LevelLayout& layout, const ItemCatalog& catalog) {
+    return [layout, &catalog](engine::World& world, engine::Transform* parent) -> engine::GameObject& {
+        engine::GameObject& root = world.CreateObject("Layout " + layout.name, parent);
+        for (const ItemPlacement& placement : layout.placements)
+            if (const ItemKind* kind = catalog.Find(placement.kind))
+                BuildItem(world, *kind, placement, &root.GetTransform());
+        return root;
+    };
+}
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/World.h"
+#include "game/content/ItemCatalog.h"
+#include "game/content/LevelLayout.h"
+
+namespace game {
+
+// Builds the objects of the hole scene's items from their kinds: the look and the body come from the same
+// primitives, the pivot is the bottom centre standing on the floor.
+class ItemFactory {
+public:
+    static constexpr float SpawnClearance = 0.02f;  // world units above the floor, so no item starts inside it
+
+    static engine::GameObject& BuildItem(engine::World& world, const ItemKind& kind, const ItemPlacement& placement,
+                                         engine::Transform* parent);
+    // A template that builds the whole layout under one root object; kinds missing from the catalog are
+    // skipped (the layout loader has already reported them).
+    static engine::Template LayoutTemplate(const LevelLayout& layout, const ItemCatalog& catalog);
+};
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#include "game/hole/LayoutSystem.h"
+
+#include "engine/platform/Log.h"
+#include "game/core/HoleBackendEvents.h"
+#include "game/core/MakeoverData.h"
+#include "game/core/MyStaticMethods.h"
+#include "game/core/SaveData.h"
+#include "game/hole/Item.h"
+
+namespace game {
+
+void LayoutSystem::OnEnable() { HoleBackendEvents::OnSavesLoad.Subscribe(this, &LayoutSystem::LoadLayout); }
+
+void LayoutSystem::OnDisable() { HoleBackendEvents::OnSavesLoad.Unsubscribe(this, &LayoutSystem::LoadLayout); }
+
+engine::GameObject* LayoutSystem::InstantiateLayout(int index) {
+    if (index < 0 || index >= static_cast<int>(layouts.size()) || !layouts[static_cast<size_t>(index)]) {
+        engine::Log::Error("no layout for applied level {}: the level starts without items", index);
+        return nullptr;
+    }
+    return &GetWorld().Instantiate(layouts[static_cast<size_t>(index)]);
+}
+
+void LayoutSystem::LoadLayout() {
+    const int index = MyStaticMethods::GetAppliedLevel(SaveData::Level());
+    int counts[4] = {0, 0, 0, 0};
+    if (engine::GameObject* layout = InstantiateLayout(index)) {
+        for (const Item* item : layout->GetComponentsInChildren<Item>()) {
+            const int size = static_cast<int>(item->ItemBase().Size());
+            ++counts[size >= 0 && size <= 2 ? size : 3];
+        }
+    }
+    MakeoverData::SetMaxAmounts(counts[0], counts[1], counts[2], counts[3]);
+    HoleBackendEvents::LayoutLoadEvent();
+}
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#include "game/hole/MoneySystem.h"
+
+#include "game/core/HoleBackendEvents.h"
+#include "game/core/HoleGameplayEvents.h"
+#include "game/core/SaveData.h"
+
+namespace game {
+
+void MoneySystem::OnCreate() {
+    currentMoney = 0;
+}
+
+void MoneySystem::OnEnable() {
+    HoleBackendEvents::OnSavesLoad.Subscribe(this, &MoneySystem::LoadMoney);
+    HoleBackendEvents::OnSaveAll.Subscribe(this, &MoneySystem::SaveMoney);
+    HoleGameplayEvents::OnItemCollect.Subscribe(this, &MoneySystem::IncreaseMoney);
+}
+
+void MoneySystem::OnDisable() {
+    HoleBackendEvents::OnSavesLoad.Unsubscribe(this, &MoneySystem::LoadMoney);
+    HoleBackendEvents::OnSaveAll.Unsubscribe(this, &MoneySystem::SaveMoney);
+    HoleGameplayEvents::OnItemCollect.Unsubscribe(this, &MoneySystem::IncreaseMoney);
+}
+
+void MoneySystem::LoadMoney() {
+    currentMoney = SaveData::Money();
+    HoleBackendEvents::MoneyLoadEvent();
+}
+
+void MoneySystem::SaveMoney() {
+    SaveData::SetMoney(currentMoney);
+}
+
+void MoneySystem::IncreaseMoney(int itemPoint) {
+    currentMoney += itemPoint;
+}
+
+void MoneySystem::ReduceMoney(int amount) {
+    currentMoney -= amount;
+    SaveData::SetMoney(currentMoney);
+}
+
+}  // namespace game

@@ -1,0 +1,80 @@
+#include "game/hole/TimerSystem.h"
+
+#include "engine/tween/Tween.h"
+#include "game/core/HoleBackendEvents.h"
+#include "game/core/HoleGameplayEvents.h"
+#include "game/core/HoleUIEvents.h"
+
+namespace game {
+
+void TimerSystem::OnCreate() {
+    timeRemain = DefaultTime;
+    currentMaxTime = DefaultTime;
+    timerTicking = false;
+    isFirstTutorial = false;
+}
+
+void TimerSystem::OnEnable() {
+    HoleBackendEvents::OnTimerLoad.Subscribe(this, &TimerSystem::LoadTimerUpgrade);
+    HoleUIEvents::OnTimerUpgrade.Subscribe(this, &TimerSystem::UpgradeTimer);
+    HoleUIEvents::OnDontGiveUp.Subscribe(this, &TimerSystem::DontGiveUp);
+    HoleGameplayEvents::OnScoreGoalCompleted.Subscribe(this, &TimerSystem::TimerWin);
+    HoleGameplayEvents::OnStartedMoving.Subscribe(this, &TimerSystem::StartTimer);
+    HoleBackendEvents::OnFirstTutorial.Subscribe(this, &TimerSystem::FirstTutorial);
+}
+
+void TimerSystem::OnDisable() {
+    HoleBackendEvents::OnTimerLoad.Unsubscribe(this, &TimerSystem::LoadTimerUpgrade);
+    HoleUIEvents::OnTimerUpgrade.Unsubscribe(this, &TimerSystem::UpgradeTimer);
+    HoleUIEvents::OnDontGiveUp.Unsubscribe(this, &TimerSystem::DontGiveUp);
+    HoleGameplayEvents::OnScoreGoalCompleted.Unsubscribe(this, &TimerSystem::TimerWin);
+    HoleGameplayEvents::OnStartedMoving.Unsubscribe(this, &TimerSystem::StartTimer);
+    HoleBackendEvents::OnFirstTutorial.Unsubscribe(this, &TimerSystem::FirstTutorial);
+}
+
+void TimerSystem::Update(float seconds) {
+    if (timerTicking) ReduceTime(seconds);
+}
+
+void TimerSystem::ReduceTime(float seconds) {
+    if (timeRemain > 0.0f) {
+        timeRemain = timeRemain - seconds > 0.0f ? timeRemain - seconds : 0.0f;
+        return;
+    }
+    HoleGameplayEvents::TimeUpEvent();
+    timerTicking = false;
+}
+
+void TimerSystem::LoadTimerUpgrade(int index) {
+    timeRemain += TimeIncreasePerUpgrade * static_cast<float>(index);
+    currentMaxTime += TimeIncreasePerUpgrade * static_cast<float>(index);
+}
+
+void TimerSystem::UpgradeTimer() {
+    timeRemain += TimeIncreasePerUpgrade;
+    currentMaxTime += TimeIncreasePerUpgrade;
+}
+
+void TimerSystem::StartTimer() {
+    if (!isFirstTutorial) timerTicking = true;
+}
+
+void TimerSystem::FirstTutorial() {
+    isFirstTutorial = true;
+}
+
+void TimerSystem::DontGiveUp() {
+    timerTicking = true;
+    timeRemain = DontGiveUpTimeGive;
+}
+
+void TimerSystem::TimerWin() {
+    timerTicking = false;
+    engine::Tween::DelayedCall(GetGameObject(), WinDelay, [this] { TimeUpNow(); });
+}
+
+void TimerSystem::TimeUpNow() {
+    HoleGameplayEvents::TimeUpEvent();
+}
+
+}  // namespace game

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <utility>
+
+#include "engine/scene/Component.h"
+#include "game/content/UpgradePrices.h"
+#include "game/core/MyEnums.h"
+
+namespace game {
+
+class MoneySystem;
+
+// One kind of upgrade bought before the hole first moves: keeps the purchase count and the next price, takes
+// the money, and announces the upgrade; the timer, growth and movement apply it and SaveLoadSystem counts and
+// saves it. The upgrade buttons read the public values and bind their click to UpgradePress.
+//
+// On create it finds the scene's MoneySystem; without one it logs "no moneySystem instance found, disabling
+// upgrade system" and deactivates its own object. Listens to (subscribed on enable):
+//   HoleBackendEvents.MoneyLoad          LoadUpgrade: saved count, price, affordability, then the kind's load
+//                                        event and HoleBackendEvents.UpgradesLoad
+//   HoleBackendEvents.SaveAll            SaveIndex: the count into SaveData
+//   HoleUIEvents Timer/Size/SpeedUpgrade CheckIfCanPay: every kind re-checks after an upgrade of any kind
+//   HoleBackendEvents.SecondTutorial     SetFree: presses cost nothing until
+//   HoleBackendEvents.SecondTutorialEnd  SetPaid: back to the price list
+//   PublishEvents.UpgradeReward          RewardedUpgrade: a free upgrade when the reward is this kind's
+// Affordability is recomputed only in LoadUpgrade, CheckIfCanPay and SetPaid: coins earned later in the level
+// do not change it.
+class UpgradesBase : public engine::Component {
+public:
+    explicit UpgradesBase(UpgradePrices upgradePrices) : upgradePrices(std::move(upgradePrices)) {}
+
+    // Upgrades of this kind taken so far; the button shows it plus one as the level.
+    int CurrentUpgradeIndex() const { return currentUpgradeIndex; }
+    // Price of the next upgrade; 0 while the tutorial makes upgrades free.
+    int CurrentPrice() const { return currentPrice; }
+    // The next upgrade can be taken now without an advertisement.
+    bool CanPay() const { return canPay; }
+    bool TutorialActive() const { return tutorialActive; }
+    const UpgradePrices& Prices() const { return upgradePrices; }
+
+    // Free during the tutorial; else bought when affordable (the cached canPay is trusted). An unaffordable
+    // press does nothing: the rewarded ad that would pay for it is requested by the ads service.
+    void UpgradePress();
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // The kind: which SaveData count it uses, which events it raises and which reward it takes.
+    virtual void LoadIndex() = 0;     // SetUpgradeIndex(the kind's SaveData count)
+    virtual void SaveIndex() = 0;     // the kind's SaveData count = CurrentUpgradeIndex()
+    virtual void LoadedEvent() = 0;   // HoleBackendEvents.<Kind>Load(CurrentUpgradeIndex())
+    virtual void UpgradeEvent() = 0;  // HoleUIEvents.<Kind>Upgrade
+    virtual RewardType RewardKind() const = 0;
+
+    void SetUpgradeIndex(int index) { currentUpgradeIndex = index; }
+    void FreeUpgrade();
+
+private:
+    void LoadUpgrade();
+    void CheckIfCanPay();
+    void SetFree();
+    void SetPaid();
+    void RewardedUpgrade(RewardType rewardType);
+    bool MoneyCoversPrice() const;
+
+    int currentUpgradeIndex = 0;
+    int currentPrice = 0;
+    bool canPay = false;
+    bool tutorialActive = false;
+    UpgradePrices upgradePrices;
+    MoneySystem* moneySystem = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,251 @@
+#include "game/scenes/HoleScene.h"
+
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/geometry/PolygonCollider2D.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/TriggerVolume.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/SceneLighting.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+#include "game/content/GameContent.h"
+#include "game/core/SaveLoadSystem.h"
+#include "game/hole/CutFloorLook.h"
+#include "game/hole/HoleFill.h"
+#include "game/hole/HoleIgnoreCollisions.h"
+#include "game/hole/HoleMovement.h"
+#include "game/hole/HoleSize.h"
+#include "game/hole/ItemFactory.h"
+#include "game/hole/LayoutSystem.h"
+#include "game/hole/MoneySystem.h"
+#include "game/hole/PointsSystem.h"
+#include "game/hole/SizeUpgrade.h"
+#include "game/hole/SpeedUpgrade.h"
+#include "game/hole/TimerSystem.h"
+#include "game/hole/TimerUpgrade.h"
+#include "game/hole/TutorialSystem.h"
+#include "game/hud/FloatingJoystick.h"
+#include "game/hud/JoystickLook.h"
+
+namespace game {
+namespace {
+
+using engine::GameObject;
+using engine::MeshRenderer;
+using engine::World;
+namespace Primitives = engine::Primitives;
+
+namespace Palette {
+constexpr glm::vec4 Floor{0.80f, 0.86f, 0.99f, 1.0f};
+constexpr glm::vec4 Backdrop{0.60f, 0.68f, 0.93f, 1.0f};
+constexpr glm::vec4 Rim{0.33f, 0.29f, 0.56f, 1.0f};
+constexpr glm::vec4 PitWall{0.45f, 0.42f, 0.70f, 1.0f};
+constexpr glm::vec4 Arrow{1.0f, 1.0f, 1.0f, 1.0f};
+}  // namespace Palette
+
+// The floor outline encloses the play area plus the largest hole the level can grow.
+constexpr float FloorHalfWidth = HoleMovement::BoundaryX + 8.0f;  // world units
+constexpr float FloorBack = -HoleMovement::BoundaryDown - 8.0f;   // world z
+constexpr float FloorFront = HoleMovement::BoundaryUp + 8.0f;     // world z
+constexpr float SolidFloorThickness = 4.0f;  // thick, so nothing tunnels through it in a long step
+constexpr int HoleOutlinePoints = 64;
+constexpr float HoleRadius = 1.0f;           // at scale 1
+constexpr float TriggerRadius = 1.1f;        // a little wider than the opening, so items switch floors early
+constexpr float TriggerTop = 2.5f;           // world units above the floor
+constexpr float TriggerBottom = -6.0f;       // below the solid floor, so a falling item stays inside
+constexpr float PitDepth = 6.0f;
+constexpr int PitWallSegments = 20;
+constexpr glm::vec3 CameraOffset{0.0f, 12.5f, -9.5f};  // from the hole, inside the rig
+constexpr float CameraPitchDegrees = 53.0f;
+
+std::vector<glm::vec2> Circle(int points, float radius) {
+    std::vector<glm::vec2> outline;
+    for (int i = 0; i < points; ++i) {
+        const float angle = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(points);
+        outline.emplace_back(radius * std::cos(angle), radius * std::sin(angle));
+    }
+    return outline;
+}
+
+std::shared_ptr<engine::Mesh> RingMesh(float inner, float outer, float height) {
+    std::vector<glm::vec2> points;
+    std::vector<std::uint32_t> indices;
+    const auto segments = static_cast<std::uint32_t>(HoleOutlinePoints);
+    for (const glm::vec2& direction : Circle(HoleOutlinePoints, 1.0f)) {
+        points.push_back(direction * inner);
+        points.push_back(direction * outer);
+    }
+    for (std::uint32_t i = 0; i < segments; ++i) {
+        const std::uint32_t a = 2 * i, b = 2 * i + 1, c = 2 * ((i + 1) % segments), d = c + 1;
+        indices.insert(indices.end(), {a, b, d, a, d, c});
+    }
+    auto mesh = std::make_shared<engine::Mesh>();
+    mesh->SetFloorTriangles(points, indices, height);
+    return mesh;
+}
+
+struct Floor {
+    engine::Collider* solid;
+    engine::MeshCollider* cut;
+    engine::PolygonCollider2D* outline;
+    engine::PolygonCollider2D* holeOutline;
+    GameObject* look;
+};
+
+Floor BuildFloor(World& world) {
+    GameObject& solid = world.CreateObject("Solid floor");
+    auto& solidCollider = solid.AddComponent<engine::BoxCollider>(
+        glm::vec3(2 * FloorHalfWidth, SolidFloorThickness, FloorFront - FloorBack),
+        glm::vec3(0.0f, -SolidFloorThickness / 2, (FloorFront + FloorBack) / 2));
+
+    // The 2D plane: local and world 2D coordinates agree because these objects sit at its origin unturned.
+    GameObject& plane = world.CreateObject("Floor plane 2D");
+    GameObject& ground2D = world.CreateObject("Ground 2D", &plane.GetTransform());
+    auto& outline = ground2D.AddComponent<engine::PolygonCollider2D>();
+    outline.SetPath(0, {{-FloorHalfWidth, FloorBack}, {FloorHalfWidth, FloorBack}, {FloorHalfWidth, FloorFront},
+                        {-FloorHalfWidth, FloorFront}});
+    GameObject& hole2D = world.CreateObject("Hole 2D", &plane.GetTransform());
+    auto& holeOutline = hole2D.AddComponent<engine::PolygonCollider2D>();
+    holeOutline.SetPath(0, Circle(HoleOutlinePoints, HoleRadius));
+
+    GameObject& cut = world.CreateObject("Cut floor");
+    cut.GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0)));
+    auto& cutCollider = cut.AddComponent<engine::MeshCollider>();
+
+    GameObject& look = world.CreateObject("Floor look");
+    return {&solidCollider, &cutCollider, &outline, &holeOutline, &look};
+}
+
+void BuildPit(World& world, engine::Transform& hole) {
+    GameObject& pit = world.CreateObject("Pit", &hole);
+    auto& walls = pit.AddComponent<MeshRenderer>();
+    const float segment = glm::two_pi<float>() * (HoleRadius + 0.05f) / PitWallSegments * 1.1f;
+    for (int i = 0; i < PitWallSegments; ++i) {
+        const float angle = glm::two_pi<float>() * (static_cast<float>(i) + 0.5f) / PitWallSegments;
+        const glm::vec3 offset{(HoleRadius + 0.08f) * std::cos(angle), -0.03f - PitDepth / 2,
+                               (HoleRadius + 0.08f) * std::sin(angle)};
+        const glm::quat turn = glm::angleAxis(-angle, glm::vec3(0, 1, 0));
+        walls.AddPart(Primitives::Box(), Palette::PitWall, offset, {0.1f, PitDepth, segment}, turn);
+    }
+    walls.AddPart(Primitives::Cylinder(), Palette::PitWall, {0.0f, -PitDepth, 0.0f}, {2.4f, 0.1f, 2.4f});
+}
+
+void BuildArrow(World& world, engine::Transform& hole, GameObject*& arrowOut) {
+    // The mount turns the arrow's plane onto the floor: its local z is the vertical, its local y world +z.
+    GameObject& mount = world.CreateObject("Arrow mount", &hole);
+    mount.GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0)));
+    GameObject& arrow = world.CreateObject("Arrow", &mount.GetTransform());
+    auto& look = arrow.AddComponent<MeshRenderer>();
+    look.AddPart(Primitives::Box(), Palette::Arrow, {0.0f, 1.55f, -0.03f}, {0.22f, 0.45f, 0.04f});
+    look.AddPart(Primitives::Cone(), Palette::Arrow, {0.0f, 2.0f, -0.03f}, {0.62f, 0.5f, 0.05f});
+    arrow.SetActive(false);
+    arrowOut = &arrow;
+}
+
+struct Hole {
+    GameObject* object;
+    GameObject* arrow;
+    GameObject* trigger;
+};
+
+Hole BuildHole(World& world) {
+    GameObject& hole = world.CreateObject("Hole");
+    GameObject& rim = world.CreateObject("Rim", &hole.GetTransform());
+    rim.AddComponent<MeshRenderer>().AddPart(RingMesh(HoleRadius, HoleRadius + 0.1f, 0.012f), Palette::Rim);
+    BuildPit(world, hole.GetTransform());
+
+    GameObject& trigger = world.CreateObject("Hole trigger", &hole.GetTransform());
+    engine::ColliderPart volume;
+    volume.shape = engine::PrimitiveShape::Cylinder;
+    volume.center = {0.0f, (TriggerTop + TriggerBottom) / 2, 0.0f};
+    volume.size = {2 * TriggerRadius, TriggerTop - TriggerBottom, 2 * TriggerRadius};
+    trigger.AddComponent<engine::TriggerVolume>(volume);
+
+    GameObject* arrow = nullptr;
+    BuildArrow(world, hole.GetTransform(), arrow);
+    return {&hole, arrow, &trigger};
+}
+
+GameObject& BuildCameraRig(World& world) {
+    GameObject& rig = world.CreateObject("Hole camera rig");
+    GameObject& cameraObject = world.CreateObject("Main Camera", &rig.GetTransform());
+    cameraObject.GetTransform().SetLocalPosition(CameraOffset);
+    cameraObject.GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(CameraPitchDegrees), glm::vec3(1, 0, 0)));
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.fieldOfView = 50.0f;
+    camera.clearColor = Palette::Backdrop;
+    world.CreateObject("Light").AddComponent<engine::SceneLighting>();
+    return rig;
+}
+
+GameObject& BuildHud(World& world) {
+    GameObject& canvasObject = world.CreateObject("HUD");
+    canvasObject.AddComponent<engine::Canvas>();
+    canvasObject.AddComponent<engine::CanvasScaler>();
+    canvasObject.AddComponent<engine::RectTransform>();
+    JoystickLook::Add<FloatingJoystick>(world, canvasObject.GetTransform());
+    return canvasObject;
+}
+
+std::vector<engine::Template> LayoutTemplates(const GameContent& content) {
+    std::vector<engine::Template> layouts;
+    for (const auto& layout : content.layouts)
+        layouts.push_back(layout ? ItemFactory::LayoutTemplate(*layout, content.items) : engine::Template());
+    return layouts;
+}
+
+void BuildRules(World& world, GameObject& cameraRig, GameObject& hole, std::vector<engine::Template> layouts) {
+    const GameContent& content = GameContent::Get();
+    GameObject& rules = world.CreateObject("Level rules");
+    rules.AddComponent<SaveLoadSystem>();
+    rules.AddComponent<LayoutSystem>(std::move(layouts));
+    rules.AddComponent<PointsSystem>();
+    rules.AddComponent<MoneySystem>();
+    rules.AddComponent<TimerSystem>();
+    rules.AddComponent<TutorialSystem>();
+    rules.AddComponent<HoleFill>();
+    const UpgradePriceLists prices = content.prices.value_or(UpgradePriceLists{});
+    rules.AddComponent<TimerUpgrade>(prices.timer);
+    rules.AddComponent<SizeUpgrade>(prices.size);
+    rules.AddComponent<SpeedUpgrade>(prices.speed);
+    hole.AddComponent<HoleSize>(cameraRig);
+}
+
+}  // namespace
+
+void BuildHoleScene(World& world) { BuildHoleScene(world, LayoutTemplates(GameContent::Get())); }
+
+void BuildHoleScene(World& world, std::vector<engine::Template> layouts) {
+    World::Batch batch(world);
+    GameObject& cameraRig = BuildCameraRig(world);
+    const Floor floor = BuildFloor(world);
+    const Hole hole = BuildHole(world);
+    BuildHud(world);
+
+    auto& ignore = hole.trigger->AddComponent<HoleIgnoreCollisions>();
+    ignore.groundCollider = floor.solid;
+    ignore.generatedMeshCollider = floor.cut;
+
+    BuildRules(world, cameraRig, *hole.object, std::move(layouts));
+
+    auto& movement = hole.object->AddComponent<HoleMovement>();
+    movement.hole2DCollider = floor.holeOutline;
+    movement.ground2DCollider = floor.outline;
+    movement.generatedMeshCollider = floor.cut;
+    movement.holeCameraParent = &cameraRig;
+    movement.holeArrowParent = hole.arrow;
+
+    auto mesh = std::make_shared<engine::Mesh>();
+    floor.look->AddComponent<MeshRenderer>().AddPart(mesh, Palette::Floor);
+    floor.look->AddComponent<CutFloorLook>(movement, mesh);
+}
+
+}  // namespace game

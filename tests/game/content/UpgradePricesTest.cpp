@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "engine/platform/Log.h"
+#include "game/content/GameContent.h"
+#include "game/content/UpgradePrices.h"
+
+namespace {
+
+using game::UpgradePriceLists;
+using game::UpgradePrices;
+
+TEST(UpgradePricesTest, PricesPastTheListRiseByOneStepPerPurchase) {
+    const UpgradePrices prices{25, {50, 80, 120}};
+    const int expected[] = {50, 80, 120, 145, 170};
+    for (int index = 0; index < 5; ++index) EXPECT_EQ(prices.GetUpgradePrice(index), expected[index]);
+    EXPECT_EQ(prices.GetUpgradePrice(std::numeric_limits<int>::max()), std::numeric_limits<int>::max());
+    EXPECT_EQ((UpgradePrices{10, {}}.GetUpgradePrice(0)), std::numeric_limits<int>::max());
+}
+
+// Coins equal points, so what the first levels' rooms are worth is what a new player can spend.
+int CoinsOfLayout(int index) {
+    const auto& content = game::GameContent::Get();
+    int coins = 0;
+    for (const auto& placement : content.layouts[static_cast<size_t>(index)]->placements)
+        coins += content.items.Find(placement.kind)->settings.Point();
+    return coins;
+}
+
+TEST(UpgradePricesTest, TheShippedListsRiseAndTheFirstOfEachIsAffordableAfterOneOrTwoLevels) {
+    const auto lists = UpgradePriceLists::LoadFile(UpgradePriceLists::DefaultPath());
+    ASSERT_TRUE(lists);
+    const int afterFirstLevel = CoinsOfLayout(0);
+    const int afterSecondLevel = afterFirstLevel + CoinsOfLayout(1);
+    for (const UpgradePrices* prices : {&lists->timer, &lists->size, &lists->speed}) {
+        EXPECT_GT(prices->GetUpgradePrice(0), afterFirstLevel / 2);  // a real choice, not free
+        EXPECT_LE(prices->GetUpgradePrice(0), afterSecondLevel);
+        for (int index = 1; index < 10; ++index)
+            EXPECT_GT(prices->GetUpgradePrice(index), prices->GetUpgradePrice(index - 1));
+    }
+}
+
+TEST(UpgradePricesTest, UnusablePriceFilesAreContentErrorsNamingTheProblem) {
+    const std::string good = R"("upgradePriceList":[10,20],"afterArrayPriceIncrease":5)";
+    const struct {
+        std::string text;
+        const char* reason;
+    } cases[] = {
+        {"[1,2]", "expected an object"},
+        {"{\"timer\":{" + good + "},\"size\":{" + good + "}}", "speed has no price list"},
+        {R"({"timer":{"upgradePriceList":[],"afterArrayPriceIncrease":5},"size":{)" + good + "},\"speed\":{" +
+             good + "}}",
+         "timer: upgradePriceList has no entries"},
+        {R"({"timer":{"upgradePriceList":[30,20],"afterArrayPriceIncrease":5},"size":{)" + good +
+             "},\"speed\":{" + good + "}}",
+         "timer: prices must not fall"},
+        {R"({"timer":{)" + good +
+             R"(},"size":{"upgradePriceList":[10,0],"afterArrayPriceIncrease":5},"speed":{)" + good + "}}",
+         "size: every price must be a positive integer"},
+        {R"({"timer":{)" + good + "},\"size\":{" + good + R"(},"speed":{"upgradePriceList":[10]}})",
+         "speed: afterArrayPriceIncrease must be"},
+    };
+    for (const auto& c : cases) {
+        engine::LogCapture log;
+        EXPECT_FALSE(UpgradePriceLists::Parse(c.text, "upgrade_prices.json")) << c.text;
+        EXPECT_TRUE(
+            log.ContainsSubstring(engine::LogLevel::Error, std::string("upgrade_prices.json: ") + c.reason))
+            << c.text;
+    }
+}
+
+}  // namespace

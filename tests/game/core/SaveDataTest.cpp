@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <limits>
+
+#include "engine/platform/Log.h"
+#include "game/core/SaveData.h"
+#include "support/TempDataDirectory.h"
+
+namespace {
+
+using engine::LogLevel;
+using game::SaveData;
+
+struct Values {
+    int money, level, timer, size, speed, timesFail, seenFailTutorial;
+    float highscore;
+    bool operator==(const Values&) const = default;
+};
+
+Values Current() {
+    return {SaveData::Money(),
+            SaveData::Level(),
+            SaveData::TimerUpgrade(),
+            SaveData::SizeUpgrade(),
+            SaveData::SpeedUpgrade(),
+            SaveData::TimesFail(),
+            SaveData::TimesSeenFailTutorial(),
+            SaveData::HighscorePercentage()};
+}
+
+void SetAll(const Values& v) {
+    SaveData::LoadCustom(v.money, v.level, v.timer, v.size, v.speed, v.highscore, v.seenFailTutorial,
+                         v.timesFail);
+}
+
+constexpr Values Zero{0, 0, 0, 0, 0, 0, 0, 0.0f};
+constexpr Values Playing{37, 6, 2, 1, 3, 4, 2, 0.4f};
+
+class SaveDataTest : public ::testing::Test {
+protected:
+    void SetUp() override { SetAll(Playing); }  // anything left over must be replaced by Load
+
+    testing_support::TempDataDirectory data;
+    engine::LogCapture log;
+};
+
+TEST_F(SaveDataTest, FirstLaunchLoadsZerosAndTheFirstSaveCreatesTheFile) {
+    SaveData::Load();
+    EXPECT_EQ(Current(), Zero);
+    EXPECT_EQ(data.Read("savefile.json"), "<missing>");
+
+    ASSERT_TRUE(SaveData::Save());
+    EXPECT_EQ(
+        data.Read("savefile.json"),
+        R"({"savedMoney":0,"savedLevel":0,"savedTimerUpgrade":0,"savedSizeUpgrade":0,"savedSpeedUpgrade":0,)"
+        R"("savedTimesFail":0,"savedTimesSeenFailTutorial":0,"savedHighscorePercentage":0.0})");
+}
+
+TEST_F(SaveDataTest, FileHasTheEightMembersInOrderOnOneLine) {
+    SetAll({37, 1, 0, 0, 0, 0, 0, 0.0f});
+    ASSERT_TRUE(SaveData::Save());
+    EXPECT_EQ(
+        data.Read("savefile.json"),
+        R"({"savedMoney":37,"savedLevel":1,"savedTimerUpgrade":0,"savedSizeUpgrade":0,"savedSpeedUpgrade":0,)"
+        R"("savedTimesFail":0,"savedTimesSeenFailTutorial":0,"savedHighscorePercentage":0.0})");
+}
+
+TEST_F(SaveDataTest, SaveThenLoadGivesBackTheSameValuesAndFloatBits) {
+    for (const float fraction : {0.4f, 1.0f / 3.0f, 0.1f + 0.2f, 1.0e-7f}) {
+        SetAll({123456, 9, 1, 2, 3, 4, 5, fraction});
+        ASSERT_TRUE(SaveData::Save());
+        SetAll(Zero);
+        SaveData::Load();
+        EXPECT_EQ(Current(), (Values{123456, 9, 1, 2, 3, 4, 5, fraction})) << fraction;
+    }
+}
+
+TEST_F(SaveDataTest, LoadCustomChangesTheValuesButNotTheFile) {
+    ASSERT_TRUE(SaveData::Save());
+    const std::string before = data.Read("savefile.json");
+
+    SetAll({1, 2, 3, 4, 5, 6, 7, 0.5f});
+    EXPECT_EQ(Current(), (Values{1, 2, 3, 4, 5, 6, 7, 0.5f}));
+    EXPECT_EQ(data.Read("savefile.json"), before);
+
+    SaveData::Load();
+    EXPECT_EQ(Current(), Playing);
+}
+
+TEST_F(SaveDataTest, NonFiniteBestAttemptIsSavedAsZero) {
+    SaveData::SetHighscorePercentage(std::numeric_limits<float>::quiet_NaN());
+    ASSERT_TRUE(SaveData::Save());
+    EXPECT_NE(data.Read("savefile.json").find(R"("savedHighscorePercentage":0.0})"), std::string::npos);
+    EXPECT_TRUE(log.ContainsSubstring(LogLevel::Warning, "HighscorePercentage is not a finite number"));
+}
+
+TEST_F(SaveDataTest, FailedWriteKeepsThePreviousFileAndReportsIt) {
+    ASSERT_TRUE(SaveData::Save());
+    const std::string before = data.Read("savefile.json");
+    // A directory where the temporary file has to go makes the write fail even for root.
+    std::filesystem::create_directory(data.File("savefile.json.tmp"));
+
+    SaveData::SetMoney(999);
+    EXPECT_FALSE(SaveData::Save());
+    EXPECT_EQ(data.Read("savefile.json"), before);
+    EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, "savefile.json"));
+    EXPECT_EQ(SaveData::Money(), 999);  // the game goes on with what it has
+}
+
+struct FileCase {
+    const char* name;
+    const char* content;
+    bool movedAside;
+    const char* logged;  // substring of the error (moved aside) or warning (tolerated)
+    Values expected;
+};
+
+class SaveFileContentTest : public SaveDataTest, public ::testing::WithParamInterface<FileCase> {};
+
+TEST_P(SaveFileContentTest, LoadsWhatItCanAndKeepsWhatItCannot) {
+    const FileCase& c = GetParam();
+    data.Write("savefile.json", c.content);
+    data.Write("savefile.json.corrupt", "an older corrupt file");
+
+    SaveData::Load();
+
+    EXPECT_EQ(Current(), c.expected);
+    if (c.movedAside) {
+        EXPECT_EQ(data.Read("savefile.json"), "<missing>");
+        EXPECT_EQ(data.Read("savefile.json.corrupt"), c.content);
+        EXPECT_TRUE(
+            log.ContainsSubstring(LogLevel::Error, data.File("savefile.json").string() + " cannot be used"));
+        EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, c.logged));
+    } else {
+        EXPECT_EQ(data.Read("savefile.json"), c.content);
+        EXPECT_TRUE(c.logged[0] == '\0' ? log.Lines().empty()
+                                        : log.ContainsSubstring(LogLevel::Warning, c.logged));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SaveFileContentTest,
+    ::testing::Values(
+        FileCase{"not_json", R"({"savedMoney":5,)", true, "(not JSON)", Zero},
+        FileCase{"not_an_object", "[5, 1]", true, "(not a JSON object)", Zero},
+        FileCase{"wrong_member_type", R"({"savedMoney":5,"savedLevel":"3"})", true,
+                 "savedLevel is not an integer", Zero},
+        FileCase{"fraction_for_an_integer", R"({"savedMoney":5.5})", true, "savedMoney is not an integer",
+                 Zero},
+        FileCase{"integer_out_of_range", R"({"savedMoney":2147483648})", true,
+                 "savedMoney is out of the 32-bit", Zero},
+        FileCase{"float_out_of_range", R"({"savedLevel":2,"savedHighscorePercentage":1e300})", true,
+                 "savedHighscorePercentage is out of the 32-bit", Zero},
+        FileCase{"null_float_reads_as_zero",
+                 R"({"savedLevel":3,"savedHighscorePercentage":null})",
+                 false,
+                 "savedHighscorePercentage is not a finite number",
+                 {0, 3, 0, 0, 0, 0, 0, 0.0f}},
+        FileCase{
+            "missing_member_reads_as_zero",
+            R"({"savedMoney":8,"savedLevel":2,"savedTimerUpgrade":1,"savedSizeUpgrade":0,"savedSpeedUpgrade":0,)"
+            R"("savedTimesFail":0,"savedTimesSeenFailTutorial":0})",
+            false,
+            "missing savedHighscorePercentage; read as 0",
+            {8, 2, 1, 0, 0, 0, 0, 0.0f}},
+        FileCase{
+            "extra_member_is_ignored",
+            R"({"savedMoney":8,"savedLevel":2,"savedTimerUpgrade":1,"savedSizeUpgrade":0,"savedSpeedUpgrade":0,)"
+            R"("savedTimesFail":0,"savedTimesSeenFailTutorial":0,"savedHighscorePercentage":0.25,"cloud":1})",
+            false,
+            "",
+            {8, 2, 1, 0, 0, 0, 0, 0.25f}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

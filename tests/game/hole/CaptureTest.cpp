@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "game/hole/HoleIgnoreCollisions.h"
+#include "game/hole/HoleMovement.h"
+#include "game/hole/HoleSceneFixture.h"
+
+namespace {
+
+using testing_support::HoleSceneFixture;
+
+float Height(engine::GameObject& object) { return object.GetTransform().Position().y; }
+
+TEST(CaptureTest, ItemOverTheOpeningFallsAndIsCollectedExactlyOnce) {
+    HoleSceneFixture scene({{"mug", {0.0f, 0.0f}, 0.0f}});
+    engine::GameObject& mug = scene.ItemNamed("mug");
+    scene.StepSeconds(4.0f);
+    EXPECT_EQ(scene.collectedPoints, std::vector<int>{1});
+    EXPECT_FALSE(mug.ActiveSelf());  // fell past the switch-off depth
+}
+
+TEST(CaptureTest, ItemLargerThanTheOpeningRestsOnItsRim) {
+    HoleSceneFixture scene({{"sofa", {0.0f, 0.0f}, 0.0f}});
+    engine::GameObject& sofa = scene.ItemNamed("sofa");
+    scene.StepSeconds(3.0f);
+    EXPECT_TRUE(scene.collectedPoints.empty());
+    EXPECT_GT(Height(sofa), -0.3f);
+}
+
+TEST(CaptureTest, ItemBesideTheHoleNeverFallsAndDoesNotCreep) {
+    HoleSceneFixture scene({{"chair", {3.5f, 0.5f}, 20.0f}, {"book_stack", {-3.0f, 1.0f}, 0.0f}});
+    engine::GameObject& chair = scene.ItemNamed("chair");
+    const glm::vec3 start = chair.GetTransform().Position();
+    scene.StepSeconds(1.0f);
+    const glm::vec3 settled = chair.GetTransform().Position();
+    scene.StepSeconds(4.0f);
+    EXPECT_TRUE(scene.collectedPoints.empty());
+    EXPECT_NEAR(settled.y, start.y, 0.05f);
+    EXPECT_LT(glm::distance(settled, chair.GetTransform().Position()), 0.01f);
+}
+
+TEST(CaptureTest, NothingFallsThroughTheSolidFloorInThirdOfASecondFrames) {
+    HoleSceneFixture scene({{"wardrobe", {4.0f, 6.0f}, 0.0f}, {"mug", {-3.0f, 3.0f}, 0.0f},
+                            {"bed", {-5.0f, 9.0f}, 0.0f}});
+    scene.StepSeconds(5.0f, 1.0f / 3.0f);
+    for (const char* kind : {"wardrobe", "mug", "bed"}) EXPECT_GT(Height(scene.ItemNamed(kind)), -0.1f) << kind;
+    EXPECT_TRUE(scene.collectedPoints.empty());
+}
+
+TEST(CaptureTest, DrivenUnderAnItemTheHoleSwallowsItWhileOthersStay) {
+    HoleSceneFixture scene({{"mug", {0.0f, 5.0f}, 0.0f}, {"vase", {6.0f, 0.0f}, 0.0f}});
+    scene.Press();
+    scene.Drag({0.0f, 200.0f});  // straight up the screen: world +z
+    scene.StepSeconds(2.5f);
+    scene.Release();
+    scene.StepSeconds(1.0f);
+    EXPECT_EQ(scene.collectedPoints, std::vector<int>{1});
+    EXPECT_GT(Height(scene.ItemNamed("vase")), -0.1f);
+}
+
+TEST(CaptureTest, ItemLeftOnTheRimStandsOnTheSolidFloorAgainOnceTheHoleMovesAway) {
+    // The chair's edge overlaps the trigger while its centre of mass stays over the floor: it rests on the cut
+    // floor, then on the solid floor again once the hole has left it behind.
+    HoleSceneFixture scene({{"chair", {1.8f, 0.0f}, 0.0f}});
+    engine::GameObject& chair = scene.ItemNamed("chair");
+    auto& physics = *scene.World().GetSystem<engine::PhysicsWorld>();
+    const auto& floors = *scene.World().FindObjectOfType<game::HoleIgnoreCollisions>();
+    auto& body = *chair.GetComponent<engine::Collider>();
+    scene.StepSeconds(1.0f);
+    ASSERT_GT(Height(chair), -0.05f);
+    ASSERT_TRUE(physics.IsIgnoringCollision(body, *floors.groundCollider));  // standing on the cut floor
+    scene.Press();
+    scene.Drag({-200.0f, 0.0f});
+    scene.StepSeconds(1.5f);
+    scene.Release();
+    scene.StepSeconds(2.0f);
+    EXPECT_TRUE(scene.collectedPoints.empty());
+    EXPECT_FALSE(physics.IsIgnoringCollision(body, *floors.groundCollider));
+    EXPECT_NEAR(Height(chair), 0.0f, 0.05f);
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include "game/core/PublishEvents.h"
+#include "game/core/SaveData.h"
+#include "game/hole/HoleRulesScene.h"
+#include "game/hole/UpgradesBase.h"
+#include "support/TempDataDirectory.h"
+
+namespace {
+
+using engine::LogLevel;
+using game::RewardType;
+using game::SaveData;
+using testing_support::HoleRulesScene;
+
+// Prices of the test list {50, 80, 120} with a step of 25.
+class UpgradesTest : public ::testing::Test {
+protected:
+    // Saved progress at a level past the tutorials, so every press is paid for.
+    void Saved(int money, int timer = 0, int size = 0, int speed = 0) {
+        SaveData::LoadCustom(money, 4, timer, size, speed, 0.0f, 0, 0);
+        ASSERT_TRUE(SaveData::Save());
+    }
+
+    testing_support::TempDataDirectory data;
+};
+
+TEST_F(UpgradesTest, CollectedPointsAreCoinsAndABuyTakesThePriceFromBalanceAndSave) {
+    Saved(0);
+    {
+        HoleRulesScene scene;
+        scene.Start();
+        scene.Collect(5);
+        scene.Collect(12);
+        EXPECT_EQ(scene.money->CurrentMoney(), 17);
+        EXPECT_EQ(SaveData::Money(), 0);  // earned coins reach the save only at the level's end
+    }
+    Saved(60);
+    HoleRulesScene scene;
+    scene.Start();
+    ASSERT_TRUE(scene.timer->CanPay());
+    scene.timer->UpgradePress();
+    EXPECT_EQ(scene.money->CurrentMoney(), 10);
+    EXPECT_EQ(SaveData::Money(), 10);
+    EXPECT_EQ(scene.timer->CurrentUpgradeIndex(), 1);
+    EXPECT_EQ(scene.timer->CurrentPrice(), 80);
+}
+
+TEST_F(UpgradesTest, LoadedCountsSetThePriceAndMoneyExactlyAtThePriceIsAffordable) {
+    Saved(145, 3, 1, 0);
+    HoleRulesScene scene;
+    scene.Start();
+    EXPECT_EQ(scene.timer->CurrentUpgradeIndex(), 3);
+    EXPECT_EQ(scene.timer->CurrentPrice(), 145);  // past the list: 120 + 25
+    EXPECT_TRUE(scene.timer->CanPay());
+    EXPECT_EQ(scene.size->CurrentPrice(), 80);
+    EXPECT_TRUE(scene.size->CanPay());
+}
+
+TEST_F(UpgradesTest, AnUnaffordablePressChangesNothing) {
+    Saved(49);
+    HoleRulesScene scene;
+    scene.Start();
+    scene.speed->UpgradePress();
+    EXPECT_EQ(scene.speed->CurrentUpgradeIndex(), 0);
+    EXPECT_EQ(scene.money->CurrentMoney(), 49);
+    EXPECT_EQ(SaveData::SpeedUpgrade(), 0);
+}
+
+TEST_F(UpgradesTest, EveryKindRechecksAffordabilityAfterAnotherKindsPurchase) {
+    Saved(100);
+    HoleRulesScene scene;
+    scene.Start();
+    scene.timer->UpgradePress();  // 100 - 50
+    EXPECT_TRUE(scene.size->CanPay());
+    scene.size->UpgradePress();  // 50 - 50
+    EXPECT_FALSE(scene.speed->CanPay());
+    EXPECT_FALSE(scene.timer->CanPay());
+
+    scene.Collect(500);  // coins earned during the level do not reopen the offers
+    EXPECT_FALSE(scene.speed->CanPay());
+}
+
+TEST_F(UpgradesTest, TutorialPressesAreFreeUntilTheTutorialEnds) {
+    Saved(200);
+    HoleRulesScene scene;
+    scene.Start();
+    game::HoleBackendEvents::SecondTutorialEvent();
+    EXPECT_EQ(scene.size->CurrentPrice(), 0);
+    EXPECT_TRUE(scene.size->TutorialActive());
+
+    scene.size->UpgradePress();
+    scene.size->UpgradePress();
+    EXPECT_EQ(scene.size->CurrentUpgradeIndex(), 2);
+    EXPECT_EQ(scene.money->CurrentMoney(), 200);
+    EXPECT_EQ(SaveData::SizeUpgrade(), 2);
+
+    game::HoleBackendEvents::SecondTutorialEndEvent();
+    EXPECT_FALSE(scene.size->TutorialActive());
+    EXPECT_EQ(scene.size->CurrentPrice(), 120);
+    EXPECT_TRUE(scene.size->CanPay());
+    scene.size->UpgradePress();
+    EXPECT_EQ(scene.money->CurrentMoney(), 80);
+}
+
+TEST_F(UpgradesTest, ARewardUpgradesOnlyTheKindItWasShownFor) {
+    struct Case {
+        RewardType reward;
+        int timer, size, speed;
+    };
+    for (const Case c : {Case{RewardType::Revive, 0, 0, 0}, Case{RewardType::Timer, 1, 0, 0},
+                         Case{RewardType::Size, 0, 1, 0}, Case{RewardType::Speed, 0, 0, 1}}) {
+        Saved(0);
+        HoleRulesScene scene;
+        scene.Start();
+        game::PublishEvents::UpgradeRewardEvent(c.reward);
+        const int reward = static_cast<int>(c.reward);
+        EXPECT_EQ(scene.timer->CurrentUpgradeIndex(), c.timer) << reward;
+        EXPECT_EQ(scene.size->CurrentUpgradeIndex(), c.size) << reward;
+        EXPECT_EQ(scene.speed->CurrentUpgradeIndex(), c.speed) << reward;
+        EXPECT_EQ(SaveData::TimerUpgrade() + SaveData::SizeUpgrade() + SaveData::SpeedUpgrade(),
+                  c.timer + c.size + c.speed)
+            << reward;
+        EXPECT_EQ(scene.money->CurrentMoney(), 0);
+    }
+}
+
+TEST_F(UpgradesTest, AWonLevelStartsTheNextWithLevelOnePrices) {
+    Saved(300, 1, 2, 0);
+    {
+        HoleRulesScene scene({testing_support::Worth(10)});
+        scene.Start();
+        scene.timer->UpgradePress();
+        scene.Collect(10);
+        scene.Finish();
+    }
+    HoleRulesScene next;
+    next.Start();
+    for (const game::UpgradesBase* upgrade :
+         std::initializer_list<const game::UpgradesBase*>{next.timer, next.size, next.speed}) {
+        EXPECT_EQ(upgrade->CurrentUpgradeIndex(), 0);
+        EXPECT_EQ(upgrade->CurrentPrice(), 50);
+    }
+}
+
+TEST_F(UpgradesTest, WithoutAMoneySystemTheUpgradeSwitchesItselfOff) {
+    Saved(100);
+    testing_support::TestWorld test;
+    auto& upgrade = test.world.CreateObject("TimerUpgrade")
+                        .AddComponent<game::TimerUpgrade>(HoleRulesScene::TestPrices());
+    EXPECT_TRUE(
+        test.log.Contains(LogLevel::Warning, "no moneySystem instance found, disabling upgrade system"));
+    EXPECT_FALSE(upgrade.GetGameObject().ActiveSelf());
+    game::HoleBackendEvents::MoneyLoadEvent();
+    EXPECT_EQ(upgrade.CurrentUpgradeIndex(), 0);
+}
+
+}  // namespace
