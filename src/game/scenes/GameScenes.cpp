@@ -3,11 +3,12 @@
 #include "engine/scene/World.h"
 #include "game/scenes/GalleryScene.h"
 #include "game/scenes/HoleScene.h"
+#include "game/scenes/LoadingScene.h"
 
 namespace game {
 
 void RegisterGameScenes(engine::SceneManager& scenes) {
-    scenes.Register(0, "Loading", [](engine::World&) {});
+    scenes.Register(0, "Loading", BuildLoadingScene);
     scenes.Register(1, "Hole", [](engine::World& world) { BuildHoleScene(world); });
     scenes.Register(2, "Makeover", [](engine::World&) {});
     scenes.Register(GalleryBuildIndex, "Gallery", BuildGalleryScene);

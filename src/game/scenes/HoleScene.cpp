@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/content/GameContent.h"
+#include "game/core/MyDataValues.h"
 #include "game/core/SaveLoadSystem.h"
 #include "game/hole/CutFloorLook.h"
 #include "game/hole/HoleFill.h"
@@ -35,6 +36,8 @@
 #include "game/hole/TutorialSystem.h"
 #include "game/hud/FloatingJoystick.h"
 #include "game/hud/JoystickLook.h"
+#include "game/scenes/LevelEndHud.h"
+#include "game/scenes/SceneCurtain.h"
 
 namespace game {
 namespace {
@@ -60,15 +63,15 @@ constexpr float FloorBack = -HoleMovement::BoundaryDown - 8.0f;   // world z
 constexpr float FloorFront = HoleMovement::BoundaryUp + 8.0f;     // world z
 constexpr float SolidFloorThickness = 4.0f;  // thick, so nothing tunnels through it in a long step
 constexpr int HoleOutlinePoints = 64;
-constexpr float HoleRadius = 1.0f;           // at scale 1
-constexpr float TriggerRadius = 1.1f;        // a little wider than the opening, so items switch floors early
-constexpr float TriggerTop = 2.5f;           // world units above the floor
-constexpr float TriggerBottom = -6.0f;       // below the solid floor, so a falling item stays inside
+constexpr float HoleRadius = 1.0f;      // at scale 1
+constexpr float TriggerRadius = 1.1f;   // a little wider than the opening, so items switch floors early
+constexpr float TriggerTop = 2.5f;      // world units above the floor
+constexpr float TriggerBottom = -6.0f;  // below the solid floor, so a falling item stays inside
 constexpr float PitDepth = 6.0f;
 constexpr int PitWallSegments = 20;
-constexpr float GrowthRingUnitsPerWorldUnit = 100.0f;  // the ring's canvas is laid out in hundredths
-constexpr float GrowthRingDiameter = 2.7f;   // world units at hole scale 1, just outside the rim
-constexpr float GrowthRingThickness = 0.13f;  // world units
+constexpr float GrowthRingUnitsPerWorldUnit = 100.0f;   // the ring's canvas is laid out in hundredths
+constexpr float GrowthRingDiameter = 2.7f;              // world units at hole scale 1, just outside the rim
+constexpr float GrowthRingThickness = 0.13f;            // world units
 constexpr glm::vec3 CameraOffset{0.0f, 13.0f, -10.0f};  // from the hole, inside the rig
 constexpr float CameraPitchDegrees = 45.0f;  // looks past the hole, so the room ahead fills the screen
 
@@ -116,7 +119,9 @@ Floor BuildFloor(World& world) {
     GameObject& plane = world.CreateObject("Floor plane 2D");
     GameObject& ground2D = world.CreateObject("Ground 2D", &plane.GetTransform());
     auto& outline = ground2D.AddComponent<engine::PolygonCollider2D>();
-    outline.SetPath(0, {{-FloorHalfWidth, FloorBack}, {FloorHalfWidth, FloorBack}, {FloorHalfWidth, FloorFront},
+    outline.SetPath(0, {{-FloorHalfWidth, FloorBack},
+                        {FloorHalfWidth, FloorBack},
+                        {FloorHalfWidth, FloorFront},
                         {-FloorHalfWidth, FloorFront}});
     GameObject& hole2D = world.CreateObject("Hole 2D", &plane.GetTransform());
     auto& holeOutline = hole2D.AddComponent<engine::PolygonCollider2D>();
@@ -156,14 +161,15 @@ void BuildArrow(World& world, engine::Transform& hole, GameObject*& arrowOut) {
     arrowOut = &arrow;
 }
 
-// The growth bar as a ring lying on the floor around the hole, filling clockwise from the far side. A child of
-// the hole, so it grows with it; a world-space canvas, so it is drawn where the hole is.
+// The growth bar as a ring lying on the floor around the hole, filling clockwise from the far side. A child
+// of the hole, so it grows with it; a world-space canvas, so it is drawn where the hole is.
 engine::Image& BuildGrowthRing(World& world, engine::Transform& hole) {
     GameObject& canvasObject = world.CreateObject("Growth ring", &hole);
     canvasObject.GetTransform().SetLocalPosition({0.0f, 0.02f, 0.0f});
     canvasObject.GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0)));
     canvasObject.GetTransform().SetLocalScale(glm::vec3(1.0f / GrowthRingUnitsPerWorldUnit));
-    canvasObject.AddComponent<engine::RectTransform>().SetSize(glm::vec2(GrowthRingDiameter * GrowthRingUnitsPerWorldUnit));
+    canvasObject.AddComponent<engine::RectTransform>().SetSize(
+        glm::vec2(GrowthRingDiameter * GrowthRingUnitsPerWorldUnit));
     canvasObject.AddComponent<engine::Canvas>().renderMode = engine::RenderMode::WorldSpace;
 
     auto addRing = [&](const char* name, glm::vec4 color) -> engine::Image& {
@@ -213,7 +219,8 @@ GameObject& BuildCameraRig(World& world) {
     GameObject& rig = world.CreateObject("Hole camera rig");
     GameObject& cameraObject = world.CreateObject("Main Camera", &rig.GetTransform());
     cameraObject.GetTransform().SetLocalPosition(CameraOffset);
-    cameraObject.GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(CameraPitchDegrees), glm::vec3(1, 0, 0)));
+    cameraObject.GetTransform().SetLocalRotation(
+        glm::angleAxis(glm::radians(CameraPitchDegrees), glm::vec3(1, 0, 0)));
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.fieldOfView = 50.0f;
     camera.clearColor = Palette::Backdrop;
@@ -226,7 +233,8 @@ GameObject& BuildHud(World& world) {
     canvasObject.AddComponent<engine::Canvas>();
     canvasObject.AddComponent<engine::CanvasScaler>();
     canvasObject.AddComponent<engine::RectTransform>();
-    JoystickLook::Add<FloatingJoystick>(world, canvasObject.GetTransform());
+    auto& joystick = JoystickLook::Add<FloatingJoystick>(world, canvasObject.GetTransform());
+    BuildLevelEndHud(world, canvasObject.GetTransform(), joystick);
     return canvasObject;
 }
 
@@ -237,7 +245,8 @@ std::vector<engine::Template> LayoutTemplates(const GameContent& content) {
     return layouts;
 }
 
-void BuildRules(World& world, GameObject& cameraRig, const Hole& hole, std::vector<engine::Template> layouts) {
+void BuildRules(World& world, GameObject& cameraRig, const Hole& hole,
+                std::vector<engine::Template> layouts) {
     const GameContent& content = GameContent::Get();
     GameObject& rules = world.CreateObject("Level rules");
     rules.AddComponent<SaveLoadSystem>();
@@ -256,7 +265,9 @@ void BuildRules(World& world, GameObject& cameraRig, const Hole& hole, std::vect
 
 }  // namespace
 
-void BuildHoleScene(World& world) { BuildHoleScene(world, LayoutTemplates(GameContent::Get())); }
+void BuildHoleScene(World& world) {
+    BuildHoleScene(world, LayoutTemplates(GameContent::Get()));
+}
 
 void BuildHoleScene(World& world, std::vector<engine::Template> layouts) {
     World::Batch batch(world);
@@ -281,6 +292,9 @@ void BuildHoleScene(World& world, std::vector<engine::Template> layouts) {
     auto mesh = std::make_shared<engine::Mesh>();
     floor.look->AddComponent<MeshRenderer>().AddPart(mesh, Palette::Floor);
     floor.look->AddComponent<CutFloorLook>(movement, mesh);
+
+    // The hole scene leads to the makeover scene; until that exists, to the next hole level.
+    BuildSceneCurtain(world, world.Scenes().BuildIndexOf(MyDataValues::HoleSceneName));
 }
 
 }  // namespace game

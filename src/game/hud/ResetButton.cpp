@@ -1,0 +1,54 @@
+#include "game/hud/ResetButton.h"
+
+#include <glm/vec3.hpp>
+
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tween.h"
+#include "game/core/GeneralEvents.h"
+#include "game/core/HoleGameplayEvents.h"
+#include "game/core/HoleUIEvents.h"
+#include "game/core/MyDataValues.h"
+#include "game/core/SaveData.h"
+
+namespace game {
+
+using engine::Ease;
+using engine::Tween;
+
+void ResetButton::OnCreate() {
+    GetTransform().SetLocalScale(glm::vec3(0.0f));
+    pressed = false;
+    finished = false;
+}
+
+void ResetButton::OnEnable() {
+    HoleGameplayEvents::OnStartedMoving.Subscribe(this, &ResetButton::ShowButton);
+    HoleUIEvents::OnDontGiveUp.Subscribe(this, &ResetButton::ShowButton);
+    HoleGameplayEvents::OnTimeUp.Subscribe(this, &ResetButton::HideButton);
+    HoleGameplayEvents::OnScoreGoalCompleted.Subscribe(this, &ResetButton::HideButton);
+}
+
+void ResetButton::OnDisable() {
+    HoleGameplayEvents::OnStartedMoving.Unsubscribe(this, &ResetButton::ShowButton);
+    HoleUIEvents::OnDontGiveUp.Unsubscribe(this, &ResetButton::ShowButton);
+    HoleGameplayEvents::OnTimeUp.Unsubscribe(this, &ResetButton::HideButton);
+    HoleGameplayEvents::OnScoreGoalCompleted.Unsubscribe(this, &ResetButton::HideButton);
+}
+
+void ResetButton::ShowButton() {
+    if (SaveData::Level() == 0) return;
+    Tween::Scale(GetGameObject(), glm::vec3(1.0f), MyDataValues::UITransitionTime).SetEase(Ease::OutCubic);
+}
+
+void ResetButton::HideButton() {
+    finished = true;
+    Tween::Scale(GetGameObject(), glm::vec3(0.0f), MyDataValues::UITransitionTime).SetEase(Ease::InCubic);
+}
+
+void ResetButton::ResetLevel() {
+    if (pressed || finished) return;
+    pressed = true;
+    GeneralEvents::ResetSceneEvent();
+}
+
+}  // namespace game

@@ -1,0 +1,83 @@
+#include "game/hud/TimeUpUI.h"
+
+#include "engine/platform/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Text.h"
+#include "game/core/HoleGameplayEvents.h"
+#include "game/core/HoleUIEvents.h"
+#include "game/core/MyDataValues.h"
+
+namespace game {
+
+using engine::Ease;
+using engine::Tween;
+
+void TimeUpUI::OnCreate() {
+    hasWon = false;
+    hasSeenContinue = false;
+    levelOver = false;
+    text = finishText ? finishText->GetComponentInChildren<engine::Text>(true) : nullptr;
+    if (!text) {
+        engine::Log::Warning("no finish text found. disabling time up ui");
+        GetGameObject().SetActive(false);
+        return;
+    }
+    text->text = FailText;
+    finishText->SetActive(false);
+    if (continueUI) continueUI->SetActive(false);
+}
+
+void TimeUpUI::OnEnable() {
+    HoleGameplayEvents::OnTimeUp.Subscribe(this, &TimeUpUI::TimeUp);
+    HoleGameplayEvents::OnScoreGoalCompleted.Subscribe(this, &TimeUpUI::GameWin);
+    HoleUIEvents::OnDontGiveUp.Subscribe(this, &TimeUpUI::DontGiveUp);
+}
+
+void TimeUpUI::OnDisable() {
+    HoleGameplayEvents::OnTimeUp.Unsubscribe(this, &TimeUpUI::TimeUp);
+    HoleGameplayEvents::OnScoreGoalCompleted.Unsubscribe(this, &TimeUpUI::GameWin);
+    HoleUIEvents::OnDontGiveUp.Unsubscribe(this, &TimeUpUI::DontGiveUp);
+}
+
+void TimeUpUI::GameWin() {
+    text->text = WinText;
+    hasWon = true;
+}
+
+void TimeUpUI::TimeUp() {
+    if (levelOver) return;
+    engine::GameObject& banner = *finishText;
+    Tween::Cancel(banner);
+    banner.SetActive(true);
+    glm::vec3 start = banner.GetTransform().LocalPosition();
+    start.x = MyDataValues::SideTextLimit;
+    banner.GetTransform().SetLocalPosition(start);
+    Tween::MoveLocalX(banner, 0.0f, MyDataValues::SideTextMoveTime)
+        .SetEase(Ease::OutBack)
+        .OnComplete([this, &banner] {
+            Tween::DelayedCall(banner, MyDataValues::SideTextDisplayTime, [this, &banner] {
+                Tween::MoveLocalX(banner, -MyDataValues::SideTextLimit, MyDataValues::SideTextMoveTime)
+                    .SetEase(Ease::InBack)
+                    .OnComplete([this] { ShowContinueUI(); });
+            });
+        });
+}
+
+void TimeUpUI::ShowContinueUI() {
+    if (hasWon || hasSeenContinue || !continueUI) {
+        levelOver = true;
+        HoleUIEvents::CoinsGoUpEvent();
+        return;
+    }
+    hasSeenContinue = true;
+    continueUI->SetActive(true);
+}
+
+void TimeUpUI::DontGiveUp() {
+    Tween::Cancel(*finishText);
+    finishText->SetActive(false);
+    if (continueUI) continueUI->SetActive(false);
+}
+
+}  // namespace game
