@@ -131,7 +131,7 @@ void BuildBanner(World& world, Transform& root) {
 }
 
 GameObject& BuildCoin(World& world, Transform* parent) {
-    GameObject& coin = world.CreateObject("Coin", parent);
+    GameObject& coin = world.CreateObject("Flying coin", parent);
     auto& rect = coin.AddComponent<RectTransform>();
     rect.SetSizeDelta(glm::vec2(CoinSize));
     AddCoinIcon(rect);
