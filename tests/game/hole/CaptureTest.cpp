@@ -15,7 +15,7 @@ float Height(engine::GameObject& object) { return object.GetTransform().Position
 TEST(CaptureTest, ItemOverTheOpeningFallsAndIsCollectedExactlyOnce) {
     HoleSceneFixture scene({{"mug", {0.0f, 0.0f}, 0.0f}});
     engine::GameObject& mug = scene.ItemNamed("mug");
-    scene.StepSeconds(4.0f);
+    scene.StepSeconds(2.5f);  // the won level ends and reloads 3.5 s after the catch
     EXPECT_EQ(scene.collectedPoints, std::vector<int>{1});
     EXPECT_FALSE(mug.ActiveSelf());  // fell past the switch-off depth
 }
