@@ -37,6 +37,7 @@
 #include "game/hud/FloatingJoystick.h"
 #include "game/hud/JoystickLook.h"
 #include "game/scenes/LevelEndHud.h"
+#include "game/scenes/Palette.h"
 #include "game/scenes/SceneCurtain.h"
 
 namespace game {
@@ -46,16 +47,6 @@ using engine::GameObject;
 using engine::MeshRenderer;
 using engine::World;
 namespace Primitives = engine::Primitives;
-
-namespace Palette {
-constexpr glm::vec4 Floor{0.80f, 0.86f, 0.99f, 1.0f};
-constexpr glm::vec4 Backdrop{0.60f, 0.68f, 0.93f, 1.0f};
-constexpr glm::vec4 Rim{0.33f, 0.29f, 0.56f, 1.0f};
-constexpr glm::vec4 PitWall{0.45f, 0.42f, 0.70f, 1.0f};
-constexpr glm::vec4 Arrow{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr glm::vec4 GrowthTrack{1.0f, 1.0f, 1.0f, 0.35f};
-constexpr glm::vec4 GrowthFill{1.0f, 0.86f, 0.35f, 1.0f};
-}  // namespace Palette
 
 // The floor outline encloses the play area plus the largest hole the level can grow.
 constexpr float FloorHalfWidth = HoleMovement::BoundaryX + 8.0f;  // world units

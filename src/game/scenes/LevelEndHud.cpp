@@ -13,6 +13,7 @@
 #include "game/hud/MoneyUI.h"
 #include "game/hud/ResetButton.h"
 #include "game/hud/TimeUpUI.h"
+#include "game/scenes/Palette.h"
 
 namespace game {
 namespace {
@@ -25,12 +26,7 @@ using engine::Text;
 using engine::Transform;
 using engine::World;
 
-namespace Palette {
-constexpr glm::vec4 Ink{0.22f, 0.18f, 0.30f, 1.0f};
-constexpr glm::vec4 Pill{1.0f, 0.98f, 0.95f, 0.94f};
-constexpr glm::vec4 Band{0.22f, 0.18f, 0.30f, 0.55f};
-constexpr glm::vec4 White{1.0f};
-}  // namespace Palette
+constexpr glm::vec4 BannerBand{Palette::Ink.x, Palette::Ink.y, Palette::Ink.z, 0.55f};  // see-through ink
 
 constexpr float EdgeMargin = 40.0f;            // reference units from the screen's edges
 constexpr glm::vec2 PillSize{310.0f, 120.0f};  // reference units
@@ -117,7 +113,7 @@ void BuildBanner(World& world, Transform& root) {
         AddRect(world, "Finish track", root, {0.5f, 0.5f}, BannerSize, {0.0f, BannerHeight});
     track.GetTransform().SetLocalScale(glm::vec3(BannerTrackScale));
     RectTransform& banner = AddRect(world, "Finish text", track.GetTransform(), {0.5f, 0.5f}, BannerSize);
-    AddImage(banner, ImageShape::Rectangle, Palette::Band);
+    AddImage(banner, ImageShape::Rectangle, BannerBand);
     RectTransform& labelRect = AddRect(world, "Label", banner.GetTransform(), {0.5f, 0.5f}, BannerSize);
     auto& label = labelRect.GetGameObject().AddComponent<Text>();
     label.fontSize = BannerFontSize;
