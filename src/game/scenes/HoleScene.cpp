@@ -36,6 +36,7 @@
 #include "game/hud/FloatingJoystick.h"
 #include "game/hud/JoystickLook.h"
 #include "game/scenes/Palette.h"
+#include "game/scenes/UpgradeButtonsBuilder.h"
 
 namespace game {
 namespace {
@@ -218,6 +219,7 @@ GameObject& BuildHud(World& world) {
     canvasObject.AddComponent<engine::CanvasScaler>();
     canvasObject.AddComponent<engine::RectTransform>();
     JoystickLook::Add<FloatingJoystick>(world, canvasObject.GetTransform());
+    UpgradeButtonsBuilder::Build(world, canvasObject.GetTransform());
     return canvasObject;
 }
 

@@ -7,8 +7,8 @@
 namespace game {
 
 // Builds the hole scene: floor with its two colliders and the 2D shapes it is cut from, the hole with its
-// rim, pit, trigger and direction arrow, the camera rig, the HUD canvas with the joystick, and the level's
-// rule components. SaveLoadSystem is created before every component whose start reads the loaded progress
+// rim, pit, trigger and direction arrow, the camera rig, the HUD canvas with the joystick and the upgrade
+// buttons over it, and the level's rule components. SaveLoadSystem is created before every component whose start reads the loaded progress
 // (HoleSize above all), because starts run in creation order.
 void BuildHoleScene(engine::World& world);
 // The same scene with the given layouts (index = applied level) instead of the ones in assets/.
