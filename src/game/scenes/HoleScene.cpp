@@ -198,6 +198,7 @@ Hole BuildHole(World& world) {
     GameObject* arrow = nullptr;
     BuildArrow(world, hole.GetTransform(), arrow);
     engine::Image& growthRing = BuildGrowthRing(world, hole.GetTransform());
+    UpgradeButtonsBuilder::BuildParticles(world, hole.GetTransform());
     return {&hole, arrow, &trigger, &growthRing};
 }
 

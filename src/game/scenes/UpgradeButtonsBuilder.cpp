@@ -1,10 +1,13 @@
 #include "game/scenes/UpgradeButtonsBuilder.h"
 
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/hud/HoleUpgradeParticleSystems.h"
 #include "game/hud/SizeUpgradeUI.h"
 #include "game/hud/SpeedUpgradeUI.h"
+#include "game/hud/TimerUpgradeEffect.h"
 #include "game/hud/TimerUpgradeUI.h"
 #include "game/hud/UpgradeArrow.h"
 #include "game/scenes/Palette.h"
@@ -32,7 +35,10 @@ constexpr float PriceY = -112.0f;                // reference units
 constexpr float CoinSize = 58.0f;                // reference units
 constexpr glm::vec2 ArrowRest{116.0f, 108.0f};   // reference units; it bobs up to UpgradeArrow::UpperY
 constexpr float ArrowSize = 84.0f;               // reference units
-constexpr glm::vec4 MutedPill{1.0f, 1.0f, 1.0f, 0.45f};
+constexpr float EffectUnit = 140.0f;             // reference units per local unit of the timer's floating text
+constexpr glm::vec2 EffectTextSize{2.4f, 0.7f};  // local units
+constexpr float EffectFontSize = 0.55f;          // local units per em
+constexpr glm::vec4 MilkyVeil{1.0f, 1.0f, 1.0f, 0.5f};  // over the coin and price of an unaffordable button
 
 struct ButtonKind {
     const char* name;
@@ -67,16 +73,13 @@ engine::Text& AddLevelLabel(World& world, Transform& button) {
     return label;
 }
 
-// Wires the price pill's looks into the button: the bright pill while affordable, a muted one otherwise (the
-// disabled button then dims the coin and the price too), and the free pill over everything in the tutorial.
+// Wires the price pill's looks into the button: the cream pill behind coin and price while affordable, a milky
+// veil over them otherwise, and the free pill over everything in the tutorial.
 void AddPrice(World& world, Transform& button, UpgradesUIBase& ui) {
     const glm::vec2 at{0.0f, PriceY};
     ui.canPayObject = &RoundedShape(Widgets::Rect(world, "Can pay", button, Centre, PriceSize, at), Palette::Pill,
                                     PriceSize.y * 0.5f)
                            .GetGameObject();
-    ui.cantPayObject = &RoundedShape(Widgets::Rect(world, "Cannot pay", button, Centre, PriceSize, at), MutedPill,
-                                     PriceSize.y * 0.5f)
-                            .GetGameObject();
     const float coinX = -PriceSize.x * 0.5f + CoinSize * 0.5f + 16.0f;
     Widgets::Icon(Widgets::Rect(world, "Coin", button, Centre, glm::vec2(CoinSize), at + glm::vec2(coinX, 0.0f)),
                   engine::ImageIcon::Coin);
@@ -84,6 +87,9 @@ void AddPrice(World& world, Transform& button, UpgradesUIBase& ui) {
     RectTransform& priceRect = Widgets::Rect(world, "Price", button, Centre, {textWidth, PriceSize.y},
                                              at + glm::vec2((CoinSize + 16.0f) * 0.5f, 0.0f));
     ui.priceText = &Widgets::Label(priceRect, "0", UpgradesUIBase::NormalFontSize, Palette::Ink);
+    ui.cantPayObject = &RoundedShape(Widgets::Rect(world, "Cannot pay", button, Centre, PriceSize, at), MilkyVeil,
+                                     PriceSize.y * 0.5f)
+                            .GetGameObject();
 
     RectTransform& freeRect = Widgets::Rect(world, "Free", button, Centre, PriceSize, at);
     RoundedShape(freeRect, Palette::Mint, PriceSize.y * 0.5f);
@@ -115,6 +121,36 @@ void AddButton(World& world, Transform& hud, const ButtonKind& kind, float x) {
     ui.upgradeArrow = &arrow.GetGameObject();
 }
 
+// "+5s" rising from the top of the timer button: the effect's local unit is EffectUnit reference units, and
+// its texts climb one unit at local x TimerUpgradeEffect::StartPositon.x, so the parent sits that far left.
+void AddTimerEffect(World& world, Transform& hud, float timerX) {
+    const glm::vec2 at{timerX - TimerUpgradeEffect::StartPositon.x * EffectUnit,
+                       UpgradeButtonsBuilder::RowHeight + UpgradeButtonsBuilder::ButtonSize.y * 0.5f};
+    RectTransform& rect = Widgets::Rect(world, "Timer upgrade effect", hud, {0.5f, 0.0f}, glm::vec2(1.0f), at);
+    rect.SetPivot(Centre);
+    rect.GetTransform().SetLocalScale(glm::vec3(EffectUnit));
+    rect.GetGameObject().AddComponent<TimerUpgradeEffect>().effectText = [](World& w,
+                                                                            Transform* parent) -> GameObject& {
+        RectTransform& text = Widgets::Rect(w, "Timer bonus", *parent, Centre, EffectTextSize, glm::vec2(0.0f));
+        engine::Text& label = Widgets::Label(text, "", EffectFontSize, Palette::White);
+        label.outline = true;
+        label.shadow = true;
+        return text.GetGameObject();
+    };
+}
+
+engine::ParticleSystem& AddBurst(World& world, Transform& parent, const char* name,
+                                 std::initializer_list<glm::vec4> colors, float spreadDegrees) {
+    auto& burst = world.CreateObject(name, &parent).AddComponent<engine::ParticleSystem>();
+    burst.settings.burstCount = 36;
+    burst.settings.speed = 6.0f;
+    burst.settings.spreadAngle = spreadDegrees;
+    burst.settings.lifetime = 1.0f;
+    burst.settings.size = 0.2f;
+    burst.settings.colors = colors;
+    return burst;
+}
+
 }  // namespace
 
 void UpgradeButtonsBuilder::Build(World& world, Transform& hud) {
@@ -123,6 +159,17 @@ void UpgradeButtonsBuilder::Build(World& world, Transform& hud) {
     AddButton<TimerUpgradeUI>(world, hud, {"Timer upgrade", Palette::Sky, engine::ImageIcon::Clock}, -step);
     AddButton<SizeUpgradeUI>(world, hud, {"Size upgrade", Palette::Lilac, engine::ImageIcon::Grow}, 0.0f);
     AddButton<SpeedUpgradeUI>(world, hud, {"Speed upgrade", Palette::Coral, engine::ImageIcon::Bolt}, step);
+    AddTimerEffect(world, hud, -step);
+}
+
+void UpgradeButtonsBuilder::BuildParticles(World& world, Transform& hole) {
+    World::Batch batch(world);
+    GameObject& object = world.CreateObject("Upgrade particles", &hole);
+    auto& systems = object.AddComponent<HoleUpgradeParticleSystems>();
+    systems.size = &AddBurst(world, object.GetTransform(), "Size burst",
+                             {Palette::Lilac, Palette::White, Palette::Butter}, 25.0f);
+    systems.speed = &AddBurst(world, object.GetTransform(), "Speed burst",
+                              {Palette::Coral, Palette::Peach, Palette::Butter}, 55.0f);
 }
 
 }  // namespace game

@@ -14,7 +14,10 @@ public:
     static constexpr float ButtonGap = 30.0f;               // reference units between neighbours
     static constexpr float RowHeight = 300.0f;              // reference units from the bottom to the centres
 
+    // The buttons and the timer upgrade's floating "+5s" over them.
     static void Build(engine::World& world, engine::Transform& hud);
+    // The size and speed upgrades' bursts, rising from the hole.
+    static void BuildParticles(engine::World& world, engine::Transform& hole);
 };
 
 }  // namespace game
