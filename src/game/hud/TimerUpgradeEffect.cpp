@@ -16,7 +16,9 @@ std::string TimerUpgradeEffect::EffectText(float seconds) {
     return "+" + std::string(digits, result.ptr) + "s";
 }
 
-void TimerUpgradeEffect::OnEnable() { HoleUIEvents::OnTimerUpgrade.Subscribe(this, &TimerUpgradeEffect::ShowText); }
+void TimerUpgradeEffect::OnEnable() {
+    HoleUIEvents::OnTimerUpgrade.Subscribe(this, &TimerUpgradeEffect::ShowText);
+}
 
 void TimerUpgradeEffect::OnDisable() {
     HoleUIEvents::OnTimerUpgrade.Unsubscribe(this, &TimerUpgradeEffect::ShowText);
@@ -50,9 +52,11 @@ void TimerUpgradeEffect::ShowText() {
         text->SetActive(true);
         SetAlpha(*label, 0.0f);
         engine::GameObject& self = GetGameObject();
-        engine::Tween::Value(self, 0.0f, 1.0f, IncreaseAlphaTime, [this, label](float a) { SetAlpha(*label, a); });
+        engine::Tween::Value(self, 0.0f, 1.0f, IncreaseAlphaTime,
+                             [this, label](float a) { SetAlpha(*label, a); });
         engine::Tween::DelayedCall(self, LifeTime - ReduceAlphaTime, [this, label, &self] {
-            engine::Tween::Value(self, 1.0f, 0.0f, ReduceAlphaTime, [this, label](float a) { SetAlpha(*label, a); });
+            engine::Tween::Value(self, 1.0f, 0.0f, ReduceAlphaTime,
+                                 [this, label](float a) { SetAlpha(*label, a); });
         });
         engine::Tween::MoveLocal(*text, EndPosition, LifeTime).OnComplete([text] {
             text->GetTransform().SetLocalPosition(StartPositon);

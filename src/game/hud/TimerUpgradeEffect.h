@@ -23,9 +23,9 @@ public:
     static constexpr int PoolAmount = 8;
     static constexpr glm::vec3 StartPositon{0.33f, 0.0f, 0.0f};  // local units
     static constexpr glm::vec3 EndPosition{0.33f, 1.0f, 0.0f};   // local units
-    static constexpr float LifeTime = 0.8f;            // seconds of one text's flight
-    static constexpr float IncreaseAlphaTime = 0.15f;  // seconds of the fade-in
-    static constexpr float ReduceAlphaTime = 0.3f;     // seconds of the fade-out, ending with the flight
+    static constexpr float LifeTime = 0.8f;                      // seconds of one text's flight
+    static constexpr float IncreaseAlphaTime = 0.15f;            // seconds of the fade-in
+    static constexpr float ReduceAlphaTime = 0.3f;  // seconds of the fade-out, ending with the flight
 
     engine::Template effectText;
 

@@ -5,9 +5,13 @@
 
 namespace game {
 
-void UpgradeArrow::OnCreate() { lowerY = GetTransform().LocalPosition().y; }
+void UpgradeArrow::OnCreate() {
+    lowerY = GetTransform().LocalPosition().y;
+}
 
-void UpgradeArrow::OnStart() { Rise(); }
+void UpgradeArrow::OnStart() {
+    Rise();
+}
 
 void UpgradeArrow::Rise() {
     engine::Tween::MoveLocalY(GetGameObject(), UpperY, UpTime).OnComplete([this] { Sink(); });

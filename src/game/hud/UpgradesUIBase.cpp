@@ -17,13 +17,17 @@ namespace {
 
 // The game has no rewarded-ad service yet: no advertisement is ever ready, so a button the player cannot pay
 // for waits disabled. This is the one place that asks once the service exists.
-bool RewardedAdReady() { return false; }
+bool RewardedAdReady() {
+    return false;
+}
 
 void SetActive(engine::GameObject* object, bool active) {
     if (object) object->SetActive(active);
 }
 
-bool ActiveInHierarchy(const engine::GameObject* object) { return object && object->ActiveInHierarchy(); }
+bool ActiveInHierarchy(const engine::GameObject* object) {
+    return object && object->ActiveInHierarchy();
+}
 
 }  // namespace
 
@@ -146,6 +150,8 @@ void UpgradesUIBase::UIGoesAway() {
         .OnComplete([this] { DisableUI(); });
 }
 
-void UpgradesUIBase::DisableUI() { GetGameObject().SetActive(false); }
+void UpgradesUIBase::DisableUI() {
+    GetGameObject().SetActive(false);
+}
 
 }  // namespace game

@@ -23,21 +23,21 @@ using engine::Transform;
 using engine::World;
 
 constexpr glm::vec2 Centre{0.5f};
-constexpr float CornerRadius = 64.0f;            // reference units
-constexpr float ShadowDrop = 14.0f;              // reference units the card's shadow sits below it
-constexpr float BadgeDiameter = 150.0f;          // reference units
-constexpr float BadgeY = 72.0f;                  // reference units above the card's centre
-constexpr float IconSize = 110.0f;               // reference units
-constexpr float LevelY = -46.0f;                 // reference units
-constexpr float LevelFontSize = 58.0f;           // reference units per em
-constexpr glm::vec2 PriceSize{236.0f, 84.0f};    // reference units
-constexpr float PriceY = -112.0f;                // reference units
-constexpr float CoinSize = 58.0f;                // reference units
-constexpr glm::vec2 ArrowRest{116.0f, 108.0f};   // reference units; it bobs up to UpgradeArrow::UpperY
-constexpr float ArrowSize = 84.0f;               // reference units
-constexpr float EffectUnit = 140.0f;             // reference units per local unit of the timer's floating text
-constexpr glm::vec2 EffectTextSize{2.4f, 0.7f};  // local units
-constexpr float EffectFontSize = 0.55f;          // local units per em
+constexpr float CornerRadius = 64.0f;           // reference units
+constexpr float ShadowDrop = 14.0f;             // reference units the card's shadow sits below it
+constexpr float BadgeDiameter = 150.0f;         // reference units
+constexpr float BadgeY = 72.0f;                 // reference units above the card's centre
+constexpr float IconSize = 110.0f;              // reference units
+constexpr float LevelY = -46.0f;                // reference units
+constexpr float LevelFontSize = 58.0f;          // reference units per em
+constexpr glm::vec2 PriceSize{236.0f, 84.0f};   // reference units
+constexpr float PriceY = -112.0f;               // reference units
+constexpr float CoinSize = 58.0f;               // reference units
+constexpr glm::vec2 ArrowRest{116.0f, 108.0f};  // reference units; it bobs up to UpgradeArrow::UpperY
+constexpr float ArrowSize = 84.0f;              // reference units
+constexpr float EffectUnit = 140.0f;            // reference units per local unit of the timer's floating text
+constexpr glm::vec2 EffectTextSize{2.4f, 0.7f};         // local units
+constexpr float EffectFontSize = 0.55f;                 // local units per em
 constexpr glm::vec4 MilkyVeil{1.0f, 1.0f, 1.0f, 0.5f};  // over the coin and price of an unaffordable button
 
 struct ButtonKind {
@@ -56,39 +56,43 @@ void AddCard(World& world, Transform& button, const ButtonKind& kind) {
     RoundedShape(Widgets::Rect(world, "Shadow", button, Centre, UpgradeButtonsBuilder::ButtonSize,
                                {0.0f, -ShadowDrop}),
                  Palette::Drop, CornerRadius);
-    RoundedShape(Widgets::Rect(world, "Face", button, Centre, UpgradeButtonsBuilder::ButtonSize, glm::vec2(0.0f)),
-                 kind.face, CornerRadius)
+    RoundedShape(
+        Widgets::Rect(world, "Face", button, Centre, UpgradeButtonsBuilder::ButtonSize, glm::vec2(0.0f)),
+        kind.face, CornerRadius)
         .raycastTarget = true;
-    RectTransform& badge = Widgets::Rect(world, "Badge", button, Centre, glm::vec2(BadgeDiameter), {0.0f, BadgeY});
+    RectTransform& badge =
+        Widgets::Rect(world, "Badge", button, Centre, glm::vec2(BadgeDiameter), {0.0f, BadgeY});
     Widgets::Shape(badge, ImageShape::Circle, Palette::Pill);
-    Widgets::Icon(Widgets::Rect(world, "Icon", badge.GetTransform(), Centre, glm::vec2(IconSize), glm::vec2(0.0f)),
-                  kind.icon);
+    Widgets::Icon(
+        Widgets::Rect(world, "Icon", badge.GetTransform(), Centre, glm::vec2(IconSize), glm::vec2(0.0f)),
+        kind.icon);
 }
 
 engine::Text& AddLevelLabel(World& world, Transform& button) {
-    RectTransform& rect = Widgets::Rect(world, "Level", button, Centre, {UpgradeButtonsBuilder::ButtonSize.x, 70.0f},
-                                        {0.0f, LevelY});
+    RectTransform& rect = Widgets::Rect(world, "Level", button, Centre,
+                                        {UpgradeButtonsBuilder::ButtonSize.x, 70.0f}, {0.0f, LevelY});
     engine::Text& label = Widgets::Label(rect, "LVL 1", LevelFontSize, Palette::White);
     label.outline = true;
     return label;
 }
 
-// Wires the price pill's looks into the button: the cream pill behind coin and price while affordable, a milky
-// veil over them otherwise, and the free pill over everything in the tutorial.
+// Wires the price pill's looks into the button: the cream pill behind coin and price while affordable, a
+// milky veil over them otherwise, and the free pill over everything in the tutorial.
 void AddPrice(World& world, Transform& button, UpgradesUIBase& ui) {
     const glm::vec2 at{0.0f, PriceY};
-    ui.canPayObject = &RoundedShape(Widgets::Rect(world, "Can pay", button, Centre, PriceSize, at), Palette::Pill,
-                                    PriceSize.y * 0.5f)
+    ui.canPayObject = &RoundedShape(Widgets::Rect(world, "Can pay", button, Centre, PriceSize, at),
+                                    Palette::Pill, PriceSize.y * 0.5f)
                            .GetGameObject();
     const float coinX = -PriceSize.x * 0.5f + CoinSize * 0.5f + 16.0f;
-    Widgets::Icon(Widgets::Rect(world, "Coin", button, Centre, glm::vec2(CoinSize), at + glm::vec2(coinX, 0.0f)),
-                  engine::ImageIcon::Coin);
+    Widgets::Icon(
+        Widgets::Rect(world, "Coin", button, Centre, glm::vec2(CoinSize), at + glm::vec2(coinX, 0.0f)),
+        engine::ImageIcon::Coin);
     const float textWidth = PriceSize.x - CoinSize - 32.0f;
     RectTransform& priceRect = Widgets::Rect(world, "Price", button, Centre, {textWidth, PriceSize.y},
                                              at + glm::vec2((CoinSize + 16.0f) * 0.5f, 0.0f));
     ui.priceText = &Widgets::Label(priceRect, "0", UpgradesUIBase::NormalFontSize, Palette::Ink);
-    ui.cantPayObject = &RoundedShape(Widgets::Rect(world, "Cannot pay", button, Centre, PriceSize, at), MilkyVeil,
-                                     PriceSize.y * 0.5f)
+    ui.cantPayObject = &RoundedShape(Widgets::Rect(world, "Cannot pay", button, Centre, PriceSize, at),
+                                     MilkyVeil, PriceSize.y * 0.5f)
                             .GetGameObject();
 
     RectTransform& freeRect = Widgets::Rect(world, "Free", button, Centre, PriceSize, at);
@@ -103,8 +107,9 @@ void AddPrice(World& world, Transform& button, UpgradesUIBase& ui) {
 
 template <class UI>
 void AddButton(World& world, Transform& hud, const ButtonKind& kind, float x) {
-    RectTransform& root = Widgets::Rect(world, kind.name, hud, {0.5f, 0.0f}, UpgradeButtonsBuilder::ButtonSize,
-                                        {x, UpgradeButtonsBuilder::RowHeight});
+    RectTransform& root =
+        Widgets::Rect(world, kind.name, hud, {0.5f, 0.0f}, UpgradeButtonsBuilder::ButtonSize,
+                      {x, UpgradeButtonsBuilder::RowHeight});
     root.SetPivot(Centre);
     Transform& button = root.GetTransform();
     root.GetGameObject().AddComponent<engine::Button>();
@@ -114,8 +119,10 @@ void AddButton(World& world, Transform& hud, const ButtonKind& kind, float x) {
     AddPrice(world, button, ui);
     // The wait for a rewarded ad shows no graphic of its own yet (there is no ad service to wait for): the
     // disabled, dimmed button says that the upgrade cannot be bought.
-    ui.adLoadingObject = &Widgets::Rect(world, "Ad wait", button, Centre, PriceSize, {0.0f, PriceY}).GetGameObject();
-    RectTransform& arrow = Widgets::Rect(world, "Upgrade arrow", button, Centre, glm::vec2(ArrowSize), ArrowRest);
+    ui.adLoadingObject =
+        &Widgets::Rect(world, "Ad wait", button, Centre, PriceSize, {0.0f, PriceY}).GetGameObject();
+    RectTransform& arrow =
+        Widgets::Rect(world, "Upgrade arrow", button, Centre, glm::vec2(ArrowSize), ArrowRest);
     Widgets::Icon(arrow, engine::ImageIcon::Arrow);
     arrow.GetGameObject().AddComponent<UpgradeArrow>();
     ui.upgradeArrow = &arrow.GetGameObject();
@@ -126,12 +133,14 @@ void AddButton(World& world, Transform& hud, const ButtonKind& kind, float x) {
 void AddTimerEffect(World& world, Transform& hud, float timerX) {
     const glm::vec2 at{timerX - TimerUpgradeEffect::StartPositon.x * EffectUnit,
                        UpgradeButtonsBuilder::RowHeight + UpgradeButtonsBuilder::ButtonSize.y * 0.5f};
-    RectTransform& rect = Widgets::Rect(world, "Timer upgrade effect", hud, {0.5f, 0.0f}, glm::vec2(1.0f), at);
+    RectTransform& rect =
+        Widgets::Rect(world, "Timer upgrade effect", hud, {0.5f, 0.0f}, glm::vec2(1.0f), at);
     rect.SetPivot(Centre);
     rect.GetTransform().SetLocalScale(glm::vec3(EffectUnit));
-    rect.GetGameObject().AddComponent<TimerUpgradeEffect>().effectText = [](World& w,
-                                                                            Transform* parent) -> GameObject& {
-        RectTransform& text = Widgets::Rect(w, "Timer bonus", *parent, Centre, EffectTextSize, glm::vec2(0.0f));
+    rect.GetGameObject().AddComponent<TimerUpgradeEffect>().effectText =
+        [](World& w, Transform* parent) -> GameObject& {
+        RectTransform& text =
+            Widgets::Rect(w, "Timer bonus", *parent, Centre, EffectTextSize, glm::vec2(0.0f));
         engine::Text& label = Widgets::Label(text, "", EffectFontSize, Palette::White);
         label.outline = true;
         label.shadow = true;

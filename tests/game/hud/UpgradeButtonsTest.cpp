@@ -12,8 +12,8 @@
 #include "game/core/HoleGameplayEvents.h"
 #include "game/core/HoleUIEvents.h"
 #include "game/core/SaveData.h"
-#include "game/hole/MoneySystem.h"
 #include "game/hole/HoleSceneFixture.h"
+#include "game/hole/MoneySystem.h"
 #include "game/hole/UpgradesBase.h"
 #include "game/hud/UpgradesUIBase.h"
 
@@ -31,7 +31,8 @@ engine::GameObject& HudChild(HoleSceneFixture& scene, const std::string& name) {
 // The upgrade buttons of a running hole scene, as the player sees and touches them.
 class ButtonView {
 public:
-    ButtonView(HoleSceneFixture& scene, const std::string& name) : scene(scene), object(HudChild(scene, name)) {}
+    ButtonView(HoleSceneFixture& scene, const std::string& name)
+        : scene(scene), object(HudChild(scene, name)) {}
 
     game::UpgradesUIBase& Ui() const { return *object.GetComponent<game::UpgradesUIBase>(); }
     game::UpgradesBase& Upgrade() const { return *Ui().Upgrade(); }
@@ -82,7 +83,9 @@ private:
     void Moved() { events.push_back("StartedMoving"); }
 };
 
-int Money(HoleSceneFixture& scene) { return scene.World().FindObjectOfType<game::MoneySystem>()->CurrentMoney(); }
+int Money(HoleSceneFixture& scene) {
+    return scene.World().FindObjectOfType<game::MoneySystem>()->CurrentMoney();
+}
 
 constexpr const char* ButtonNames[] = {"Timer upgrade", "Size upgrade", "Speed upgrade"};
 
@@ -103,7 +106,8 @@ TEST(UpgradeButtonsTest, TappingAnAffordableButtonBuysItsUpgradeAndPulses) {
             peak = std::max(peak, button.Scale());
         }
         EXPECT_EQ(Money(scene), 1000 - prices.GetUpgradePrice(0));
-        EXPECT_EQ(game::SaveData::Money(), 1000 - prices.GetUpgradePrice(0)) << "spent coins are stored at once";
+        EXPECT_EQ(game::SaveData::Money(), 1000 - prices.GetUpgradePrice(0))
+            << "spent coins are stored at once";
         EXPECT_EQ(button.Level(), "LVL 2");
         EXPECT_EQ(button.Price(), std::to_string(prices.GetUpgradePrice(1)));
         EXPECT_NEAR(peak, game::UpgradesUIBase::ScaleMax, 0.02f);
@@ -188,8 +192,8 @@ TEST(UpgradeButtonsTest, AutoplayBuysWhatItCanAffordCheapestFirstThenMoves) {
     EventLog log;
     scene.World().CreateObject("Player").AddComponent<game::AutoPlayer>();
 
-    ASSERT_TRUE(scene.test.StepUntil([&] { return !log.events.empty() && log.events.back() == "StartedMoving"; },
-                                     5.0f));
+    ASSERT_TRUE(scene.test.StepUntil(
+        [&] { return !log.events.empty() && log.events.back() == "StartedMoving"; }, 5.0f));
     EXPECT_EQ(log.events, (std::vector<std::string>{"Timer", "Speed", "StartedMoving"}));
     EXPECT_EQ(Money(scene), money - timerPrice - speedPrice);
     EXPECT_EQ(game::SaveData::TimerUpgrade(), 1);
