@@ -121,9 +121,9 @@ void PaintGrow(IconPainter& paint) {
     for (const glm::vec2 out : {glm::vec2(1, 0), glm::vec2(0, 1), glm::vec2(-1, 0), glm::vec2(0, -1)}) {
         const glm::vec2 side{-out.y, out.x};
         const glm::vec2 tip = glm::vec2(0.5f) + out * 0.45f;
-        const glm::vec2 base = glm::vec2(0.5f) + out * 0.31f;
-        paint.Polygon({tip + out * 0.04f, base + side * 0.16f - out * 0.03f, base - side * 0.16f - out * 0.03f}, Ink);
-        paint.Polygon({tip, base + side * 0.11f, base - side * 0.11f}, green);
+        const glm::vec2 base = glm::vec2(0.5f) + out * 0.30f;
+        paint.Polygon({tip + out * 0.04f, base + side * 0.18f - out * 0.03f, base - side * 0.18f - out * 0.03f}, Ink);
+        paint.Polygon({tip, base + side * 0.13f, base - side * 0.13f}, green);
     }
 }
 
