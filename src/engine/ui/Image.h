@@ -6,7 +6,7 @@ namespace engine {
 
 enum class ImageShape { Rectangle, RoundedRectangle, Circle, Ring, Icon };
 // Icons drawn in code in their own colours (a white image colour shows them as designed; other colours tint).
-enum class ImageIcon { Coin, Clock, Arrow, Tick, Hand };
+enum class ImageIcon { Coin, Clock, Arrow, Tick, Hand, Bolt, Grow };
 enum class ImageFill {
     None,
     Horizontal,  // shows the left fillAmount of the rectangle

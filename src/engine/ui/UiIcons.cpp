@@ -100,6 +100,33 @@ void PaintHand(IconPainter& paint) {
     paint.Capsule({0.30f, 0.16f}, {0.72f, 0.16f}, 0.025f, {0.85f, 0.86f, 0.95f, 1.0f});
 }
 
+// A lightning bolt from two slanted wedges that overlap at the waist.
+void PaintBoltParts(IconPainter& paint, float grow, glm::vec4 color) {
+    paint.Polygon({{0.66f, 0.98f + grow}, {0.20f - grow, 0.42f - grow}, {0.58f + grow, 0.42f - grow}}, color);
+    paint.Polygon({{0.42f - grow, 0.58f + grow}, {0.34f, 0.02f - grow}, {0.80f + grow, 0.58f + grow}}, color);
+}
+
+void PaintBolt(IconPainter& paint) {
+    PaintBoltParts(paint, 0.06f, Ink);
+    PaintBoltParts(paint, 0.0f, {1.0f, 0.84f, 0.30f, 1.0f});
+    paint.Polygon({{0.60f, 0.86f}, {0.40f, 0.60f}, {0.46f, 0.60f}}, {1.0f, 0.96f, 0.78f, 1.0f});
+}
+
+// An opening with four arrows pushing its rim outwards.
+void PaintGrow(IconPainter& paint) {
+    paint.Circle({0.5f, 0.5f}, 0.30f, Ink);
+    paint.Circle({0.5f, 0.5f}, 0.24f, {0.40f, 0.34f, 0.62f, 1.0f});
+    paint.Circle({0.47f, 0.53f}, 0.17f, {0.16f, 0.12f, 0.24f, 1.0f});
+    const glm::vec4 green{0.45f, 0.85f, 0.45f, 1.0f};
+    for (const glm::vec2 out : {glm::vec2(1, 0), glm::vec2(0, 1), glm::vec2(-1, 0), glm::vec2(0, -1)}) {
+        const glm::vec2 side{-out.y, out.x};
+        const glm::vec2 tip = glm::vec2(0.5f) + out * 0.45f;
+        const glm::vec2 base = glm::vec2(0.5f) + out * 0.30f;
+        paint.Polygon({tip + out * 0.04f, base + side * 0.18f - out * 0.03f, base - side * 0.18f - out * 0.03f}, Ink);
+        paint.Polygon({tip, base + side * 0.13f, base - side * 0.13f}, green);
+    }
+}
+
 }  // namespace
 
 void AddIcon(UiMesh& mesh, ImageIcon icon, glm::vec2 min, glm::vec2 max, glm::vec4 tint, float pixelsPerUnit) {
@@ -119,6 +146,12 @@ void AddIcon(UiMesh& mesh, ImageIcon icon, glm::vec2 min, glm::vec2 max, glm::ve
             break;
         case ImageIcon::Hand:
             PaintHand(paint);
+            break;
+        case ImageIcon::Bolt:
+            PaintBolt(paint);
+            break;
+        case ImageIcon::Grow:
+            PaintGrow(paint);
             break;
     }
 }

@@ -7,9 +7,12 @@
 #include "engine/physics/CompoundCollider.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiSystem.h"
 #include "game/autoplay/TargetPicker.h"
 #include "game/hole/HoleMovement.h"
 #include "game/hole/Item.h"
+#include "game/hud/Joystick.h"
 
 namespace game {
 namespace {
@@ -35,6 +38,11 @@ void AutoPlayer::Update(float seconds) {
         Release();
         return;
     }
+    if (sceneHole.Get() != &hole->GetGameObject()) {
+        sceneHole = engine::ObjectRef(hole->GetGameObject());
+        shopper = UpgradeShopper();
+    }
+    if (shopper.Shop(GetWorld(), seconds)) return;
     const glm::vec3 holePosition = hole->GetTransform().Position();
     const float holeRadius = HoleRadiusAtScaleOne * hole->GetTransform().LocalScale().x;
     const double now = GetWorld().TimeSinceStart();
@@ -90,13 +98,28 @@ void AutoPlayer::Steer(glm::vec2 direction) {
     const float width = static_cast<float>(engine::Screen::Width());
     const float height = static_cast<float>(engine::Screen::Height());
     if (!pressing) {
-        pressPoint = {width * 0.5f, height * PressHeightShare};
+        pressPoint = PressPoint();
         input->QueuePress(pressPoint);
         pressing = true;
     }
     // Past the base's rim, so the stick is at full deflection whatever the screen size.
     const float reach = std::min(width, height) * 0.4f;
     input->QueueMove(pressPoint + direction * reach);
+}
+
+// Low on the screen, but on the joystick's touch area: the upgrade buttons lie over it until the first move.
+glm::vec2 AutoPlayer::PressPoint() const {
+    const float width = static_cast<float>(engine::Screen::Width());
+    const float height = static_cast<float>(engine::Screen::Height());
+    const glm::vec2 lowest{width * 0.5f, height * PressHeightShare};
+    auto* ui = GetWorld().GetSystem<engine::UiSystem>();
+    if (!ui) return lowest;
+    for (float share = PressHeightShare; share <= MaxPressHeightShare; share += PressHeightStep) {
+        const glm::vec2 point{width * 0.5f, height * share};
+        const engine::Graphic* hit = ui->Raycast(GetWorld(), point);
+        if (hit && hit->GetGameObject().GetComponentInParent<Joystick>()) return point;
+    }
+    return lowest;
 }
 
 void AutoPlayer::Release() {

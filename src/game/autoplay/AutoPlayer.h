@@ -5,18 +5,22 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/World.h"
+#include "game/autoplay/UpgradeShopper.h"
 
 namespace game {
 
 // The built-in player of --autoplay. It lives on a persistent object and plays whatever hole scene is loaded
 // through the same pointer input a person uses: it presses on the joystick's touch area and drags towards
-// the item it wants, holding the finger down while it steers. It never reaches into the game's state to
+// the item it wants, holding the finger down while it steers. Before its first move in each hole scene it
+// taps the upgrade buttons it can afford (UpgradeShopper). It never reaches into the game's state to
 // move anything; it only reads where things are, as a player looks at the screen.
 class AutoPlayer : public engine::Component {
 public:
     static constexpr float GiveUpSeconds = 4.0f;   // chasing one item this long without it falling: try another
     static constexpr float IgnoreSeconds = 6.0f;   // how long an abandoned item is left alone
     static constexpr float PressHeightShare = 0.16f;  // where on the screen the finger goes down, from the bottom
+    static constexpr float PressHeightStep = 0.06f;   // how far up it looks when a button lies there, 0..1
+    static constexpr float MaxPressHeightShare = 0.6f;  // the highest it would put its thumb, 0..1
     // A person is neither instant nor exact: the player looks again every so often and steers a little off.
     // Both come from the world's seeded randomness, so a seed replays the same game.
     static constexpr float MinReactionSeconds = 0.12f;
@@ -30,7 +34,10 @@ private:
     void Release();
     void Steer(glm::vec2 direction);
     glm::vec2 Aim(glm::vec2 direction) const;
+    glm::vec2 PressPoint() const;
 
+    engine::ObjectRef sceneHole;  // the hole of the scene being played, to notice a new scene
+    UpgradeShopper shopper;
     engine::ObjectRef target;
     float chaseSeconds = 0.0f;
     std::unordered_map<std::uint64_t, double> ignoredUntil;  // object id -> game time

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/scenes/Palette.h"
 #include "game/scenes/PressCounter.h"
+#include "game/scenes/Widgets.h"
 
 namespace game {
 namespace {
@@ -30,56 +31,26 @@ constexpr glm::vec2 ButtonSize{440.0f, 160.0f};  // reference units
 constexpr float ButtonGap = 40.0f;               // reference units between the two buttons
 constexpr float ButtonDrop = 12.0f;              // reference units the button's shadow sits below it
 
-// A rectangle under parent placed by one anchor point; the pivot defaults to the anchor, so a corner anchor
-// with a position pointing inwards keeps the whole rectangle on screen.
-RectTransform& AddRect(World& world, const char* name, Transform& parent, glm::vec2 anchor, glm::vec2 size,
-                       glm::vec2 position) {
-    GameObject& object = world.CreateObject(name, &parent);
-    auto& rect = object.AddComponent<RectTransform>();
-    rect.SetAnchors(anchor);
-    rect.SetPivot(anchor);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
-}
-
-Image& AddImage(RectTransform& rect, ImageShape shape, glm::vec4 color) {
-    auto& image = rect.GetGameObject().AddComponent<Image>();
-    image.shape = shape;
-    image.color = color;
-    image.raycastTarget = false;
-    return image;
-}
-
-Text& AddLabel(RectTransform& rect, const char* text, float fontSize, glm::vec4 color) {
-    auto& label = rect.GetGameObject().AddComponent<Text>();
-    label.text = text;
-    label.fontSize = fontSize;
-    label.color = color;
-    return label;
-}
-
 Image& AddPill(World& world, const char* name, Transform& parent, glm::vec2 corner) {
     const glm::vec2 inward{corner.x > 0.5f ? -EdgeMargin : EdgeMargin,
                            corner.y > 0.5f ? -EdgeMargin : EdgeMargin};
-    Image& pill = AddImage(AddRect(world, name, parent, corner, PillSize, inward),
-                           ImageShape::RoundedRectangle, Palette::Pill);
+    Image& pill = Widgets::Shape(Widgets::Rect(world, name, parent, corner, PillSize, inward),
+                                 ImageShape::RoundedRectangle, Palette::Pill);
     pill.cornerRadius = PillSize.y * 0.5f;
     return pill;
 }
 
 // The pill's label fills what the icon on its left leaves free.
 void AddPillLabel(World& world, Transform& pill, const char* text) {
-    RectTransform& rect = AddRect(world, "Label", pill, {1.0f, 0.5f},
-                                  {PillSize.x - PillIcon - 56.0f, PillSize.y}, {-20.0f, 0.0f});
-    AddLabel(rect, text, 64.0f, Palette::Ink);
+    RectTransform& rect = Widgets::Rect(world, "Label", pill, {1.0f, 0.5f},
+                                        {PillSize.x - PillIcon - 56.0f, PillSize.y}, {-20.0f, 0.0f});
+    Widgets::Label(rect, text, 64.0f, Palette::Ink);
 }
 
 void AddMoneyPill(World& world, Transform& root) {
     Transform& pill = AddPill(world, "Money", root, {0.0f, 1.0f}).GetTransform();
-    AddImage(AddRect(world, "Coin", pill, {0.0f, 0.5f}, glm::vec2(PillIcon), {16.0f, 0.0f}), ImageShape::Icon,
-             Palette::White)
-        .icon = engine::ImageIcon::Coin;
+    Widgets::Icon(Widgets::Rect(world, "Coin", pill, {0.0f, 0.5f}, glm::vec2(PillIcon), {16.0f, 0.0f}),
+                  engine::ImageIcon::Coin);
     AddPillLabel(world, pill, "1250");
 }
 
@@ -87,25 +58,25 @@ void AddMoneyPill(World& world, Transform& root) {
 void AddTimerPill(World& world, Transform& root) {
     Transform& pill = AddPill(world, "Timer", root, {1.0f, 1.0f}).GetTransform();
     RectTransform& gauge =
-        AddRect(world, "Gauge", pill, {0.0f, 0.5f}, glm::vec2(PillIcon + 8.0f), {12.0f, 0.0f});
-    Image& track = AddImage(gauge, ImageShape::Ring, Palette::Track);
+        Widgets::Rect(world, "Gauge", pill, {0.0f, 0.5f}, glm::vec2(PillIcon + 8.0f), {12.0f, 0.0f});
+    Image& track = Widgets::Shape(gauge, ImageShape::Ring, Palette::Track);
     track.ringThickness = 12.0f;
-    Image& fill = AddImage(AddRect(world, "Fill", gauge.GetTransform(), {0.5f, 0.5f},
-                                   glm::vec2(PillIcon + 8.0f), glm::vec2(0.0f)),
-                           ImageShape::Ring, Palette::Mint);
+    Image& fill = Widgets::Shape(Widgets::Rect(world, "Fill", gauge.GetTransform(), {0.5f, 0.5f},
+                                               glm::vec2(PillIcon + 8.0f), glm::vec2(0.0f)),
+                                 ImageShape::Ring, Palette::Mint);
     fill.ringThickness = 12.0f;
     fill.fill = engine::ImageFill::Radial360;
     fill.fillAmount = 0.65f;
-    AddImage(AddRect(world, "Clock", gauge.GetTransform(), {0.5f, 0.5f}, glm::vec2(PillIcon - 24.0f),
-                     glm::vec2(0.0f)),
-             ImageShape::Icon, Palette::White)
-        .icon = engine::ImageIcon::Clock;
+    Widgets::Icon(Widgets::Rect(world, "Clock", gauge.GetTransform(), {0.5f, 0.5f},
+                                glm::vec2(PillIcon - 24.0f), glm::vec2(0.0f)),
+                  engine::ImageIcon::Clock);
     AddPillLabel(world, pill, "0:25");
 }
 
 void AddLevelTitle(World& world, Transform& root) {
-    RectTransform& rect = AddRect(world, "Level", root, {0.5f, 1.0f}, {640.0f, 150.0f}, {0.0f, -200.0f});
-    Text& title = AddLabel(rect, "LEVEL 3", 120.0f, Palette::White);
+    RectTransform& rect =
+        Widgets::Rect(world, "Level", root, {0.5f, 1.0f}, {640.0f, 150.0f}, {0.0f, -200.0f});
+    Text& title = Widgets::Label(rect, "LEVEL 3", 120.0f, Palette::White);
     title.outline = true;
     title.shadow = true;
 }
@@ -114,11 +85,11 @@ void AddLevelTitle(World& world, Transform& root) {
 // round.
 void AddProgressBar(World& world, Transform& root) {
     constexpr glm::vec2 BarSize{700.0f, 56.0f};  // reference units
-    RectTransform& bar = AddRect(world, "Progress", root, {0.5f, 1.0f}, BarSize, {0.0f, -380.0f});
-    AddImage(bar, ImageShape::RoundedRectangle, Palette::Track).cornerRadius = BarSize.y * 0.5f;
+    RectTransform& bar = Widgets::Rect(world, "Progress", root, {0.5f, 1.0f}, BarSize, {0.0f, -380.0f});
+    Widgets::Shape(bar, ImageShape::RoundedRectangle, Palette::Track).cornerRadius = BarSize.y * 0.5f;
     RectTransform& fillRect =
-        AddRect(world, "Fill", bar.GetTransform(), {0.5f, 0.5f}, BarSize, glm::vec2(0.0f));
-    Image& fill = AddImage(fillRect, ImageShape::RoundedRectangle, Palette::Butter);
+        Widgets::Rect(world, "Fill", bar.GetTransform(), {0.5f, 0.5f}, BarSize, glm::vec2(0.0f));
+    Image& fill = Widgets::Shape(fillRect, ImageShape::RoundedRectangle, Palette::Butter);
     fill.cornerRadius = BarSize.y * 0.5f;
     fill.fill = engine::ImageFill::Horizontal;
     fill.fillAmount = 0.5f;
@@ -129,18 +100,18 @@ void AddProgressBar(World& world, Transform& root) {
 std::pair<engine::Button&, Text&> AddButton(World& world, Transform& root, const char* name, const char* text,
                                             float xOffset, glm::vec4 color) {
     const glm::vec2 position{xOffset, 200.0f};
-    Image& drop = AddImage(
-        AddRect(world, "Shadow", root, {0.5f, 0.0f}, ButtonSize, position - glm::vec2(0.0f, ButtonDrop)),
-        ImageShape::RoundedRectangle, Palette::Drop);
+    Image& drop = Widgets::Shape(Widgets::Rect(world, "Shadow", root, {0.5f, 0.0f}, ButtonSize,
+                                               position - glm::vec2(0.0f, ButtonDrop)),
+                                 ImageShape::RoundedRectangle, Palette::Drop);
     drop.cornerRadius = 48.0f;
-    Image& face = AddImage(AddRect(world, name, root, {0.5f, 0.0f}, ButtonSize, position),
-                           ImageShape::RoundedRectangle, color);
+    Image& face = Widgets::Shape(Widgets::Rect(world, name, root, {0.5f, 0.0f}, ButtonSize, position),
+                                 ImageShape::RoundedRectangle, color);
     face.cornerRadius = 48.0f;
     face.raycastTarget = true;
     auto& button = face.GetGameObject().AddComponent<engine::Button>();
     RectTransform& labelRect =
-        AddRect(world, "Label", face.GetTransform(), {0.5f, 0.5f}, ButtonSize, glm::vec2(0.0f));
-    Text& label = AddLabel(labelRect, text, 64.0f, Palette::White);
+        Widgets::Rect(world, "Label", face.GetTransform(), {0.5f, 0.5f}, ButtonSize, glm::vec2(0.0f));
+    Text& label = Widgets::Label(labelRect, text, 64.0f, Palette::White);
     label.outline = true;
     return {button, label};
 }

@@ -39,6 +39,7 @@
 #include "game/scenes/LevelEndHud.h"
 #include "game/scenes/Palette.h"
 #include "game/scenes/SceneCurtain.h"
+#include "game/scenes/UpgradeButtonsBuilder.h"
 
 namespace game {
 namespace {
@@ -203,6 +204,7 @@ Hole BuildHole(World& world) {
     GameObject* arrow = nullptr;
     BuildArrow(world, hole.GetTransform(), arrow);
     engine::Image& growthRing = BuildGrowthRing(world, hole.GetTransform());
+    UpgradeButtonsBuilder::BuildParticles(world, hole.GetTransform());
     return {&hole, arrow, &trigger, &growthRing};
 }
 
@@ -224,7 +226,10 @@ GameObject& BuildHud(World& world) {
     canvasObject.AddComponent<engine::Canvas>();
     canvasObject.AddComponent<engine::CanvasScaler>();
     canvasObject.AddComponent<engine::RectTransform>();
+    // Sibling order is press order, front last: the joystick's touch area covers the screen, the upgrade buttons
+    // sit over it, and the level-end banners and reset button over both.
     auto& joystick = JoystickLook::Add<FloatingJoystick>(world, canvasObject.GetTransform());
+    UpgradeButtonsBuilder::Build(world, canvasObject.GetTransform());
     BuildLevelEndHud(world, canvasObject.GetTransform(), joystick);
     return canvasObject;
 }

@@ -23,12 +23,13 @@
 namespace testing_support {
 
 // The real hole scene, headless, with a hand-placed layout and a finger on the joystick. The save file says
-// which level it is (level 2 by default: normal bounds, no tutorial); items are named by their kind.
+// which level it is (level 2 by default: normal bounds, no tutorial) and how many coins the player has;
+// items are named by their kind.
 class HoleSceneFixture {
 public:
-    explicit HoleSceneFixture(std::vector<game::ItemPlacement> placements, int level = 2) {
+    explicit HoleSceneFixture(std::vector<game::ItemPlacement> placements, int level = 2, int money = 0) {
         engine::Screen::SetSize(540, 960);
-        game::SaveData::LoadCustom(0, level, 0, 0, 0, 0.0f, 3, 0);
+        game::SaveData::LoadCustom(money, level, 0, 0, 0, 0.0f, 3, 0);
         game::SaveData::Save();
         test.world.AddSystem<engine::Input>();
         test.world.AddSystem<engine::TweenSystem>();
