@@ -48,6 +48,75 @@ void PrintSummary(const RunResult& result, const RunStats& stats) {
     std::cout << summary.dump() << std::endl;
 }
 
+// The systems of a run, in the order their frame hooks must run (see WorldSystem.h): the window pumps events
+// before Input latches them, the UI routes them, and the renderer draws last.
+struct RunSystems {
+    engine::WindowSystem* window = nullptr;
+    engine::Renderer* renderer = nullptr;
+};
+
+RunSystems AddSystems(engine::World& world, engine::Window* window) {
+    RunSystems systems;
+    if (window) systems.window = &world.AddSystem<engine::WindowSystem>(*window);
+    world.AddSystem<engine::Input>();
+    world.AddSystem<engine::TweenSystem>();
+    world.AddSystem<engine::PhysicsWorld>();
+    auto& ui = world.AddSystem<engine::UiSystem>();
+    if (!window) return systems;
+    systems.renderer = &world.AddSystem<engine::Renderer>();
+    systems.renderer->SetUiSource([&world, &ui](engine::UiDrawList& list) { ui.BuildDrawList(world, list); });
+    return systems;
+}
+
+// A windowed game that cannot draw its scene or its text says why and stops, rather than showing a blank window.
+bool CanDraw(engine::World& world, const RunSystems& systems) {
+    if (!systems.renderer) return true;
+    if (!systems.renderer->IsReady()) {
+        engine::Log::Error("Cannot draw: the renderer's shaders did not build");
+        return false;
+    }
+    if (!world.GetSystem<engine::UiSystem>()->Fonts().AtlasFor(static_cast<float>(engine::FontLibrary::PixelSizes[0]))) {
+        engine::Log::Error("Cannot draw text: the game font {} cannot be loaded", engine::FontLibrary::DefaultFontPath);
+        return false;
+    }
+    return true;
+}
+
+void AddAutoPlayer(engine::World& world) {
+    engine::GameObject& player = world.CreateObject("Autoplay");
+    player.AddComponent<game::AutoPlayer>();
+    world.DontDestroyOnLoad(player);
+}
+
+RunResult RunFrames(engine::World& world, const AppOptions& options, engine::Window* window,
+                    const RunSystems& systems, const RunStats& stats) {
+    engine::FrameClock clock;
+    const int lifecycleToken = engine::AppLifecycle::AddListener([&clock](engine::AppLifecycle::State state) {
+        if (state == engine::AppLifecycle::State::Foreground) clock.Reset();
+    });
+    RunResult result;
+    bool running = true;
+    while (running) {
+        world.Step(window ? static_cast<float>(clock.Tick()) : HeadlessFrameSeconds);
+        ++result.frames;
+        result.seconds = window ? result.seconds + world.UnscaledDeltaTime()
+                                : static_cast<double>(result.frames) / HeadlessFramesPerSecond;
+        const bool outOfTime = options.seconds && result.seconds >= *options.seconds;
+        const bool levelsDone = options.levels && stats.LevelsEnded() >= *options.levels;
+        const bool headlessWithoutLimit = options.headless && !options.seconds && !options.levels;
+        const bool quit = systems.window && systems.window->QuitRequested();
+        running = !outOfTime && !levelsDone && !headlessWithoutLimit && !quit;
+        if (!running && options.screenshot && systems.renderer) systems.renderer->SaveScreenshot(*options.screenshot);
+        if (window) {
+            window->Present();
+            clock.WaitForFrameRate(engine::Screen::TargetFrameRate());
+        }
+    }
+    engine::AppLifecycle::RemoveListener(lifecycleToken);
+    result.scene = world.Scenes().ActiveSceneName();
+    return result;
+}
+
 }  // namespace
 
 int RunApp(const AppOptions& options) {
@@ -64,58 +133,17 @@ int RunApp(const AppOptions& options) {
 
     engine::EventTrace::SetEnabled(options.traceEvents);
     engine::World world(options.seed);
-    engine::WindowSystem* windowSystem = window ? &world.AddSystem<engine::WindowSystem>(*window) : nullptr;
-    world.AddSystem<engine::Input>();
-    world.AddSystem<engine::TweenSystem>();
-    world.AddSystem<engine::PhysicsWorld>();
-    auto& ui = world.AddSystem<engine::UiSystem>();
+    const RunSystems systems = AddSystems(world, window.get());
+    if (!CanDraw(world, systems)) return 1;
     game::RegisterGameScenes(world.Scenes());
     const RunStats stats(world.Scenes());
-    engine::Renderer* renderer = window ? &world.AddSystem<engine::Renderer>() : nullptr;
-    if (renderer && !renderer->IsReady()) {
-        engine::Log::Error("Cannot draw: the renderer's shaders did not build");
-        return 1;
-    }
-    if (renderer && !ui.Fonts().AtlasFor(static_cast<float>(engine::FontLibrary::PixelSizes[0]))) {
-        engine::Log::Error("Cannot draw text: the game font {} cannot be loaded", engine::FontLibrary::DefaultFontPath);
-        return 1;
-    }
-    if (renderer) renderer->SetUiSource([&world, &ui](engine::UiDrawList& list) { ui.BuildDrawList(world, list); });
-    if (options.autoplay) {
-        engine::GameObject& player = world.CreateObject("Autoplay");
-        player.AddComponent<game::AutoPlayer>();
-        world.DontDestroyOnLoad(player);
-    }
+    if (options.autoplay) AddAutoPlayer(world);
     world.Scenes().LoadScene(options.scene);
     world.ApplyPendingSceneLoad();
 
-    engine::FrameClock clock;
-    const int lifecycleToken = engine::AppLifecycle::AddListener([&clock](engine::AppLifecycle::State state) {
-        if (state == engine::AppLifecycle::State::Foreground) clock.Reset();
-    });
-
-    RunResult result;
-    bool running = true;
-    while (running) {
-        world.Step(window ? static_cast<float>(clock.Tick()) : HeadlessFrameSeconds);
-        ++result.frames;
-        result.seconds = window ? result.seconds + world.UnscaledDeltaTime()
-                                : static_cast<double>(result.frames) / HeadlessFramesPerSecond;
-        const bool outOfTime = options.seconds && result.seconds >= *options.seconds;
-        const bool levelsDone = options.levels && stats.LevelsEnded() >= *options.levels;
-        const bool headlessWithoutLimit = options.headless && !options.seconds && !options.levels;
-        const bool quit = windowSystem && windowSystem->QuitRequested();
-        running = !outOfTime && !levelsDone && !headlessWithoutLimit && !quit;
-        if (!running && options.screenshot && renderer) renderer->SaveScreenshot(*options.screenshot);
-        if (window) {
-            window->Present();
-            clock.WaitForFrameRate(engine::Screen::TargetFrameRate());
-        }
-    }
-    engine::AppLifecycle::RemoveListener(lifecycleToken);
-    if (options.screenshot && !renderer)
+    const RunResult result = RunFrames(world, options, window.get(), systems, stats);
+    if (options.screenshot && !systems.renderer)
         engine::Log::Warning("No screenshot in a headless run: there is no renderer to draw one");
-    result.scene = world.Scenes().ActiveSceneName();
     PrintSummary(result, stats);
     return 0;
 }

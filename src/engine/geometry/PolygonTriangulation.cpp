@@ -98,9 +98,10 @@ struct RayHit {
     bool atVertex;     // the hit is the edge's first vertex itself
 };
 
-// Where the ray from an inside point meets the convex outline.
-RayHit CastToOutline(const std::vector<Vec>& outline, Vec origin, Vec direction) {
-    constexpr double EdgeTolerance = 1e-12;
+// Where the ray from an inside point meets the convex outline. A hit within snap of an outline corner becomes
+// that corner: a hit just beside it would leave a sliver between the two in the sector, thinner than float
+// vertices tell apart, so that the physics could no longer see which triangles meet there.
+RayHit CastToOutline(const std::vector<Vec>& outline, Vec origin, Vec direction, double snap) {
     RayHit best{origin, 0.0, 0, false};
     double bestDistance = INFINITY;
     for (std::size_t e = 0, m = outline.size(); e < m; ++e) {
@@ -110,12 +111,12 @@ RayHit CastToOutline(const std::vector<Vec>& outline, Vec origin, Vec direction)
         if (std::abs(denominator) <= 0.0) continue;
         const double distance = Cross(a - origin, edge) / denominator;
         const double along = Cross(a - origin, direction) / denominator;
-        if (distance <= 0.0 || along < -EdgeTolerance || along > 1.0 + EdgeTolerance || distance >= bestDistance)
-            continue;
+        const double tolerance = snap / glm::length(edge);
+        if (distance <= 0.0 || along < -tolerance || along > 1.0 + tolerance || distance >= bestDistance) continue;
         bestDistance = distance;
         best = {origin + direction * distance, distance, e, false};
-        if (along >= 1.0 - EdgeTolerance) best = {outline[(e + 1) % m], distance, (e + 1) % m, true};
-        else if (along <= EdgeTolerance) best = {a, distance, e, true};
+        if (along >= 1.0 - tolerance) best = {outline[(e + 1) % m], distance, (e + 1) % m, true};
+        else if (along <= tolerance) best = {a, distance, e, true};
     }
     return best;
 }
@@ -159,6 +160,7 @@ private:
 struct Tolerances {
     double length;
     double area;
+    double cornerSnap;  // see CastToOutline
 };
 
 void FillOutline(const std::vector<Vec>& outline, MeshWriter& writer) {
@@ -187,12 +189,12 @@ bool StarShaped(const std::vector<Vec>& hole, Vec centre) {
 
 // The opening lies inside the outline with room to spare: rim, ring and outline hits on every ray.
 void TriangulateWithRing(const std::vector<Vec>& outline, const std::vector<Vec>& hole, Vec centre,
-                         MeshWriter& writer) {
+                         const Tolerances& tolerances, MeshWriter& writer) {
     const std::size_t n = hole.size();
     std::vector<RayHit> hits(n);
     std::vector<std::uint32_t> rim(n), ring(n), edge(n);
     for (std::size_t i = 0; i < n; ++i) {
-        hits[i] = CastToOutline(outline, centre, hole[i] - centre);
+        hits[i] = CastToOutline(outline, centre, hole[i] - centre, tolerances.cornerSnap);
         const double rimToOutline = glm::distance(hole[i], hits[i].point);
         const double share = std::min(PolygonTriangulation::RingMaxShare, (PolygonTriangulation::RingScale - 1.0) *
                                                             glm::distance(hole[i], centre) / rimToOutline);
@@ -230,7 +232,7 @@ void TriangulateClipped(const std::vector<Vec>& outline, const std::vector<Vec>&
     std::vector<bool> rayOpen(n);  // the ray leaves the opening before it leaves the outline
     std::vector<std::uint32_t> rim(n), edge(n);
     for (std::size_t i = 0; i < n; ++i) {
-        hits[i] = CastToOutline(outline, centre, hole[i] - centre);
+        hits[i] = CastToOutline(outline, centre, hole[i] - centre, tolerances.cornerSnap);
         rayOpen[i] = glm::distance(hole[i], hits[i].point) > tolerances.length && hits[i].distance > 1.0;
         if (rayOpen[i]) {
             rim[i] = writer.Add(hole[i]);
@@ -288,7 +290,10 @@ void PolygonTriangulation::Triangulate(std::span<const glm::vec2> outlinePoints,
     double extent = 0.0;
     for (glm::vec2 p : outlinePoints)
         if (std::isfinite(p.x) && std::isfinite(p.y)) extent = std::max({extent, std::abs(double(p.x)), std::abs(double(p.y))});
-    const Tolerances tolerances{1e-9 * std::max(extent, 1.0), 1e-14 * std::max(extent * extent, 1.0)};
+    // The corner snap sits well above float resolution (about 1e-7 of the extent) and above Bullet's
+    // equal-vertex distance (0.1 mm) on a floor of a few metres or more, and far below anything visible.
+    const Tolerances tolerances{1e-9 * std::max(extent, 1.0), 1e-14 * std::max(extent * extent, 1.0),
+                                1e-5 * std::max(extent, 1.0)};
 
     MeshWriter writer(mesh, tolerances.area);
     const std::vector<Vec> outline = CleanCounterClockwise(outlinePoints, tolerances.length);
@@ -316,7 +321,7 @@ void PolygonTriangulation::Triangulate(std::span<const glm::vec2> outlinePoints,
         Log::Warning("floor opening is not star-shaped around its centre: floor left closed");
         return FillOutline(outline, writer);
     }
-    if (wellInside) TriangulateWithRing(outline, hole, centre, writer);
+    if (wellInside) TriangulateWithRing(outline, hole, centre, tolerances, writer);
     else TriangulateClipped(outline, hole, centre, tolerances, writer);
 }
 

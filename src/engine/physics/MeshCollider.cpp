@@ -3,36 +3,52 @@
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 
 #include "engine/physics/ColliderBody.h"
+#include "engine/physics/FlatEdgeInfo.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
 
 // One built Bullet mesh. Bullet reads the vertex and index arrays in place, so they live here beside the
 // shape, and a rebuild keeps their capacity.
+//
+// The floor is re-cut nearly every step, so the build is kept lean. The edge information comes from
+// FlatEdgeInfo. The mesh's bounds are handed to Bullet (setPremadeAabb), which would otherwise find them by
+// six searches over every triangle. The tree is Bullet's plain one, not its default quantized one: for the
+// cut floor's 260 triangles the quantized build costs about 80 us against about 30 us. Rejected: refitting
+// the quantized tree when only the vertices moved (nearly every step; about 40 us a re-cut on average), as
+// every step in which a ray from the opening passes an outline corner renumbers the triangles and needs the
+// full quantized build, about 120 us; and Bullet cannot refit the plain tree at all.
 struct MeshShapeData {
     std::vector<btScalar> vertices;
     std::vector<int> indices;
     std::unique_ptr<btTriangleIndexVertexArray> arrays;
     std::unique_ptr<btBvhTriangleMeshShape> shape;
-    std::unique_ptr<btTriangleInfoMap> edges;
+    btTriangleInfoMap edges;
+    FlatEdgeInfo flatEdges;
 
     void Build(const TriangleMesh& mesh, const glm::vec3& scale) {
         shape.reset();
-        edges.reset();
         arrays.reset();
         vertices.clear();
         indices.clear();
         if (mesh.Empty()) return;
-        for (const glm::vec3& v : mesh.vertices) vertices.insert(vertices.end(), {v.x, v.y, v.z});
+        btVector3 lowest(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
+        btVector3 highest = -lowest;
+        for (const glm::vec3& v : mesh.vertices) {
+            vertices.insert(vertices.end(), {v.x, v.y, v.z});
+            lowest.setMin(ToBullet(v * scale));
+            highest.setMax(ToBullet(v * scale));
+        }
         for (std::uint32_t index : mesh.indices) indices.push_back(static_cast<int>(index));
         arrays = std::make_unique<btTriangleIndexVertexArray>(
             static_cast<int>(mesh.TriangleCount()), indices.data(), static_cast<int>(3 * sizeof(int)),
             static_cast<int>(mesh.vertices.size()), vertices.data(), static_cast<int>(3 * sizeof(btScalar)));
         // Scale before the tree and the edge information are built, so neither needs a second pass.
         arrays->setScaling(ToBullet(scale));
-        shape = std::make_unique<btBvhTriangleMeshShape>(arrays.get(), true, true);
-        edges = std::make_unique<btTriangleInfoMap>();
-        btGenerateInternalEdgeInfo(shape.get(), edges.get());
+        arrays->setPremadeAabb(lowest, highest);
+        shape = std::make_unique<btBvhTriangleMeshShape>(arrays.get(), false, true);
+        if (flatEdges.Generate(mesh, scale, edges)) shape->setTriangleInfoMap(&edges);
+        else btGenerateInternalEdgeInfo(shape.get(), &edges);
     }
 };
 

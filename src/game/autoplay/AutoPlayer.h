@@ -16,7 +16,7 @@ class AutoPlayer : public engine::Component {
 public:
     static constexpr float GiveUpSeconds = 4.0f;   // chasing one item this long without it falling: try another
     static constexpr float IgnoreSeconds = 6.0f;   // how long an abandoned item is left alone
-    static constexpr float PressHeightShare = 0.3f;  // where on the screen the finger goes down, from the bottom
+    static constexpr float PressHeightShare = 0.16f;  // where on the screen the finger goes down, from the bottom
     // A person is neither instant nor exact: the player looks again every so often and steers a little off.
     // Both come from the world's seeded randomness, so a seed replays the same game.
     static constexpr float MinReactionSeconds = 0.12f;

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/ui/RectTransform.h"
-#include "game/core/HoleGameplayEvents.h"
 
 namespace game {
 
@@ -17,23 +16,7 @@ void DynamicJoystick::SetMoveThreshold(float value) { moveThreshold = std::abs(v
 
 void DynamicJoystick::OnStart() {
     moveThreshold = std::abs(moveThreshold);
-    Joystick::OnStart();
-    ShowBackground(false);
-    hasStartedMoving = false;
-}
-
-void DynamicJoystick::OnPointerDown(glm::vec2 screenPosition) {
-    if (background) background->SetAnchoredPosition(ScreenPointToAnchoredPosition(screenPosition));
-    ShowBackground(true);
-    Joystick::OnPointerDown(screenPosition);
-    if (hasStartedMoving) return;
-    hasStartedMoving = true;
-    HoleGameplayEvents::StartedMovingEvent();
-}
-
-void DynamicJoystick::OnPointerUp(glm::vec2 screenPosition) {
-    ShowBackground(false);
-    Joystick::OnPointerUp(screenPosition);
+    FloatingJoystick::OnStart();
 }
 
 void DynamicJoystick::HandleInput(float magnitude, glm::vec2 normalised, glm::vec2 radius, const engine::Camera* cam) {

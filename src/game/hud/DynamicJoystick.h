@@ -1,18 +1,15 @@
 #pragma once
 
-#include "game/hud/Joystick.h"
+#include "game/hud/FloatingJoystick.h"
 
 namespace game {
 
-// Like FloatingJoystick, and the base trails the finger once it is dragged beyond moveThreshold (normalised
-// input length). The first press in the scene raises HoleGameplayEvents.StartedMoving, once.
-class DynamicJoystick : public Joystick {
+// Presses and releases exactly as FloatingJoystick (so it derives from it), and the base trails the finger
+// once it is dragged beyond moveThreshold (normalised input length).
+class DynamicJoystick : public FloatingJoystick {
 public:
     float MoveThreshold() const { return moveThreshold; }
     void SetMoveThreshold(float value);
-
-    void OnPointerDown(glm::vec2 screenPosition) override;
-    void OnPointerUp(glm::vec2 screenPosition) override;
 
 protected:
     void OnStart() override;
@@ -20,7 +17,6 @@ protected:
 
 private:
     float moveThreshold = 1.0f;  // normalised input length beyond which the base follows, >= 0
-    bool hasStartedMoving = false;
 };
 
 // Moves the base by the part of the drag beyond the threshold, so the finger stays at the threshold's distance.

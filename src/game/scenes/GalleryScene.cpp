@@ -14,6 +14,7 @@
 #include "engine/scene/World.h"
 #include "game/scenes/GalleryShowcase.h"
 #include "game/scenes/GalleryWidgets.h"
+#include "game/scenes/Palette.h"
 
 namespace game {
 namespace {
@@ -22,20 +23,6 @@ using engine::GameObject;
 using engine::MeshRenderer;
 using engine::World;
 namespace Primitives = engine::Primitives;
-
-namespace Palette {
-constexpr glm::vec4 Floor{0.78f, 0.85f, 0.99f, 1.0f};
-constexpr glm::vec4 PitWall{0.62f, 0.66f, 0.86f, 1.0f};
-constexpr glm::vec4 Backdrop{0.56f, 0.62f, 0.88f, 1.0f};
-constexpr glm::vec4 Coral{1.0f, 0.56f, 0.54f, 1.0f};
-constexpr glm::vec4 Peach{1.0f, 0.76f, 0.58f, 1.0f};
-constexpr glm::vec4 Butter{1.0f, 0.88f, 0.52f, 1.0f};
-constexpr glm::vec4 Mint{0.56f, 0.89f, 0.76f, 1.0f};
-constexpr glm::vec4 Sky{0.56f, 0.77f, 1.0f, 1.0f};
-constexpr glm::vec4 Lilac{0.79f, 0.67f, 0.98f, 1.0f};
-constexpr glm::vec4 Pink{1.0f, 0.69f, 0.82f, 1.0f};
-constexpr glm::vec4 Outline{1.0f, 0.92156863f, 0.015686275f, 1.0f};  // the makeover's building outline
-}  // namespace Palette
 
 constexpr glm::vec2 FloorMin{-7.0f, -7.0f};   // world x and z
 constexpr glm::vec2 FloorMax{7.0f, 24.0f};    // world x and z

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/scenes/Palette.h"
 #include "game/scenes/PressCounter.h"
 
 namespace game {
@@ -21,18 +22,6 @@ using engine::RectTransform;
 using engine::Text;
 using engine::Transform;
 using engine::World;
-
-namespace Palette {
-constexpr glm::vec4 Ink{0.22f, 0.18f, 0.30f, 1.0f};     // the soft dark plum of icons and outlines
-constexpr glm::vec4 Pill{1.0f, 0.98f, 0.95f, 0.94f};    // cream panels over the scene
-constexpr glm::vec4 Track{0.36f, 0.33f, 0.52f, 0.45f};  // empty part of bars and rings
-constexpr glm::vec4 Mint{0.45f, 0.88f, 0.68f, 1.0f};
-constexpr glm::vec4 Butter{1.0f, 0.83f, 0.36f, 1.0f};
-constexpr glm::vec4 Coral{1.0f, 0.52f, 0.50f, 1.0f};
-constexpr glm::vec4 Sky{0.50f, 0.72f, 1.0f, 1.0f};
-constexpr glm::vec4 Drop{0.22f, 0.18f, 0.30f, 0.30f};  // the shadow a button casts on what is below
-constexpr glm::vec4 White{1.0f};
-}  // namespace Palette
 
 constexpr float EdgeMargin = 40.0f;              // reference units from the screen's edges
 constexpr glm::vec2 PillSize{310.0f, 120.0f};    // reference units

@@ -15,6 +15,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/content/GameContent.h"
 #include "game/core/SaveLoadSystem.h"
@@ -34,6 +35,7 @@
 #include "game/hole/TutorialSystem.h"
 #include "game/hud/FloatingJoystick.h"
 #include "game/hud/JoystickLook.h"
+#include "game/scenes/Palette.h"
 
 namespace game {
 namespace {
@@ -42,14 +44,6 @@ using engine::GameObject;
 using engine::MeshRenderer;
 using engine::World;
 namespace Primitives = engine::Primitives;
-
-namespace Palette {
-constexpr glm::vec4 Floor{0.80f, 0.86f, 0.99f, 1.0f};
-constexpr glm::vec4 Backdrop{0.60f, 0.68f, 0.93f, 1.0f};
-constexpr glm::vec4 Rim{0.33f, 0.29f, 0.56f, 1.0f};
-constexpr glm::vec4 PitWall{0.45f, 0.42f, 0.70f, 1.0f};
-constexpr glm::vec4 Arrow{1.0f, 1.0f, 1.0f, 1.0f};
-}  // namespace Palette
 
 // The floor outline encloses the play area plus the largest hole the level can grow.
 constexpr float FloorHalfWidth = HoleMovement::BoundaryX + 8.0f;  // world units
@@ -63,8 +57,11 @@ constexpr float TriggerTop = 2.5f;           // world units above the floor
 constexpr float TriggerBottom = -6.0f;       // below the solid floor, so a falling item stays inside
 constexpr float PitDepth = 6.0f;
 constexpr int PitWallSegments = 20;
-constexpr glm::vec3 CameraOffset{0.0f, 12.5f, -9.5f};  // from the hole, inside the rig
-constexpr float CameraPitchDegrees = 53.0f;
+constexpr float GrowthRingUnitsPerWorldUnit = 100.0f;  // the ring's canvas is laid out in hundredths
+constexpr float GrowthRingDiameter = 2.7f;   // world units at hole scale 1, just outside the rim
+constexpr float GrowthRingThickness = 0.13f;  // world units
+constexpr glm::vec3 CameraOffset{0.0f, 13.0f, -10.0f};  // from the hole, inside the rig
+constexpr float CameraPitchDegrees = 45.0f;  // looks past the hole, so the room ahead fills the screen
 
 std::vector<glm::vec2> Circle(int points, float radius) {
     std::vector<glm::vec2> outline;
@@ -150,10 +147,38 @@ void BuildArrow(World& world, engine::Transform& hole, GameObject*& arrowOut) {
     arrowOut = &arrow;
 }
 
+// The growth bar as a ring lying on the floor around the hole, filling clockwise from the far side. A child of
+// the hole, so it grows with it; a world-space canvas, so it is drawn where the hole is.
+engine::Image& BuildGrowthRing(World& world, engine::Transform& hole) {
+    GameObject& canvasObject = world.CreateObject("Growth ring", &hole);
+    canvasObject.GetTransform().SetLocalPosition({0.0f, 0.02f, 0.0f});
+    canvasObject.GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0)));
+    canvasObject.GetTransform().SetLocalScale(glm::vec3(1.0f / GrowthRingUnitsPerWorldUnit));
+    canvasObject.AddComponent<engine::RectTransform>().SetSize(glm::vec2(GrowthRingDiameter * GrowthRingUnitsPerWorldUnit));
+    canvasObject.AddComponent<engine::Canvas>().renderMode = engine::RenderMode::WorldSpace;
+
+    auto addRing = [&](const char* name, glm::vec4 color) -> engine::Image& {
+        GameObject& ring = world.CreateObject(name, &canvasObject.GetTransform());
+        ring.AddComponent<engine::RectTransform>().Stretch();
+        auto& image = ring.AddComponent<engine::Image>();
+        image.shape = engine::ImageShape::Ring;
+        image.ringThickness = GrowthRingThickness * GrowthRingUnitsPerWorldUnit;
+        image.color = color;
+        image.raycastTarget = false;
+        return image;
+    };
+    addRing("Growth track", Palette::GrowthTrack);
+    engine::Image& fill = addRing("Growth fill", Palette::GrowthFill);
+    fill.fill = engine::ImageFill::Radial360;
+    fill.fillAmount = 0.0f;
+    return fill;
+}
+
 struct Hole {
     GameObject* object;
     GameObject* arrow;
     GameObject* trigger;
+    engine::Image* growthRing;
 };
 
 Hole BuildHole(World& world) {
@@ -171,7 +196,8 @@ Hole BuildHole(World& world) {
 
     GameObject* arrow = nullptr;
     BuildArrow(world, hole.GetTransform(), arrow);
-    return {&hole, arrow, &trigger};
+    engine::Image& growthRing = BuildGrowthRing(world, hole.GetTransform());
+    return {&hole, arrow, &trigger, &growthRing};
 }
 
 GameObject& BuildCameraRig(World& world) {
@@ -202,7 +228,7 @@ std::vector<engine::Template> LayoutTemplates(const GameContent& content) {
     return layouts;
 }
 
-void BuildRules(World& world, GameObject& cameraRig, GameObject& hole, std::vector<engine::Template> layouts) {
+void BuildRules(World& world, GameObject& cameraRig, const Hole& hole, std::vector<engine::Template> layouts) {
     const GameContent& content = GameContent::Get();
     GameObject& rules = world.CreateObject("Level rules");
     rules.AddComponent<SaveLoadSystem>();
@@ -211,12 +237,12 @@ void BuildRules(World& world, GameObject& cameraRig, GameObject& hole, std::vect
     rules.AddComponent<MoneySystem>();
     rules.AddComponent<TimerSystem>();
     rules.AddComponent<TutorialSystem>();
-    rules.AddComponent<HoleFill>();
+    rules.AddComponent<HoleFill>().fillImage = hole.growthRing;
     const UpgradePriceLists prices = content.prices.value_or(UpgradePriceLists{});
     rules.AddComponent<TimerUpgrade>(prices.timer);
     rules.AddComponent<SizeUpgrade>(prices.size);
     rules.AddComponent<SpeedUpgrade>(prices.speed);
-    hole.AddComponent<HoleSize>(cameraRig);
+    hole.object->AddComponent<HoleSize>(cameraRig);
 }
 
 }  // namespace
@@ -234,7 +260,7 @@ void BuildHoleScene(World& world, std::vector<engine::Template> layouts) {
     ignore.groundCollider = floor.solid;
     ignore.generatedMeshCollider = floor.cut;
 
-    BuildRules(world, cameraRig, *hole.object, std::move(layouts));
+    BuildRules(world, cameraRig, hole, std::move(layouts));
 
     auto& movement = hole.object->AddComponent<HoleMovement>();
     movement.hole2DCollider = floor.holeOutline;

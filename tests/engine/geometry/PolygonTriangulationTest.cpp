@@ -127,6 +127,12 @@ TEST_P(PolygonTriangulationTest, MeshCoversExactlyTheFloorOutsideTheOpening) {
         const bool onRim = hole.size() >= 3 && DistanceToPolyline(hole, middle) < 1e-4;
         EXPECT_TRUE(onOutline || onRim) << "open edge inside the floor at " << middle.x << ", " << middle.y;
     }
+    // No slivers: distinct vertices lie further apart than the physics' equal-vertex distance (0.1 mm),
+    // or Bullet and the mesh would disagree about which triangles meet. (An opening that touches the outline
+    // pinches the floor to a point, which the triangles on either side carry as a vertex of their own.)
+    for (std::size_t v = 0; v < mesh.vertices.size() && GetParam().holeFullyInside; ++v)
+        for (std::size_t w = v + 1; w < mesh.vertices.size(); ++w)
+            EXPECT_GT(glm::distance(mesh.vertices[v], mesh.vertices[w]), 1e-4f) << "vertices " << v << " and " << w;
     for (std::size_t v = 0; v < mesh.vertices.size(); ++v) {
         const dvec2 p(mesh.vertices[v]);
         for (const auto& [edge, count] : directed) {
@@ -144,6 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(HoleCase{"centre", Circle({0, 0}, 1.5f, 64), true},
                       HoleCase{"off_centre_clockwise", Circle({4, -9}, 2.0f, 48, true), true},
                       HoleCase{"near_the_edge", Circle({7.9f, 3}, 2.0f, 64), true},
+                      HoleCase{"ray_through_a_corner", Circle({0, 10}, 1.5f, 64), true},
+                      HoleCase{"ray_just_beside_a_corner", Circle({3e-5f, 10}, 1.5f, 64), true},
                       HoleCase{"touching_the_edge", Circle({8, 3}, 2.0f, 64), false},
                       HoleCase{"crossing_the_edge", Circle({9, 3}, 2.0f, 64), false},
                       HoleCase{"crossing_a_corner", Circle({9.5f, 19.5f}, 2.0f, 64), false},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "engine/geometry/PolygonTriangulation.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CompoundCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
@@ -159,6 +161,40 @@ TEST_F(PhysicsFixture, FloorRecutEveryStepKeepsANearbyRestingBoxStill) {
     EXPECT_NEAR(box.GetTransform().Position().z, 0.4f, 0.01f);
     EXPECT_LT(glm::degrees(glm::angle(box.GetTransform().Rotation())), 1.0f);
 }
+
+class SlideTest : public PhysicsFixture, public ::testing::WithParamInterface<glm::vec3> {};
+
+TEST_P(SlideTest, CanSlidingAcrossTheCutFloorDoesNotBumpOnItsInnerEdges) {
+    // An upright cylinder (a can) slides past the opening, over the ring's short triangles and the long ones
+    // beyond, while the floor is re-cut every step. Without the internal-edge information its rim catches
+    // the shared edges: it hops at over 1 m/s and tips over.
+    MeshCollider& cutFloor = AddCutFloor(FloorWithOpening({-1.0f, 0.0f}, 1.5f));
+    GameObject& can = test.world.CreateObject("can");
+    can.GetTransform().SetPosition({2.2f, 0.5f, -6.0f});
+    can.AddComponent<engine::CompoundCollider>(
+        std::vector<engine::ColliderPart>{{engine::PrimitiveShape::Cylinder, {0, 0, 0}, {1, 1, 1}}});
+    RigidBody& body = can.AddComponent<RigidBody>();
+    physics.IgnoreCollision(ColliderOf(body), *solidFloor, true);
+    StepPhysics(10);
+    body.SetVelocity(GetParam());
+    float fastestUp = 0.0f;
+    float steepest = 0.0f;
+    for (int step = 0; step < 60; ++step) {
+        cutFloor.SetMesh(FloorWithOpening({-1.0f, 0.001f * static_cast<float>(step)}, 1.5f));
+        StepPhysics(1);
+        fastestUp = std::max(fastestUp, std::abs(body.Velocity().y));
+        const glm::vec3 up = can.GetTransform().Rotation() * glm::vec3(0, 1, 0);
+        steepest = std::max(steepest, glm::degrees(std::acos(std::clamp(up.y, -1.0f, 1.0f))));
+    }
+    EXPECT_GT(can.GetTransform().Position().z, 0.0f) << "the can did not get past the opening";
+    EXPECT_LT(fastestUp, 0.3f);
+    EXPECT_LT(steepest, 3.0f);
+    EXPECT_NEAR(Height(body), 0.5f, 0.01f);
+}
+
+// Metres per second: straight along z, and slanting across the rays from the opening.
+INSTANTIATE_TEST_SUITE_P(Paths, SlideTest,
+                         ::testing::Values(glm::vec3(0, 0, 7), glm::vec3(3, 0, 10), glm::vec3(0, 0, 15)));
 
 TEST_F(PhysicsFixture, TransformStaysAtThePivotWhileTheBodyTurnsAboutItsCentreOfMass) {
     GameObject& item = test.world.CreateObject("item");

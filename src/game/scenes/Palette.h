@@ -1,0 +1,34 @@
+#pragma once
+
+#include <glm/vec4.hpp>
+
+namespace game::Palette {
+
+// The game's colours, in one place so every scene and widget speaks the same pastel language.
+// The room and the hole.
+constexpr glm::vec4 Floor{0.80f, 0.86f, 0.99f, 1.0f};
+constexpr glm::vec4 Backdrop{0.60f, 0.68f, 0.93f, 1.0f};
+constexpr glm::vec4 Rim{0.33f, 0.29f, 0.56f, 1.0f};      // the lip of the opening
+constexpr glm::vec4 PitWall{0.45f, 0.42f, 0.70f, 1.0f};  // fades to black in the pit fog
+constexpr glm::vec4 Arrow{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr glm::vec4 GrowthTrack{1.0f, 1.0f, 1.0f, 0.35f};
+constexpr glm::vec4 GrowthFill{1.0f, 0.86f, 0.35f, 1.0f};
+constexpr glm::vec4 Outline{1.0f, 0.92156863f, 0.015686275f, 1.0f};  // the makeover's building outline
+
+// Accents, for things and widgets alike.
+constexpr glm::vec4 Coral{1.0f, 0.54f, 0.52f, 1.0f};
+constexpr glm::vec4 Peach{1.0f, 0.76f, 0.58f, 1.0f};
+constexpr glm::vec4 Butter{1.0f, 0.85f, 0.44f, 1.0f};
+constexpr glm::vec4 Mint{0.50f, 0.89f, 0.72f, 1.0f};
+constexpr glm::vec4 Sky{0.53f, 0.75f, 1.0f, 1.0f};
+constexpr glm::vec4 Lilac{0.79f, 0.67f, 0.98f, 1.0f};
+constexpr glm::vec4 Pink{1.0f, 0.69f, 0.82f, 1.0f};
+
+// The HUD.
+constexpr glm::vec4 Ink{0.22f, 0.18f, 0.30f, 1.0f};     // the soft dark plum of icons and outlines
+constexpr glm::vec4 Pill{1.0f, 0.98f, 0.95f, 0.94f};    // cream panels over the scene
+constexpr glm::vec4 Track{0.36f, 0.33f, 0.52f, 0.45f};  // empty part of bars and rings
+constexpr glm::vec4 Drop{0.22f, 0.18f, 0.30f, 0.30f};   // the shadow a button casts on what is below
+constexpr glm::vec4 White{1.0f};
+
+}  // namespace game::Palette
