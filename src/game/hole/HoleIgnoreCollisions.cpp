@@ -28,7 +28,9 @@ void HoleIgnoreCollisions::OnTriggerEnter(engine::Collider& other) {
 }
 
 void HoleIgnoreCollisions::OnTriggerExit(engine::Collider& other) {
-    if (!other.GetGameObject().GetComponent<Item>()) return;
+    const Item* item = other.GetGameObject().GetComponent<Item>();
+    if (!item) return;
+    if (item->HasPointCollected() || other.GetTransform().Position().y < SunkHeight) return;
     CollideWithGroundOnly(other);
     SetKeepAwake(other, false);
 }

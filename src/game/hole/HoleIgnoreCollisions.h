@@ -14,8 +14,14 @@ namespace game {
 // solid floor and ignores the cut one; while it overlaps the trigger it ignores the solid floor instead, so an
 // item whose centre of mass is over the opening tips in. Only item colliders are switched, and an item inside
 // the trigger is kept awake: a sleeping body would never notice the floor vanish under it.
+//
+// An item that leaves the trigger after it has sunk into the pit stays on the cut floor only. The hole moves
+// faster than an item falls, so its trigger often slides off a falling item sideways; put back onto the
+// solid floor it is already under, the item would be pushed up out of it and stand there again, collected.
 class HoleIgnoreCollisions : public engine::Component, public engine::TriggerListener {
 public:
+    static constexpr float SunkHeight = -0.5f;  // world height of an item's pivot below which it is falling in
+
     engine::Collider* groundCollider = nullptr;         // the solid floor
     engine::Collider* generatedMeshCollider = nullptr;  // the cut floor
 

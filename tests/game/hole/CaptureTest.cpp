@@ -80,4 +80,17 @@ TEST(CaptureTest, ItemLeftOnTheRimStandsOnTheSolidFloorAgainOnceTheHoleMovesAway
     EXPECT_NEAR(Height(chair), 0.0f, 0.05f);
 }
 
+TEST(CaptureTest, AnItemSinkingIntoThePitStaysGoneWhenTheHoleRacesOnAndLeavesItBehind) {
+    // Driving on at full speed, the trigger moves off a falling item sideways while it is below the floor: it
+    // must keep falling, not be put back onto the solid floor it is already under.
+    HoleSceneFixture scene({{"mug", {0.0f, 2.0f}, 0.0f}, {"vase", {-6.0f, -4.0f}, 0.0f}});
+    engine::GameObject& mug = scene.ItemNamed("mug");
+    scene.Press();
+    scene.Drag({0.0f, 200.0f});
+    scene.StepSeconds(2.0f);
+    scene.Release();
+    EXPECT_EQ(scene.collectedPoints, std::vector<int>{1});
+    EXPECT_TRUE(!mug.ActiveSelf() || Height(mug) < -5.0f) << Height(mug);
+}
+
 }  // namespace
