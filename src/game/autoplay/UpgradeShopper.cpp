@@ -41,7 +41,7 @@ bool UpgradeShopper::Shop(engine::World& world, float seconds) {
     const UpgradesUIBase* cheapest = nullptr;
     for (const UpgradesUIBase* button : world.FindObjectsOfType<UpgradesUIBase>()) {
         const engine::Button* press = button->UpgradeButton();
-        if (!button->ShowsCanPay() || !press || !press->interactable) continue;
+        if (!(button->ShowsCanPay() || button->ShowsFree()) || !press || !press->interactable) continue;
         if (std::find(tapped.begin(), tapped.end(), button->GetGameObject().Id()) != tapped.end()) continue;
         if (!cheapest || button->ShownPrice() < cheapest->ShownPrice()) cheapest = button;
     }

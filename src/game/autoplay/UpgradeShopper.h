@@ -26,7 +26,9 @@ public:
 
 private:
     std::vector<std::uint64_t> tapped;  // ids of the buttons already tapped in this scene
-    float waitSeconds = 0.0f;
+    // A person looks at a new scene before tapping; the buttons also show their prices only once the scene's
+    // first frame has run, and a shopper that looked earlier would find nothing to buy and leave.
+    float waitSeconds = LookSeconds;
     bool pressing = false;
     bool done = false;
     glm::vec2 pressPoint{0.0f};

@@ -13,7 +13,10 @@ namespace game {
 std::string TimerUpgradeEffect::EffectText(float seconds) {
     char digits[32];
     const auto result = std::to_chars(digits, digits + sizeof digits, seconds);
-    return "+" + std::string(digits, result.ptr) + "s";
+    // Built in place: GCC 12 at -O3 falsely reports overlapping copies (-Wrestrict) for "literal" + string.
+    std::string text("+");
+    text.append(digits, result.ptr).append("s");
+    return text;
 }
 
 void TimerUpgradeEffect::OnEnable() {

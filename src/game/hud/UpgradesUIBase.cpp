@@ -87,6 +87,8 @@ void UpgradesUIBase::SetUpgradePrice() {
     if (priceText->fontSize != size) priceText->fontSize = size;
 }
 
+bool UpgradesUIBase::ShowsFree() const { return freeObject && freeObject->ActiveInHierarchy(); }
+
 void UpgradesUIBase::SetCanPay() {
     if (upgradesBase->TutorialActive()) return;
     const bool canPay = upgradesBase->CanPay();

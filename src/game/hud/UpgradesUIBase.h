@@ -56,6 +56,8 @@ public:
     int ShownLevel() const { return showLevelNumber; }
     int ShownPrice() const { return showPrice; }
     bool ShowsCanPay() const { return showCanPay; }
+    // The tutorial's "free" look is up: the next upgrade costs nothing.
+    bool ShowsFree() const;
 
     // The price label's font size for a price.
     static float PriceFontSize(int price);
