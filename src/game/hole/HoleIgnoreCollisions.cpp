@@ -30,7 +30,7 @@ void HoleIgnoreCollisions::OnTriggerEnter(engine::Collider& other) {
 void HoleIgnoreCollisions::OnTriggerExit(engine::Collider& other) {
     const Item* item = other.GetGameObject().GetComponent<Item>();
     if (!item) return;
-    if (item->HasPointCollected() || other.GetTransform().Position().y < SunkHeight) return;
+    if (item->HasPointCollected()) return;
     CollideWithGroundOnly(other);
     SetKeepAwake(other, false);
 }

@@ -15,13 +15,13 @@ namespace game {
 // item whose centre of mass is over the opening tips in. Only item colliders are switched, and an item inside
 // the trigger is kept awake: a sleeping body would never notice the floor vanish under it.
 //
-// An item that leaves the trigger after it has sunk into the pit stays on the cut floor only. The hole moves
-// faster than an item falls, so its trigger often slides off a falling item sideways; put back onto the
-// solid floor it is already under, the item would be pushed up out of it and stand there again, collected.
+// An item that leaves the trigger after it has been collected (it has sunk to the collect depth) stays on
+// the cut floor only. The hole moves faster than an item falls, so its trigger often slides off a falling
+// item sideways; put back onto the solid floor it is already under, the item would be pushed up out of it
+// and stand there again, counted but never switched off. An item that leaves before that may still be
+// partly above the floor, and stands on the solid floor again.
 class HoleIgnoreCollisions : public engine::Component, public engine::TriggerListener {
 public:
-    static constexpr float SunkHeight = -0.5f;  // world height of an item's pivot below which it is falling in
-
     engine::Collider* groundCollider = nullptr;         // the solid floor
     engine::Collider* generatedMeshCollider = nullptr;  // the cut floor
 
