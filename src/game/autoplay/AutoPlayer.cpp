@@ -97,6 +97,9 @@ void AutoPlayer::Steer(glm::vec2 direction) {
     if (!input) return;
     const float width = static_cast<float>(engine::Screen::Width());
     const float height = static_cast<float>(engine::Screen::Height());
+    // A thumb that had to go down above the upgrade buttons moves back down once they have left, so it no
+    // longer covers the hole.
+    if (pressing && PressPoint().y < pressPoint.y) Release();
     if (!pressing) {
         pressPoint = PressPoint();
         input->QueuePress(pressPoint);
