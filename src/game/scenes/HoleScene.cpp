@@ -39,6 +39,7 @@
 #include "game/scenes/LevelEndHud.h"
 #include "game/scenes/Palette.h"
 #include "game/scenes/SceneCurtain.h"
+#include "game/scenes/TimerDisplayBuilder.h"
 #include "game/scenes/UpgradeButtonsBuilder.h"
 
 namespace game {
@@ -277,6 +278,7 @@ void BuildHoleScene(World& world, std::vector<engine::Template> layouts) {
     ignore.generatedMeshCollider = floor.cut;
 
     BuildRules(world, cameraRig, hole, std::move(layouts));
+    TimerDisplayBuilder::Build(world, *hole.object, cameraRig);
 
     auto& movement = hole.object->AddComponent<HoleMovement>();
     movement.hole2DCollider = floor.holeOutline;
