@@ -107,9 +107,10 @@ void TimerUI::UpdateScale() {
     if (timeRemain > 0.0f && timeRemain <= StartShakeTimeRemain && !hasShaked && !hasStartedShaking) {
         HoleUIEvents::TimeAboutToRunOutEvent();
         hasStartedShaking = true;
-        Tween::Value(GetGameObject(), 1.0f, ShakeScaleAmount, ShakeTime, [this](float value) {
-            shakeScale = value;
-        }).SetEase(Ease::InOutSine).SetLoopPingPong();
+        Tween::Value(GetGameObject(), 1.0f, ShakeScaleAmount, ShakeTime,
+                     [this](float value) { shakeScale = value; })
+            .SetEase(Ease::InOutSine)
+            .SetLoopPingPong();
     }
     const glm::vec3 scale(ratioScale * shakeScale);
     if (GetTransform().LocalScale() != scale) GetTransform().SetLocalScale(scale);

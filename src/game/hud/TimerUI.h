@@ -28,9 +28,9 @@ class TimerSystem;
 //   HoleBackendEvents.FirstTutorial       FirstTutorial: deactivates its object; no timer on the first level
 class TimerUI : public engine::Component {
 public:
-    static constexpr float ShakeTime = 0.15f;             // seconds of one half of the pulse
-    static constexpr float ShakeScaleAmount = 1.15f;      // peak pulse scale, from 1
-    static constexpr float StartShakeTimeRemain = 5.0f;   // seconds left at or below which the warning starts
+    static constexpr float ShakeTime = 0.15f;            // seconds of one half of the pulse
+    static constexpr float ShakeScaleAmount = 1.15f;     // peak pulse scale, from 1
+    static constexpr float StartShakeTimeRemain = 5.0f;  // seconds left at or below which the warning starts
 
     engine::Image* fillMask = nullptr;
     engine::Image* fillImage = nullptr;

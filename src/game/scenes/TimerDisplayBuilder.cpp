@@ -14,19 +14,20 @@
 namespace game {
 namespace {
 
-constexpr float UnitsPerWorldUnit = 100.0f;            // the canvas is laid out in hundredths
-constexpr glm::vec3 CanvasOffset{0.0f, 0.9f, 1.9f};    // world units from the hole at scale 1: beyond its rim
-constexpr float FacingCameraDegrees = 45.0f;           // the camera's pitch, so the pill faces it
-constexpr glm::vec2 PillSize{250.0f, 100.0f};          // canvas units
-constexpr float RingDiameter = 84.0f;                  // canvas units
-constexpr float RingThickness = 12.0f;                 // canvas units
-constexpr float ClockSize = 54.0f;                     // canvas units
-constexpr float RingInset = 8.0f;                      // canvas units from the pill's left end
-constexpr float LabelFontSize = 66.0f;                 // canvas units per em
+constexpr float UnitsPerWorldUnit = 100.0f;          // the canvas is laid out in hundredths
+constexpr glm::vec3 CanvasOffset{0.0f, 0.9f, 1.9f};  // world units from the hole at scale 1: beyond its rim
+constexpr float FacingCameraDegrees = 45.0f;         // the camera's pitch, so the pill faces it
+constexpr glm::vec2 PillSize{250.0f, 100.0f};        // canvas units
+constexpr float RingDiameter = 84.0f;                // canvas units
+constexpr float RingThickness = 12.0f;               // canvas units
+constexpr float ClockSize = 54.0f;                   // canvas units
+constexpr float RingInset = 8.0f;                    // canvas units from the pill's left end
+constexpr float LabelFontSize = 66.0f;               // canvas units per em
 
 }  // namespace
 
-void TimerDisplayBuilder::Build(engine::World& world, engine::GameObject& hole, engine::GameObject& cameraRig) {
+void TimerDisplayBuilder::Build(engine::World& world, engine::GameObject& hole,
+                                engine::GameObject& cameraRig) {
     engine::GameObject& canvasObject = world.CreateObject("Timer canvas", &hole.GetTransform());
     canvasObject.GetTransform().SetLocalPosition(CanvasOffset);
     canvasObject.GetTransform().SetLocalRotation(
@@ -35,9 +36,10 @@ void TimerDisplayBuilder::Build(engine::World& world, engine::GameObject& hole, 
     canvasObject.AddComponent<engine::RectTransform>().SetSize(PillSize);
     canvasObject.AddComponent<engine::Canvas>().renderMode = engine::RenderMode::WorldSpace;
 
-    engine::RectTransform& root = Widgets::Rect(world, "Timer", canvasObject.GetTransform(), {0.5f, 0.5f},
-                                                PillSize, glm::vec2(0.0f));
-    Widgets::Shape(root, engine::ImageShape::RoundedRectangle, Palette::Pill).cornerRadius = PillSize.y * 0.5f;
+    engine::RectTransform& root =
+        Widgets::Rect(world, "Timer", canvasObject.GetTransform(), {0.5f, 0.5f}, PillSize, glm::vec2(0.0f));
+    Widgets::Shape(root, engine::ImageShape::RoundedRectangle, Palette::Pill).cornerRadius =
+        PillSize.y * 0.5f;
 
     engine::RectTransform& ring = Widgets::Rect(world, "Timer ring", root.GetTransform(), {0.0f, 0.5f},
                                                 glm::vec2(RingDiameter), {RingInset, 0.0f});
