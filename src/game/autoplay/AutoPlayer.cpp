@@ -99,7 +99,8 @@ void AutoPlayer::Steer(glm::vec2 direction) {
     const float height = static_cast<float>(engine::Screen::Height());
     // A thumb that had to go down above the upgrade buttons moves back down once they have left, so it no
     // longer covers the hole.
-    if (pressing && PressPoint().y < pressPoint.y) Release();
+    const bool thumbRaised = pressPoint.y > static_cast<float>(engine::Screen::Height()) * PressHeightShare;
+    if (pressing && thumbRaised && PressPoint().y < pressPoint.y) Release();
     if (!pressing) {
         pressPoint = PressPoint();
         input->QueuePress(pressPoint);

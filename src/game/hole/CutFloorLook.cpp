@@ -1,7 +1,5 @@
 #include "game/hole/CutFloorLook.h"
 
-#include <vector>
-
 #include "engine/render/Mesh.h"
 #include "game/hole/HoleMovement.h"
 
@@ -11,8 +9,7 @@ void CutFloorLook::Update(float) {
     if (shownRevision == holeMovement.GeneratedMeshRevision()) return;
     shownRevision = holeMovement.GeneratedMeshRevision();
     const engine::TriangleMesh& cut = holeMovement.GeneratedMesh();
-    std::vector<glm::vec2> points;
-    points.reserve(cut.vertices.size());
+    points.clear();
     for (const glm::vec3& vertex : cut.vertices) points.emplace_back(vertex.x, vertex.y);
     mesh->SetFloorTriangles(points, cut.indices);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/vec2.hpp>
 #include <memory>
+#include <vector>
 
 #include "engine/scene/Component.h"
 
@@ -26,6 +28,7 @@ protected:
 private:
     const HoleMovement& holeMovement;
     std::shared_ptr<engine::Mesh> mesh;
+    std::vector<glm::vec2> points;  // kept between re-cuts: the floor changes nearly every frame
     std::uint64_t shownRevision = 0;
 };
 
