@@ -22,8 +22,13 @@ void Component::SetEnabled(bool value) {
         OnEnable();
     } else if (!value && enabledCalled) {
         enabledCalled = false;
-        OnDisable();
+        Disable();
     }
+}
+
+void Component::Disable() {
+    OnDisable();
+    subscriptions.Clear();
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/events/Subscriptions.h"
+
 namespace engine {
 
 class GameObject;
@@ -14,7 +16,8 @@ class World;
 //   OnStart      once, before the component's first PhysicsStep or Update;
 //   PhysicsStep  each fixed step (50 Hz), before the physics world steps;
 //   Update       each frame, with the frame's seconds (capped at 1/3 s, scaled by the time scale);
-//   OnDisable    when it stops being enabled and active (also before it is destroyed);
+//   OnDisable    when it stops being enabled and active (also before it is destroyed); right after it the
+//                engine ends every subscription in `subscriptions`;
 //   OnDestroy    once, at the end of the frame in which its object was destroyed, or when its scene unloads.
 // Hooks may create, activate, deactivate and destroy objects and queue scene loads; destruction and loads take
 // effect at the end of the frame, so every pointer stays valid until then.
@@ -44,7 +47,14 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
+    // Event subscriptions made here (usually in OnEnable) end by themselves after OnDisable:
+    //   subscriptions.Add(HoleGameplayEvents::OnTimeUp, this, &TimerUI::StopShaking);
+    Subscriptions subscriptions;
+
 private:
+    // Runs OnDisable and then ends the component's subscriptions; the one way the engine disables.
+    void Disable();
+
     friend class GameObject;
     friend class World;
 

@@ -113,7 +113,7 @@ void World::DisableAll(const std::vector<Component*>& candidates) {
             !component->GetGameObject().destroyPending)
             continue;
         component->enabledCalled = false;
-        component->OnDisable();
+        component->Disable();
     }
 }
 
