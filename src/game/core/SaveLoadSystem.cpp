@@ -1,6 +1,6 @@
 #include "game/core/SaveLoadSystem.h"
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "game/core/GeneralEvents.h"
 #include "game/core/HoleBackendEvents.h"
 #include "game/core/HoleGameplayEvents.h"

@@ -5,7 +5,7 @@
 
 #include "engine/geometry/PolygonCollider2D.h"
 #include "engine/physics/MeshCollider.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/World.h"
 #include "game/core/HoleBackendEvents.h"
 #include "game/core/HoleGameplayEvents.h"

@@ -1,6 +1,6 @@
 #include "game/hole/LayoutSystem.h"
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "game/core/HoleBackendEvents.h"
 #include "game/core/MakeoverData.h"
 #include "game/core/MyStaticMethods.h"

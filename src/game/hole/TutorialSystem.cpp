@@ -1,6 +1,6 @@
 #include "game/hole/TutorialSystem.h"
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "game/core/HoleBackendEvents.h"
 #include "game/core/SaveData.h"
 

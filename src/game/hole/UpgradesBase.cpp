@@ -1,6 +1,6 @@
 #include "game/hole/UpgradesBase.h"
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/World.h"
 #include "game/core/HoleBackendEvents.h"
 #include "game/core/HoleUIEvents.h"
