@@ -9,9 +9,7 @@
 
 namespace game {
 
-void LayoutSystem::OnEnable() { HoleBackendEvents::OnSavesLoad.Subscribe(this, &LayoutSystem::LoadLayout); }
-
-void LayoutSystem::OnDisable() { HoleBackendEvents::OnSavesLoad.Unsubscribe(this, &LayoutSystem::LoadLayout); }
+void LayoutSystem::OnEnable() { subscriptions.Add(HoleBackendEvents::OnSavesLoad, this, &LayoutSystem::LoadLayout); }
 
 engine::GameObject* LayoutSystem::InstantiateLayout(int index) {
     if (index < 0 || index >= static_cast<int>(layouts.size()) || !layouts[static_cast<size_t>(index)]) {

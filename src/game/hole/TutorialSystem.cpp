@@ -11,11 +11,7 @@ void TutorialSystem::OnCreate() {
 }
 
 void TutorialSystem::OnEnable() {
-    HoleBackendEvents::OnSavesLoad.Subscribe(this, &TutorialSystem::LoadTutorial);
-}
-
-void TutorialSystem::OnDisable() {
-    HoleBackendEvents::OnSavesLoad.Unsubscribe(this, &TutorialSystem::LoadTutorial);
+    subscriptions.Add(HoleBackendEvents::OnSavesLoad, this, &TutorialSystem::LoadTutorial);
 }
 
 void TutorialSystem::LoadTutorial() {

@@ -39,11 +39,7 @@ void CoinsGoUp::OnCreate() {
 }
 
 void CoinsGoUp::OnEnable() {
-    HoleUIEvents::OnCoinsGoUp.Subscribe(this, &CoinsGoUp::StartSpawningCoins);
-}
-
-void CoinsGoUp::OnDisable() {
-    HoleUIEvents::OnCoinsGoUp.Unsubscribe(this, &CoinsGoUp::StartSpawningCoins);
+    subscriptions.Add(HoleUIEvents::OnCoinsGoUp, this, &CoinsGoUp::StartSpawningCoins);
 }
 
 void CoinsGoUp::StartSpawningCoins() {

@@ -43,15 +43,9 @@ void UpgradesUIBase::OnCreate() {
 }
 
 void UpgradesUIBase::OnEnable() {
-    HoleBackendEvents::OnUpgradesLoad.Subscribe(this, &UpgradesUIBase::LoadUpgradeUI);
-    HoleGameplayEvents::OnStartedMoving.Subscribe(this, &UpgradesUIBase::UIGoesAway);
-    HoleBackendEvents::OnFirstTutorial.Subscribe(this, &UpgradesUIBase::DisableUI);
-}
-
-void UpgradesUIBase::OnDisable() {
-    HoleBackendEvents::OnUpgradesLoad.Unsubscribe(this, &UpgradesUIBase::LoadUpgradeUI);
-    HoleGameplayEvents::OnStartedMoving.Unsubscribe(this, &UpgradesUIBase::UIGoesAway);
-    HoleBackendEvents::OnFirstTutorial.Unsubscribe(this, &UpgradesUIBase::DisableUI);
+    subscriptions.Add(HoleBackendEvents::OnUpgradesLoad, this, &UpgradesUIBase::LoadUpgradeUI);
+    subscriptions.Add(HoleGameplayEvents::OnStartedMoving, this, &UpgradesUIBase::UIGoesAway);
+    subscriptions.Add(HoleBackendEvents::OnFirstTutorial, this, &UpgradesUIBase::DisableUI);
 }
 
 void UpgradesUIBase::OnStart() {
