@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/RunStats.h"
+#include "dev/DevScenes.h"
 #include "engine/events/EventChannel.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/AppLifecycle.h"
@@ -136,6 +137,8 @@ int RunApp(const AppOptions& options) {
     const RunSystems systems = AddSystems(world, window.get());
     if (!CanDraw(world, systems)) return 1;
     game::RegisterGameScenes(world.Scenes());
+    // The development scenes are reachable only when asked for, so a normal run cannot wander into them.
+    if (options.scene == "Gallery") dev::RegisterDevScenes(world.Scenes());
     const RunStats stats(world.Scenes());
     if (options.autoplay) AddAutoPlayer(world);
     world.Scenes().LoadScene(options.scene);
