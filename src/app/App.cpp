@@ -20,6 +20,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/core/SaveData.h"
+#include "game/flow/PersistentObject.h"
 #include "game/scenes/GameScenes.h"
 
 namespace app {
@@ -137,6 +138,7 @@ int RunApp(const AppOptions& options) {
     if (!CanDraw(world, systems)) return 1;
     game::RegisterGameScenes(world.Scenes());
     const RunStats stats(world.Scenes());
+    game::BuildPersistentObject(world, {options.adFill, options.adLatency, !options.headless});
     if (options.autoplay) AddAutoPlayer(world);
     world.Scenes().LoadScene(options.scene);
     world.ApplyPendingSceneLoad();

@@ -5,17 +5,12 @@
 #include "engine/scene/World.h"
 #include "game/core/PublishEvents.h"
 #include "game/services/AdMilestones.h"
-#include "game/services/FirebaseManager.h"
+#include "game/services/AdUnit.h"
 
 namespace game {
 
 void RewardedAds::OnCreate() {
-    if (enableTestAds) {
-        currentAdId = testAdId;
-        engine::Log::Warning("Rewarded Test Ads are enabled");
-    } else {
-        currentAdId = finalAdId;
-    }
+    currentAdId = ChooseAdUnit(enableTestAds, testAdId, finalAdId, "Rewarded Test Ads are enabled");
     if (!Instance) Instance = this;
 }
 
@@ -41,64 +36,35 @@ void RewardedAds::SceneLoaded(const std::string&) {
     LoadCorrectAd();
 }
 
-bool RewardedAds::HolderCanShow(const Holder& holder) const {
-    const AdNetwork* network = AdNetwork::Current();
-    return holder.ad != 0 && network && network->CanShow(holder.ad);
-}
-
 bool RewardedAds::canShowAd() const {
-    return HolderCanShow(rewardedAd1) || HolderCanShow(rewardedAd2);
+    return rewardedAd1.CanShow() || rewardedAd2.CanShow();
 }
 
 void RewardedAds::LoadCorrectAd() {
-    if (!HolderCanShow(rewardedAd1)) LoadRewardedAd(rewardedAd1);
-    if (!HolderCanShow(rewardedAd2)) LoadRewardedAd(rewardedAd2);
+    if (!rewardedAd1.CanShow()) LoadRewardedAd(rewardedAd1);
+    if (!rewardedAd2.CanShow()) LoadRewardedAd(rewardedAd2);
 }
 
-void RewardedAds::LoadRewardedAd(Holder& holder) {
-    AdNetwork* network = AdNetwork::Current();
-    if (!network) return;
-    if (holder.ad != 0) {
-        network->Destroy(holder.ad);
-        holder.ad = 0;
-    }
-    const int request = ++holder.request;
-    AdRequest adRequest;
-    adRequest.keywords.push_back(keyword);
-    // The holder lives as long as this component, which lives as long as the network that calls back.
-    network->Load(AdFormat::Rewarded, currentAdId, adRequest, [this, &holder, request](const AdLoadResult& result) {
-        AdNetwork* current = AdNetwork::Current();
-        if (!result.Succeeded() || !current) return;
-        if (request != holder.request || holder.ad != 0) {
-            current->Destroy(result.ad);
-            return;
-        }
-        holder.ad = result.ad;
-        RegisterReloadHandler(result.ad);
-    });
-}
-
-void RewardedAds::RegisterReloadHandler(AdId ad) {
-    AdNetwork* network = AdNetwork::Current();
-    network->OnClosed(ad, [this](ImpressionId) { LoadCorrectAd(); });
-    network->OnFailedToShow(ad, [this](const std::string&) { LoadCorrectAd(); });
+void RewardedAds::LoadRewardedAd(AdSlot& holder) {
+    AdRequest request;
+    request.keywords.push_back(keyword);
+    holder.Load(currentAdId, request, [this] { LoadCorrectAd(); });
 }
 
 void RewardedAds::ShowCorrectAd(RewardType rewardType) {
-    if (HolderCanShow(rewardedAd1))
+    if (rewardedAd1.CanShow())
         ShowRewardedAd(rewardType, true);
-    else if (HolderCanShow(rewardedAd2))
+    else if (rewardedAd2.CanShow())
         ShowRewardedAd(rewardType, false);
 }
 
 void RewardedAds::ShowRewardedAd(RewardType rewardType, bool one) {
-    Holder& holder = one ? rewardedAd1 : rewardedAd2;
-    if (!HolderCanShow(holder)) {
+    AdSlot& holder = one ? rewardedAd1 : rewardedAd2;
+    if (!holder.CanShow()) {
         LoadRewardedAd(holder);
         return;
     }
-    const ImpressionId impression =
-        AdNetwork::Current()->Show(holder.ad, [this](ImpressionId shown) { RewardEarned(shown); });
+    const ImpressionId impression = holder.Show([this](ImpressionId shown) { RewardEarned(shown); });
     if (impression != 0) impressions[impression] = {rewardType, sceneLoads};
 }
 
@@ -108,11 +74,7 @@ void RewardedAds::RewardEarned(ImpressionId impression) {
     const Impression shown = found->second;
     impressions.erase(found);
 
-    rewardedAdsWatched += 1;
-    engine::SettingsStore::SetInt(CounterKey, rewardedAdsWatched);
-    engine::SettingsStore::Save();
-    const auto milestone = AdMilestoneEvent("rewarded", rewardedAdsWatched);
-    if (milestone && FirebaseManager::Instance) FirebaseManager::Instance->LogEvent(*milestone);
+    rewardedAdsWatched = CountAdWatched(CounterKey, "rewarded", rewardedAdsWatched);
     if (shown.scene != sceneLoads) {
         engine::Log::Info("Rewarded ad reward arrived after the scene changed; nothing granted");
         return;

@@ -5,7 +5,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/core/MyEnums.h"
-#include "game/services/AdNetwork.h"
+#include "game/services/AdSlot.h"
 
 namespace game {
 
@@ -39,7 +39,7 @@ public:
     void ShowCorrectAd(RewardType rewardType);
 
     // Holder 1 or 2 holds an ad that can show now.
-    bool HolderReady(int number) const { return HolderCanShow(number == 1 ? rewardedAd1 : rewardedAd2); }
+    bool HolderReady(int number) const { return (number == 1 ? rewardedAd1 : rewardedAd2).CanShow(); }
     int RewardedAdsWatched() const { return rewardedAdsWatched; }
     const std::string& CurrentAdId() const { return currentAdId; }
 
@@ -51,10 +51,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    struct Holder {
-        AdId ad = 0;
-        int request = 0;  // the latest load asked for; an older load's ad is thrown away
-    };
     struct Impression {
         RewardType rewardType;
         int scene;
@@ -62,16 +58,14 @@ private:
 
     void SceneLoaded(const std::string& sceneName);
     void LoadCorrectAd();
-    void LoadRewardedAd(Holder& holder);
-    void RegisterReloadHandler(AdId ad);
+    void LoadRewardedAd(AdSlot& holder);
     void ShowRewardedAd(RewardType rewardType, bool one);
     void RewardEarned(ImpressionId impression);
-    bool HolderCanShow(const Holder& holder) const;
 
     std::string currentAdId;
     int rewardedAdsWatched = 0;
-    Holder rewardedAd1;
-    Holder rewardedAd2;
+    AdSlot rewardedAd1{AdFormat::Rewarded};
+    AdSlot rewardedAd2{AdFormat::Rewarded};
     std::map<ImpressionId, Impression> impressions;  // shown and not yet rewarded
     int sceneLoads = 0;
     int sceneListener = 0;

@@ -83,9 +83,9 @@ TestAdScreen& TestAdScreen::Build(engine::World& world, engine::Transform& paren
     Widgets::Label(Widgets::Rect(world, "Label", badge.GetTransform(), Centre, {300.0f, 96.0f}, glm::vec2(0.0f)),
                    "TEST AD", 52.0f, Palette::Ink);
 
-    RectTransform& card = Widgets::Rect(world, "Card", canvas, Centre, CardSize, {0.0f, 40.0f});
     Rounded(Widgets::Rect(world, "Shadow", canvas, Centre, CardSize, {0.0f, 22.0f}), {0.0f, 0.0f, 0.0f, 0.35f},
             72.0f);
+    RectTransform& card = Widgets::Rect(world, "Card", canvas, Centre, CardSize, {0.0f, 40.0f});
     Rounded(card, Palette::Pill, 72.0f);
     engine::Transform& face = card.GetTransform();
     Rounded(Widgets::Rect(world, "Header", face, {0.5f, 1.0f}, {CardSize.x, 300.0f}, glm::vec2(0.0f)), accent,
