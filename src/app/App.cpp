@@ -21,6 +21,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/core/SaveData.h"
+#include "game/flow/PersistentObject.h"
 #include "game/scenes/GameScenes.h"
 
 namespace app {
@@ -140,6 +141,7 @@ int RunApp(const AppOptions& options) {
     // The development scenes are reachable only when asked for, so a normal run cannot wander into them.
     if (options.scene == "Gallery") dev::RegisterDevScenes(world.Scenes());
     const RunStats stats(world.Scenes());
+    game::BuildPersistentObject(world, {options.adFill, options.adLatency, !options.headless});
     if (options.autoplay) AddAutoPlayer(world);
     world.Scenes().LoadScene(options.scene);
     world.ApplyPendingSceneLoad();

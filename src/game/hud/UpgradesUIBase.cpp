@@ -11,14 +11,14 @@
 #include "game/core/HoleGameplayEvents.h"
 #include "game/core/MyDataValues.h"
 #include "game/hole/UpgradesBase.h"
+#include "game/services/RewardedAds.h"
 
 namespace game {
 namespace {
 
-// The game has no rewarded-ad service yet: no advertisement is ever ready, so a button the player cannot pay
-// for waits disabled. This is the one place that asks once the service exists.
+// Without a rewarded-ad service no advertisement is ever ready.
 bool RewardedAdReady() {
-    return false;
+    return RewardedAds::Instance && RewardedAds::Instance->canShowAd();
 }
 
 void SetActive(engine::GameObject* object, bool active) {
