@@ -35,7 +35,9 @@ void ResetButton::OnDisable() {
     HoleGameplayEvents::OnScoreGoalCompleted.Unsubscribe(this, &ResetButton::HideButton);
 }
 
+// After a revive the level runs again, so the button answers again.
 void ResetButton::ShowButton() {
+    finished = false;
     if (SaveData::Level() == 0) return;
     Tween::Scale(GetGameObject(), glm::vec3(1.0f), MyDataValues::UITransitionTime).SetEase(Ease::OutCubic);
 }
