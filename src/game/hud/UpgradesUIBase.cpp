@@ -55,7 +55,11 @@ void UpgradesUIBase::OnStart() {
         GetGameObject().SetActive(false);
         return;
     }
-    if (upgradeButton) upgradeButton->AddClickAction([upgrade = upgradesBase] { upgrade->UpgradePress(); });
+    // A tap that lands while the button shrinks away would buy an upgrade after play has begun.
+    if (upgradeButton)
+        upgradeButton->AddClickAction([this] {
+            if (!goingAway) upgradesBase->UpgradePress();
+        });
     // Shows the component's created values, so a scene whose progress loads later never flashes empty labels
     // or pulses on its first frame.
     LoadUpgradeUI();
@@ -97,7 +101,7 @@ void UpgradesUIBase::Update(float) {
     UpdateAdWait();
     if (showLevelNumber != upgradesBase->CurrentUpgradeIndex() + 1) {
         SetLevelNumber();
-        Pulse();
+        if (!goingAway) Pulse();
     }
     const bool free = upgradesBase->TutorialActive();
     if (free && !ActiveInHierarchy(freeObject)) {
@@ -138,6 +142,7 @@ void UpgradesUIBase::Pulse() {
 }
 
 void UpgradesUIBase::UIGoesAway() {
+    goingAway = true;
     engine::GameObject& object = GetGameObject();
     // A pulse still settling would otherwise grow the button back after it has shrunk.
     engine::Tween::Cancel(object);

@@ -87,6 +87,9 @@ private:
     bool showCanPay = false;
     int showLevelNumber = 0;
     int showPrice = 0;
+    // Play has begun: the button is shrinking away for good, so it neither sells nor pulses any more (a pulse
+    // would cancel the shrink and leave the button on screen).
+    bool goingAway = false;
 };
 
 }  // namespace game
