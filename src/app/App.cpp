@@ -20,6 +20,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "game/autoplay/AutoPlayer.h"
+#include "game/autoplay/MakeoverAutoPlayer.h"
 #include "game/core/SaveData.h"
 #include "game/flow/PersistentObject.h"
 #include "game/scenes/GameScenes.h"
@@ -87,6 +88,7 @@ bool CanDraw(engine::World& world, const RunSystems& systems) {
 void AddAutoPlayer(engine::World& world) {
     engine::GameObject& player = world.CreateObject("Autoplay");
     player.AddComponent<game::AutoPlayer>();
+    player.AddComponent<game::MakeoverAutoPlayer>();
     world.DontDestroyOnLoad(player);
 }
 

@@ -20,6 +20,7 @@
 #include "game/content/GameContent.h"
 #include "game/core/MyDataValues.h"
 #include "game/core/SaveLoadSystem.h"
+#include "game/flow/SceneOrder.h"
 #include "game/hole/CutFloorLook.h"
 #include "game/hole/HoleFill.h"
 #include "game/hole/HoleIgnoreCollisions.h"
@@ -291,8 +292,7 @@ void BuildHoleScene(World& world, std::vector<engine::Template> layouts) {
     floor.look->AddComponent<MeshRenderer>().AddPart(mesh, Palette::Floor);
     floor.look->AddComponent<CutFloorLook>(movement, mesh);
 
-    // The hole scene leads to the makeover scene; until that exists, to the next hole level.
-    BuildSceneCurtain(world, world.Scenes().BuildIndexOf(MyDataValues::HoleSceneName));
+    BuildSceneCurtain(world, SceneOrder::NextSceneIndex(world.Scenes(), MyDataValues::HoleSceneName));
 }
 
 }  // namespace game

@@ -39,6 +39,7 @@ public:
         const auto& catalog = game::GameContent::Get().items;
         std::vector<engine::Template> layouts(5, game::ItemFactory::LayoutTemplate(layout, catalog));
         test.world.Scenes().Register(1, "Hole", [layouts](engine::World& world) { game::BuildHoleScene(world, layouts); });
+        test.world.Scenes().Register(2, "Makeover", [](engine::World&) {});  // where a finished level leads
         test.world.Scenes().LoadScene(1);
         test.world.ApplyPendingSceneLoad();
         game::HoleGameplayEvents::OnItemCollect.Subscribe(this, &HoleSceneFixture::Collected);
