@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/RunStats.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/events/EventChannel.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/AppLifecycle.h"
@@ -12,6 +13,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Storage.h"
+#include "engine/platform/Vibration.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/WindowSystem.h"
 #include "engine/render/Renderer.h"
@@ -62,7 +64,11 @@ RunSystems AddSystems(engine::World& world, engine::Window* window) {
     world.AddSystem<engine::TweenSystem>();
     world.AddSystem<engine::PhysicsWorld>();
     auto& ui = world.AddSystem<engine::UiSystem>();
+    auto& audio = world.AddSystem<engine::AudioSystem>(world);
+    auto& vibration = world.AddSystem<engine::Vibration>(world);
     if (!window) return systems;
+    audio.OpenDevice();
+    vibration.OpenDevice();
     systems.renderer = &world.AddSystem<engine::Renderer>();
     systems.renderer->SetUiSource([&world, &ui](engine::UiDrawList& list) { ui.BuildDrawList(world, list); });
     return systems;
