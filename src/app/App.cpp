@@ -5,14 +5,16 @@
 
 #include "app/RunStats.h"
 #include "dev/DevScenes.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/base/Log.h"
+#include "engine/base/Storage.h"
 #include "engine/events/EventChannel.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/AppLifecycle.h"
 #include "engine/platform/FrameClock.h"
 #include "engine/platform/Input.h"
-#include "engine/base/Log.h"
 #include "engine/platform/Screen.h"
-#include "engine/base/Storage.h"
+#include "engine/platform/Vibration.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/WindowSystem.h"
 #include "engine/render/Renderer.h"
@@ -65,7 +67,11 @@ RunSystems AddSystems(engine::World& world, engine::Window* window) {
     world.AddSystem<engine::TweenSystem>();
     world.AddSystem<engine::PhysicsWorld>();
     auto& ui = world.AddSystem<engine::UiSystem>();
+    auto& audio = world.AddSystem<engine::AudioSystem>(world);
+    auto& vibration = world.AddSystem<engine::Vibration>(world);
     if (!window) return systems;
+    audio.OpenDevice();
+    vibration.OpenDevice();
     systems.renderer = &world.AddSystem<engine::Renderer>();
     systems.renderer->SetUiSource([&world, &ui](engine::UiDrawList& list) { ui.BuildDrawList(world, list); });
     return systems;
@@ -78,8 +84,10 @@ bool CanDraw(engine::World& world, const RunSystems& systems) {
         engine::Log::Error("Cannot draw: the renderer's shaders did not build");
         return false;
     }
-    if (!world.GetSystem<engine::UiSystem>()->Fonts().AtlasFor(static_cast<float>(engine::FontLibrary::PixelSizes[0]))) {
-        engine::Log::Error("Cannot draw text: the game font {} cannot be loaded", engine::FontLibrary::DefaultFontPath);
+    if (!world.GetSystem<engine::UiSystem>()->Fonts().AtlasFor(
+            static_cast<float>(engine::FontLibrary::PixelSizes[0]))) {
+        engine::Log::Error("Cannot draw text: the game font {} cannot be loaded",
+                           engine::FontLibrary::DefaultFontPath);
         return false;
     }
     return true;
@@ -110,7 +118,8 @@ RunResult RunFrames(engine::World& world, const AppOptions& options, engine::Win
         const bool headlessWithoutLimit = options.headless && !options.seconds && !options.levels;
         const bool quit = systems.window && systems.window->QuitRequested();
         running = !outOfTime && !levelsDone && !headlessWithoutLimit && !quit;
-        if (!running && options.screenshot && systems.renderer) systems.renderer->SaveScreenshot(*options.screenshot);
+        if (!running && options.screenshot && systems.renderer)
+            systems.renderer->SaveScreenshot(*options.screenshot);
         if (window) {
             window->Present();
             clock.WaitForFrameRate(engine::Screen::TargetFrameRate());
@@ -124,8 +133,8 @@ RunResult RunFrames(engine::World& world, const AppOptions& options, engine::Win
 }  // namespace
 
 int RunApp(const AppOptions& options) {
-    const auto dataDirectory =
-        options.dataDirectory ? std::filesystem::path(*options.dataDirectory) : engine::Storage::DefaultDataDirectory();
+    const auto dataDirectory = options.dataDirectory ? std::filesystem::path(*options.dataDirectory)
+                                                     : engine::Storage::DefaultDataDirectory();
     if (engine::Storage::SetDataDirectory(dataDirectory)) engine::Log::OpenFile(dataDirectory);
 
     // The window outlives the world, so the renderer's GL objects go while their context still exists.

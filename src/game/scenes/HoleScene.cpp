@@ -37,9 +37,11 @@
 #include "game/hole/TutorialSystem.h"
 #include "game/hud/FloatingJoystick.h"
 #include "game/hud/JoystickLook.h"
+#include "game/scenes/FeedbackBuilder.h"
 #include "game/scenes/LevelEndHud.h"
 #include "game/scenes/Palette.h"
 #include "game/scenes/SceneCurtain.h"
+#include "game/scenes/SettingsHudBuilder.h"
 #include "game/scenes/TimerDisplayBuilder.h"
 #include "game/scenes/UpgradeButtonsBuilder.h"
 
@@ -233,6 +235,7 @@ GameObject& BuildHud(World& world) {
     auto& joystick = JoystickLook::Add<FloatingJoystick>(world, canvasObject.GetTransform());
     UpgradeButtonsBuilder::Build(world, canvasObject.GetTransform());
     BuildLevelEndHud(world, canvasObject.GetTransform(), joystick);
+    SettingsHudBuilder::Build(world, canvasObject.GetTransform());
     return canvasObject;
 }
 
@@ -280,6 +283,7 @@ void BuildHoleScene(World& world, std::vector<engine::Template> layouts) {
 
     BuildRules(world, cameraRig, hole, std::move(layouts));
     TimerDisplayBuilder::Build(world, *hole.object, cameraRig);
+    FeedbackBuilder::BuildHole(world);
 
     auto& movement = hole.object->AddComponent<HoleMovement>();
     movement.hole2DCollider = floor.holeOutline;
