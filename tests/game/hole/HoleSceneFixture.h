@@ -15,6 +15,7 @@
 #include "game/content/GameContent.h"
 #include "game/core/HoleGameplayEvents.h"
 #include "game/core/SaveData.h"
+#include "game/hole/CutFloor.h"
 #include "game/hole/HoleMovement.h"
 #include "game/hole/Item.h"
 #include "game/hole/ItemFactory.h"
@@ -55,6 +56,7 @@ public:
 
     engine::World& World() { return test.world; }
     game::HoleMovement& Hole() { return *test.world.FindObjectOfType<game::HoleMovement>(); }
+    game::CutFloor& Floor() { return *test.world.FindObjectOfType<game::CutFloor>(); }
     engine::GameObject& ItemNamed(const std::string& kind) {
         for (game::Item* item : test.world.FindObjectsOfType<game::Item>())
             if (item->GetGameObject().Name() == kind) return item->GetGameObject();
