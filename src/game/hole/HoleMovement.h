@@ -36,7 +36,6 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override;
     void Update(float seconds) override;
 
 private:

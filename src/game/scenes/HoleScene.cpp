@@ -19,6 +19,7 @@
 #include "game/content/GameContent.h"
 #include "game/core/MyDataValues.h"
 #include "game/core/SaveLoadSystem.h"
+#include "game/flow/SceneOrder.h"
 #include "game/hole/CutFloor.h"
 #include "game/hole/CutFloorLook.h"
 #include "game/hole/HoleFill.h"
@@ -36,9 +37,11 @@
 #include "game/hole/TutorialSystem.h"
 #include "game/hud/FloatingJoystick.h"
 #include "game/hud/JoystickLook.h"
+#include "game/scenes/FeedbackBuilder.h"
 #include "game/scenes/LevelEndHud.h"
 #include "game/scenes/Palette.h"
 #include "game/scenes/SceneCurtain.h"
+#include "game/scenes/SettingsHudBuilder.h"
 #include "game/scenes/TimerDisplayBuilder.h"
 #include "game/scenes/UpgradeButtonsBuilder.h"
 
@@ -226,6 +229,7 @@ GameObject& BuildHud(World& world) {
     auto& joystick = JoystickLook::Add<FloatingJoystick>(world, canvasObject.GetTransform());
     UpgradeButtonsBuilder::Build(world, canvasObject.GetTransform());
     BuildLevelEndHud(world, canvasObject.GetTransform(), joystick);
+    SettingsHudBuilder::Build(world, canvasObject.GetTransform());
     return canvasObject;
 }
 
@@ -274,6 +278,7 @@ void BuildHoleScene(World& world, std::vector<engine::Template> layouts) {
 
     BuildRules(world, cameraRig, hole, std::move(layouts));
     TimerDisplayBuilder::Build(world, *hole.object, cameraRig);
+    FeedbackBuilder::BuildHole(world);
 
     auto& movement = hole.object->AddComponent<HoleMovement>();
     movement.holeCameraParent = &cameraRig;
@@ -284,8 +289,7 @@ void BuildHoleScene(World& world, std::vector<engine::Template> layouts) {
     floor.cutFloor->hole = &hole.object->GetTransform();
     floor.look->AddComponent<CutFloorLook>(*floor.cutFloor, mesh);
 
-    // The hole scene leads to the makeover scene; until that exists, to the next hole level.
-    BuildSceneCurtain(world, world.Scenes().BuildIndexOf(MyDataValues::HoleSceneName));
+    BuildSceneCurtain(world, SceneOrder::NextSceneIndex(world.Scenes(), MyDataValues::HoleSceneName));
 }
 
 }  // namespace game
