@@ -41,8 +41,9 @@ void AutoPlayer::Update(float seconds) {
     if (sceneHole.Get() != &hole->GetGameObject()) {
         sceneHole = engine::ObjectRef(hole->GetGameObject());
         shopper = UpgradeShopper();
+        adWatcher = AdUpgradeWatcher();
     }
-    if (shopper.Shop(GetWorld(), seconds)) return;
+    if (shopper.Shop(GetWorld(), seconds) || adWatcher.Watch(GetWorld(), seconds)) return;
     const glm::vec3 holePosition = hole->GetTransform().Position();
     const float holeRadius = HoleRadiusAtScaleOne * hole->GetTransform().LocalScale().x;
     const double now = GetWorld().TimeSinceStart();
