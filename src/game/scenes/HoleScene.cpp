@@ -38,6 +38,7 @@
 #include "game/hud/JoystickLook.h"
 #include "game/scenes/LevelEndHud.h"
 #include "game/scenes/Palette.h"
+#include "game/scenes/ProgressBarBuilder.h"
 #include "game/scenes/SceneCurtain.h"
 #include "game/scenes/TimerDisplayBuilder.h"
 #include "game/scenes/UpgradeButtonsBuilder.h"
@@ -231,6 +232,7 @@ GameObject& BuildHud(World& world) {
     // sit over it, and the level-end banners and reset button over both.
     auto& joystick = JoystickLook::Add<FloatingJoystick>(world, canvasObject.GetTransform());
     UpgradeButtonsBuilder::Build(world, canvasObject.GetTransform());
+    ProgressBarBuilder::Build(world, canvasObject.GetTransform());
     BuildLevelEndHud(world, canvasObject.GetTransform(), joystick);
     return canvasObject;
 }
