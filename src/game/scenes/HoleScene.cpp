@@ -36,6 +36,7 @@
 #include "game/hole/TutorialSystem.h"
 #include "game/hud/FloatingJoystick.h"
 #include "game/hud/JoystickLook.h"
+#include "game/scenes/FloatingTextsBuilder.h"
 #include "game/scenes/LevelEndHud.h"
 #include "game/scenes/Palette.h"
 #include "game/scenes/ProgressBarBuilder.h"
@@ -281,6 +282,7 @@ void BuildHoleScene(World& world, std::vector<engine::Template> layouts) {
 
     BuildRules(world, cameraRig, hole, std::move(layouts));
     TimerDisplayBuilder::Build(world, *hole.object, cameraRig);
+    FloatingTextsBuilder::Build(world, *hole.object, cameraRig);
 
     auto& movement = hole.object->AddComponent<HoleMovement>();
     movement.hole2DCollider = floor.holeOutline;
