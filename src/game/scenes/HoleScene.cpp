@@ -38,8 +38,10 @@
 #include "game/hud/FloatingJoystick.h"
 #include "game/hud/JoystickLook.h"
 #include "game/scenes/FeedbackBuilder.h"
+#include "game/scenes/FloatingTextsBuilder.h"
 #include "game/scenes/LevelEndHud.h"
 #include "game/scenes/Palette.h"
+#include "game/scenes/ProgressBarBuilder.h"
 #include "game/scenes/SceneCurtain.h"
 #include "game/scenes/SettingsHudBuilder.h"
 #include "game/scenes/TimerDisplayBuilder.h"
@@ -228,6 +230,7 @@ GameObject& BuildHud(World& world) {
     // sit over it, and the level-end banners and reset button over both.
     auto& joystick = JoystickLook::Add<FloatingJoystick>(world, canvasObject.GetTransform());
     UpgradeButtonsBuilder::Build(world, canvasObject.GetTransform());
+    ProgressBarBuilder::Build(world, canvasObject.GetTransform());
     BuildLevelEndHud(world, canvasObject.GetTransform(), joystick);
     SettingsHudBuilder::Build(world, canvasObject.GetTransform());
     return canvasObject;
@@ -278,6 +281,7 @@ void BuildHoleScene(World& world, std::vector<engine::Template> layouts) {
     BuildRules(world, cameraRig, hole, std::move(layouts));
     TimerDisplayBuilder::Build(world, *hole.object, cameraRig);
     FeedbackBuilder::BuildHole(world);
+    FloatingTextsBuilder::Build(world, *hole.object, cameraRig);
 
     auto& movement = hole.object->AddComponent<HoleMovement>();
     movement.holeCameraParent = &cameraRig;
