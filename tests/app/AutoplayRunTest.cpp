@@ -17,9 +17,9 @@ struct RunCase {
 
 class AutoplayRunTest : public ::testing::TestWithParam<RunCase> {};
 
-// The whole game, headless, played by the built-in player from a first launch: each level ends, is saved and
-// the next one loads, until the run has ended the levels asked for. Game time is bounded, so a level that
-// never ends fails the test instead of hanging it.
+// The whole game, headless, played by the built-in player from a first launch: each hole level ends, is saved,
+// the makeover scene builds what it collected and leads to the next hole level, until the run has ended the
+// hole levels asked for. Game time is bounded, so a level that never ends fails the test instead of hanging it.
 TEST_P(AutoplayRunTest, PlaysLevelAfterLevelAndSavesEach) {
     const RunCase& run = GetParam();
     testing_support::TempDataDirectory data;
@@ -61,6 +61,9 @@ TEST_P(AutoplayRunTest, PlaysLevelAfterLevelAndSavesEach) {
 
 INSTANTIATE_TEST_SUITE_P(FromAFirstLaunch, AutoplayRunTest,
                          ::testing::Values(RunCase{"TwoHoleLevels", "Hole", 2, 2},
+                                           // hole, makeover, hole, makeover, hole: each makeover leads back
+                                           RunCase{"ThroughTwoMakeoverScenes", "Hole", 3, 2},
+                                           RunCase{"FromTheMakeoverScene", "Makeover", 1, 1},
                                            RunCase{"FromTheLoadingScene", "Loading", 1, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
