@@ -4,15 +4,16 @@
 #include <nlohmann/json.hpp>
 
 #include "app/RunStats.h"
+#include "dev/DevScenes.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/events/EventChannel.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/AppLifecycle.h"
 #include "engine/platform/FrameClock.h"
 #include "engine/platform/Input.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/platform/Screen.h"
-#include "engine/platform/Storage.h"
+#include "engine/base/Storage.h"
 #include "engine/platform/Vibration.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/WindowSystem.h"
@@ -142,6 +143,8 @@ int RunApp(const AppOptions& options) {
     const RunSystems systems = AddSystems(world, window.get());
     if (!CanDraw(world, systems)) return 1;
     game::RegisterGameScenes(world.Scenes());
+    // The development scenes are reachable only when asked for, so a normal run cannot wander into them.
+    if (options.scene == "Gallery") dev::RegisterDevScenes(world.Scenes());
     const RunStats stats(world.Scenes());
     if (options.autoplay) AddAutoPlayer(world);
     world.Scenes().LoadScene(options.scene);

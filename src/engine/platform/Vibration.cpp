@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/World.h"
 
 namespace engine {

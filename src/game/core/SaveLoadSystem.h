@@ -37,7 +37,6 @@ protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;
-    void OnDisable() override;
 
 private:
     void SceneEnd();

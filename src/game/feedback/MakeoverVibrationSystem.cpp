@@ -1,6 +1,6 @@
 #include "game/feedback/MakeoverVibrationSystem.h"
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/platform/Vibration.h"
 #include "engine/scene/World.h"
 #include "game/core/MakeoverUIEvents.h"

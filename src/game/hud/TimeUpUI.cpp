@@ -1,6 +1,6 @@
 #include "game/hud/TimeUpUI.h"
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
@@ -29,15 +29,9 @@ void TimeUpUI::OnCreate() {
 }
 
 void TimeUpUI::OnEnable() {
-    HoleGameplayEvents::OnTimeUp.Subscribe(this, &TimeUpUI::TimeUp);
-    HoleGameplayEvents::OnScoreGoalCompleted.Subscribe(this, &TimeUpUI::GameWin);
-    HoleUIEvents::OnDontGiveUp.Subscribe(this, &TimeUpUI::DontGiveUp);
-}
-
-void TimeUpUI::OnDisable() {
-    HoleGameplayEvents::OnTimeUp.Unsubscribe(this, &TimeUpUI::TimeUp);
-    HoleGameplayEvents::OnScoreGoalCompleted.Unsubscribe(this, &TimeUpUI::GameWin);
-    HoleUIEvents::OnDontGiveUp.Unsubscribe(this, &TimeUpUI::DontGiveUp);
+    subscriptions.Add(HoleGameplayEvents::OnTimeUp, this, &TimeUpUI::TimeUp);
+    subscriptions.Add(HoleGameplayEvents::OnScoreGoalCompleted, this, &TimeUpUI::GameWin);
+    subscriptions.Add(HoleUIEvents::OnDontGiveUp, this, &TimeUpUI::DontGiveUp);
 }
 
 void TimeUpUI::GameWin() {

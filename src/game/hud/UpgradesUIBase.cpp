@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -43,15 +43,9 @@ void UpgradesUIBase::OnCreate() {
 }
 
 void UpgradesUIBase::OnEnable() {
-    HoleBackendEvents::OnUpgradesLoad.Subscribe(this, &UpgradesUIBase::LoadUpgradeUI);
-    HoleGameplayEvents::OnStartedMoving.Subscribe(this, &UpgradesUIBase::UIGoesAway);
-    HoleBackendEvents::OnFirstTutorial.Subscribe(this, &UpgradesUIBase::DisableUI);
-}
-
-void UpgradesUIBase::OnDisable() {
-    HoleBackendEvents::OnUpgradesLoad.Unsubscribe(this, &UpgradesUIBase::LoadUpgradeUI);
-    HoleGameplayEvents::OnStartedMoving.Unsubscribe(this, &UpgradesUIBase::UIGoesAway);
-    HoleBackendEvents::OnFirstTutorial.Unsubscribe(this, &UpgradesUIBase::DisableUI);
+    subscriptions.Add(HoleBackendEvents::OnUpgradesLoad, this, &UpgradesUIBase::LoadUpgradeUI);
+    subscriptions.Add(HoleGameplayEvents::OnStartedMoving, this, &UpgradesUIBase::UIGoesAway);
+    subscriptions.Add(HoleBackendEvents::OnFirstTutorial, this, &UpgradesUIBase::DisableUI);
 }
 
 void UpgradesUIBase::OnStart() {

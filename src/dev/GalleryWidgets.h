@@ -4,7 +4,7 @@ namespace engine {
 class World;
 }
 
-namespace game {
+namespace dev {
 
 // The gallery's HUD: an overlay canvas scaled from the 1080 x 1920 portrait layout that shows what the UI can
 // draw and route. A level title with outline and shadow, a half-filled progress bar, a money pill with a
@@ -13,4 +13,4 @@ namespace game {
 // any window size.
 void BuildGalleryHud(engine::World& world);
 
-}  // namespace game
+}  // namespace dev

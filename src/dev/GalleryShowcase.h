@@ -9,7 +9,7 @@ class ParticleSystem;
 class Transform;
 }  // namespace engine
 
-namespace game {
+namespace dev {
 
 // Keeps the gallery moving: replays the particle burst at a fixed interval and drops an item into the opening
 // of the floor, over and over, so the pit fog can be seen swallowing it.
@@ -19,7 +19,8 @@ public:
     static constexpr float SinkCycle = 2.4f;      // seconds of one drop, from resting above the hole to gone
     static constexpr float SinkDepth = 4.0f;      // world units the item falls before it starts again
 
-    GalleryShowcase(engine::ParticleSystem& burst, engine::Transform& sinker) : burst(&burst), sinker(&sinker) {}
+    GalleryShowcase(engine::ParticleSystem& burst, engine::Transform& sinker)
+        : burst(&burst), sinker(&sinker) {}
 
 protected:
     void OnStart() override;
@@ -33,4 +34,4 @@ private:
     float sinkTimer = 0.0f;
 };
 
-}  // namespace game
+}  // namespace dev

@@ -7,7 +7,7 @@ class Button;
 class Text;
 }  // namespace engine
 
-namespace game {
+namespace dev {
 
 // Proves a button on screen: every click writes "PRESSED n" into the label and pulses the button's object
 // with two scale tweens (swell to PulseScale, settle back to 1); a click during a pulse restarts it. Sits on
@@ -34,4 +34,4 @@ private:
     int presses = 0;
 };
 
-}  // namespace game
+}  // namespace dev

@@ -1,7 +1,8 @@
-#include "game/scenes/GalleryWidgets.h"
+#include "dev/GalleryWidgets.h"
 
 #include <string>
 
+#include "dev/PressCounter.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -10,10 +11,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/scenes/Palette.h"
-#include "game/scenes/PressCounter.h"
 #include "game/scenes/Widgets.h"
 
-namespace game {
+namespace dev {
 namespace {
 
 using engine::GameObject;
@@ -23,6 +23,8 @@ using engine::RectTransform;
 using engine::Text;
 using engine::Transform;
 using engine::World;
+namespace Palette = game::Palette;
+using game::Widgets;
 
 constexpr float EdgeMargin = 40.0f;              // reference units from the screen's edges
 constexpr glm::vec2 PillSize{310.0f, 120.0f};    // reference units
@@ -141,4 +143,4 @@ void BuildGalleryHud(World& world) {
     AddButtons(world, root);
 }
 
-}  // namespace game
+}  // namespace dev

@@ -1,4 +1,4 @@
-#include "game/scenes/GalleryShowcase.h"
+#include "dev/GalleryShowcase.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,10 +6,10 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Transform.h"
 
-namespace game {
+namespace dev {
 namespace {
 
-constexpr float RestShare = 0.3f;  // share of the sink cycle the item rests on the rim before it drops
+constexpr float RestShare = 0.3f;   // share of the sink cycle the item rests on the rim before it drops
 constexpr float SpinSpeed = 90.0f;  // degrees per second the falling item tumbles
 
 }  // namespace
@@ -31,4 +31,4 @@ void GalleryShowcase::Update(float seconds) {
     sinker->SetLocalEulerAngles({SpinSpeed * fall * SinkCycle, 20.0f, SpinSpeed * 0.5f * fall * SinkCycle});
 }
 
-}  // namespace game
+}  // namespace dev

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "dev/GalleryWidgets.h"
+#include "dev/PressCounter.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/World.h"
@@ -11,8 +13,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
-#include "game/scenes/GalleryWidgets.h"
-#include "game/scenes/PressCounter.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -34,7 +34,7 @@ public:
         input = &world.AddSystem<engine::Input>();
         world.AddSystem<engine::TweenSystem>();
         ui = &world.AddSystem<engine::UiSystem>();
-        game::BuildGalleryHud(world);
+        dev::BuildGalleryHud(world);
         StepFrames(1);
     }
     ~GalleryHud() { engine::Screen::SetSize(savedWidth, savedHeight); }
@@ -97,7 +97,7 @@ TEST(GalleryWidgetsTest, HudStaysOnScreenWithoutOverlapsAtEverySize) {
 TEST(GalleryWidgetsTest, TapButtonCountsItsClicksAndPulsesWhileTheLockedOneStaysPut) {
     GalleryHud hud(540, 960);
     engine::GameObject& tap = *hud.world.FindObjectByName("Tap button");
-    auto& counter = *tap.GetComponent<game::PressCounter>();
+    auto& counter = *tap.GetComponent<dev::PressCounter>();
     const engine::Text& label = *tap.GetComponentInChildren<engine::Text>();
     EXPECT_EQ(label.text, "TAP ME");
 
@@ -107,7 +107,7 @@ TEST(GalleryWidgetsTest, TapButtonCountsItsClicksAndPulsesWhileTheLockedOneStays
     EXPECT_EQ(label.text, "PRESSED 2");
     // The pulse has begun: the button is swollen, and it settles back to its own size.
     EXPECT_GT(tap.GetTransform().LocalScale().x, 1.0f);
-    hud.StepSeconds(game::PressCounter::PulseSeconds + 0.1f);
+    hud.StepSeconds(dev::PressCounter::PulseSeconds + 0.1f);
     EXPECT_EQ(tap.GetTransform().LocalScale(), glm::vec3(1.0f));
 
     engine::GameObject& locked = *hud.world.FindObjectByName("Locked button");

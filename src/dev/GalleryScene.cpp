@@ -1,10 +1,12 @@
-#include "game/scenes/GalleryScene.h"
+#include "dev/GalleryScene.h"
 
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 #include <vector>
 
+#include "dev/GalleryShowcase.h"
+#include "dev/GalleryWidgets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
@@ -12,31 +14,32 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/SceneLighting.h"
 #include "engine/scene/World.h"
-#include "game/scenes/GalleryShowcase.h"
-#include "game/scenes/GalleryWidgets.h"
 #include "game/scenes/Palette.h"
 
-namespace game {
+namespace dev {
 namespace {
 
 using engine::GameObject;
 using engine::MeshRenderer;
 using engine::World;
+namespace Palette = game::Palette;
 namespace Primitives = engine::Primitives;
 
-constexpr glm::vec2 FloorMin{-7.0f, -7.0f};   // world x and z
-constexpr glm::vec2 FloorMax{7.0f, 24.0f};    // world x and z
-constexpr glm::vec2 HoleCentre{0.0f, 1.6f};   // world x and z
-constexpr float HoleRadius = 0.95f;           // world units
+constexpr glm::vec2 FloorMin{-7.0f, -7.0f};  // world x and z
+constexpr glm::vec2 FloorMax{7.0f, 24.0f};   // world x and z
+constexpr glm::vec2 HoleCentre{0.0f, 1.6f};  // world x and z
+constexpr float HoleRadius = 0.95f;          // world units
 constexpr int HoleSides = 28;
-constexpr float PitDepth = 6.0f;              // world units below the floor
+constexpr float PitDepth = 6.0f;  // world units below the floor
 
 // Where the ray from the centre in a direction leaves the rectangle.
 glm::vec2 RectangleExit(glm::vec2 centre, glm::vec2 direction) {
     float distance = 1e9f;
     for (int axis = 0; axis < 2; ++axis) {
-        if (direction[axis] > 1e-6f) distance = std::min(distance, (FloorMax[axis] - centre[axis]) / direction[axis]);
-        if (direction[axis] < -1e-6f) distance = std::min(distance, (FloorMin[axis] - centre[axis]) / direction[axis]);
+        if (direction[axis] > 1e-6f)
+            distance = std::min(distance, (FloorMax[axis] - centre[axis]) / direction[axis]);
+        if (direction[axis] < -1e-6f)
+            distance = std::min(distance, (FloorMin[axis] - centre[axis]) / direction[axis]);
     }
     return centre + direction * distance;
 }
@@ -45,8 +48,10 @@ glm::vec2 RectangleExit(glm::vec2 centre, glm::vec2 direction) {
 // rectangle, with the rectangle's corners among them, gives a fan of quads without T-junctions.
 std::shared_ptr<engine::Mesh> BuildFloorWithOpening() {
     std::vector<float> angles;
-    for (int i = 0; i < HoleSides; ++i) angles.push_back(glm::two_pi<float>() * static_cast<float>(i) / HoleSides);
-    for (glm::vec2 corner : {FloorMin, FloorMax, glm::vec2(FloorMin.x, FloorMax.y), glm::vec2(FloorMax.x, FloorMin.y)}) {
+    for (int i = 0; i < HoleSides; ++i)
+        angles.push_back(glm::two_pi<float>() * static_cast<float>(i) / HoleSides);
+    for (glm::vec2 corner :
+         {FloorMin, FloorMax, glm::vec2(FloorMin.x, FloorMax.y), glm::vec2(FloorMax.x, FloorMin.y)}) {
         const float angle = std::atan2(corner.y - HoleCentre.y, corner.x - HoleCentre.x);
         angles.push_back(angle < 0.0f ? angle + glm::two_pi<float>() : angle);
     }
@@ -70,8 +75,9 @@ std::shared_ptr<engine::Mesh> BuildFloorWithOpening() {
     return mesh;
 }
 
-GameObject& AddShape(World& world, const char* name, std::shared_ptr<const engine::Mesh> mesh, glm::vec4 color,
-                     glm::vec3 position, glm::vec3 scale, glm::vec3 eulerDegrees = glm::vec3(0.0f)) {
+GameObject& AddShape(World& world, const char* name, std::shared_ptr<const engine::Mesh> mesh,
+                     glm::vec4 color, glm::vec3 position, glm::vec3 scale,
+                     glm::vec3 eulerDegrees = glm::vec3(0.0f)) {
     GameObject& object = world.CreateObject(name);
     object.GetTransform().SetLocalPosition(position);
     object.GetTransform().SetLocalEulerAngles(eulerDegrees);
@@ -93,9 +99,11 @@ void AddFloorAndPit(World& world) {
     // Inward-facing walls: each box sits just outside the opening, under the floor's rim.
     const float middle = top - depth / 2;
     walls.AddPart(Primitives::Box(), Palette::PitWall, {half + wall / 2, middle, 0}, {wall, depth, 2 * half});
-    walls.AddPart(Primitives::Box(), Palette::PitWall, {-half - wall / 2, middle, 0}, {wall, depth, 2 * half});
+    walls.AddPart(Primitives::Box(), Palette::PitWall, {-half - wall / 2, middle, 0},
+                  {wall, depth, 2 * half});
     walls.AddPart(Primitives::Box(), Palette::PitWall, {0, middle, half + wall / 2}, {2 * half, depth, wall});
-    walls.AddPart(Primitives::Box(), Palette::PitWall, {0, middle, -half - wall / 2}, {2 * half, depth, wall});
+    walls.AddPart(Primitives::Box(), Palette::PitWall, {0, middle, -half - wall / 2},
+                  {2 * half, depth, wall});
     walls.AddPart(Primitives::Box(), Palette::PitWall, {0, -depth, 0}, {2 * half, wall, 2 * half});
 }
 
@@ -116,7 +124,8 @@ void AddOutlinedTable(World& world) {
 
 void AddShapes(World& world) {
     AddShape(world, "Sphere", Primitives::Sphere(), Palette::Sky, {-1.55f, 0.55f, 0.2f}, glm::vec3(1.1f));
-    AddShape(world, "Cylinder", Primitives::Cylinder(), Palette::Mint, {1.65f, 0.6f, 0.4f}, {0.9f, 1.2f, 0.9f});
+    AddShape(world, "Cylinder", Primitives::Cylinder(), Palette::Mint, {1.65f, 0.6f, 0.4f},
+             {0.9f, 1.2f, 0.9f});
     AddShape(world, "Cone", Primitives::Cone(), Palette::Lilac, {-1.9f, 0.75f, 4.2f}, {1.1f, 1.5f, 1.1f});
     // Stands in front of the table's legs: the outline still runs around the hidden part.
     AddShape(world, "Crate", Primitives::Box(), Palette::Peach, {1.05f, 0.45f, 3.4f}, glm::vec3(0.9f),
@@ -159,10 +168,10 @@ void BuildGalleryScene(World& world) {
     burst.settings.spreadAngle = 28.0f;
     burst.settings.size = 0.16f;
     burst.settings.lifetime = 1.5f;
-    burst.settings.colors = {Palette::Coral, Palette::Butter, Palette::Mint, Palette::Sky, Palette::Lilac,
-                             Palette::Pink};
+    burst.settings.colors = {Palette::Coral, Palette::Butter, Palette::Mint,
+                             Palette::Sky,   Palette::Lilac,  Palette::Pink};
     world.CreateObject("Showcase").AddComponent<GalleryShowcase>(burst, sinker.GetTransform());
     BuildGalleryHud(world);
 }
 
-}  // namespace game
+}  // namespace dev

@@ -1,4 +1,4 @@
-#include "game/scenes/PressCounter.h"
+#include "dev/PressCounter.h"
 
 #include <string>
 
@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
-namespace game {
+namespace dev {
 
 void PressCounter::OnCreate() {
     button->AddClickAction([this] { CountPress(); });
@@ -29,4 +29,4 @@ void PressCounter::Settle() {
     engine::Tween::Scale(GetGameObject(), glm::vec3(1.0f), PulseSeconds * 0.5f).SetEase(engine::Ease::InSine);
 }
 
-}  // namespace game
+}  // namespace dev

@@ -1,7 +1,7 @@
-#include "engine/platform/JsonFile.h"
+#include "engine/base/JsonFile.h"
 
-#include "engine/platform/Log.h"
-#include "engine/platform/Storage.h"
+#include "engine/base/Log.h"
+#include "engine/base/Storage.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@ namespace engine {
 class World;
 }
 
-namespace game {
+namespace dev {
 
 // The development scene that shows off the renderer: a pastel floor with a real opening over a dark pit, lit
 // primitives and a multi-part item, an outline that shows through what stands in front of it, a particle burst
@@ -12,4 +12,4 @@ namespace game {
 // of the game's scene flow.
 void BuildGalleryScene(engine::World& world);
 
-}  // namespace game
+}  // namespace dev
