@@ -277,6 +277,7 @@ void BuildHoleScene(World& world, std::vector<engine::Template> layouts) {
     auto& ignore = hole.trigger->AddComponent<HoleIgnoreCollisions>();
     ignore.groundCollider = floor.solid;
     ignore.generatedMeshCollider = floor.cut;
+    ignore.cutFloor = floor.cutFloor;
 
     BuildRules(world, cameraRig, hole, std::move(layouts));
     TimerDisplayBuilder::Build(world, *hole.object, cameraRig);
