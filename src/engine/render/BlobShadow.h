@@ -15,7 +15,7 @@ public:
     static constexpr float FadeHeight = 2.5f;  // world units above the floor where the shadow has gone
     static constexpr float SinkDepth = 0.4f;   // world units below the floor where it has gone
 
-    explicit BlobShadow(glm::vec2 halfSize = glm::vec2(0.5f), float strength = 0.35f)
+    explicit BlobShadow(glm::vec2 halfSize = glm::vec2(0.5f), float strength = 0.45f)
         : halfSize(halfSize), strength(strength) {}
 
     glm::vec2 halfSize;  // world units along the object's own x and z, before the soft edge

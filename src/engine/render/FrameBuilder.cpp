@@ -19,7 +19,7 @@ namespace {
 
 constexpr float MaxOutlineWidth = 32.0f;  // pixels
 constexpr float ShadowLift = 0.01f;       // world units above the floor: clear of its depth, below any item part
-constexpr float ShadowSoftEdge = 1.35f;   // the quad's reach over the shadow's half size: room for the fade
+constexpr float ShadowSoftEdge = 1.7f;    // the quad's reach over the shadow's half size: room for the fade
 
 // Every part in its material colour, or all in the outline's colour and width.
 void AddParts(const MeshRenderer& renderer, InstanceBatches& batches, const Outline* outline = nullptr) {

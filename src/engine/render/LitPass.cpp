@@ -47,6 +47,8 @@ uniform float uPatternCell;
 uniform int uRugCount;
 uniform vec4 uRugRects[4];   // centre x, z, half size x, z
 uniform vec3 uRugColors[4];
+uniform vec4 uInside;  // min x, min z, max x, max z; min above max for none
+uniform vec3 uOutsideColor;
 out vec4 fragColor;
 
 float Hash(float n) { return fract(sin(n * 12.9898) * 43758.5453); }
@@ -104,6 +106,11 @@ void main() {
     vec3 normal = normalize(vNormal);
     float direct = max(dot(normal, -uLightDirection), 0.0);
     vec3 ambient = mix(uGroundAmbient, uSkyAmbient, normal.y * 0.5 + 0.5);
+    if (uPatternKind != 0 && uInside.x <= uInside.z &&
+        any(bvec4(lessThan(vWorldPosition.xz, uInside.xy), greaterThan(vWorldPosition.xz, uInside.zw)))) {
+        fragColor = vec4(uOutsideColor, 1.0);
+        return;
+    }
     vec3 albedo = vColor.rgb;
     if (uPatternKind != 0) albedo = Rug(vWorldPosition.xz, Pattern(vWorldPosition.xz, albedo));
     vec3 lit = albedo * (ambient + uLightColor * uLightIntensity * direct);
@@ -123,8 +130,14 @@ constexpr float MinFogDepth = 1e-3f;  // world units; keeps the fog and contact 
 LitPass::LitPass() : shader("lit", VertexSource, FragmentSource) {}
 
 void LitPass::SetPattern(const SurfacePattern& pattern) {
-    glUniform1i(shader.Uniform("uPatternKind"), static_cast<int>(pattern.kind));
-    if (pattern.kind == PatternKind::None) return;
+    // A pattern of kind None is still drawn as a pattern (the shader's 4) when it has an edge.
+    const bool edged = pattern.insideMin.x <= pattern.insideMax.x && pattern.insideMin.y <= pattern.insideMax.y;
+    const int kind = pattern.kind == PatternKind::None && edged ? 4 : static_cast<int>(pattern.kind);
+    glUniform1i(shader.Uniform("uPatternKind"), kind);
+    if (kind == 0) return;
+    const glm::vec4 inside = edged ? glm::vec4(pattern.insideMin, pattern.insideMax) : glm::vec4(1, 1, -1, -1);
+    glUniform4fv(shader.Uniform("uInside"), 1, glm::value_ptr(inside));
+    glUniform3fv(shader.Uniform("uOutsideColor"), 1, glm::value_ptr(glm::vec3(pattern.outsideColor)));
     glUniform3fv(shader.Uniform("uPatternLine"), 1, glm::value_ptr(glm::vec3(pattern.lineColor)));
     glUniform1f(shader.Uniform("uPatternCell"), pattern.cellSize);
     const int rugs = std::clamp(pattern.rugCount, 0, SurfacePattern::MaxRugs);

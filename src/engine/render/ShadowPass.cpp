@@ -21,7 +21,7 @@ void main() {
 }
 )";
 
-// The quad reaches past the shadow's half size (see FrameBuilder); the shade is full inside 0.45 of it and gone
+// The quad reaches past the shadow's half size (see FrameBuilder); the shade is full inside 0.4 of it and gone
 // at its edge, a falloff that reads as the soft ambient shadow of a thing standing on the floor.
 const char* const FragmentSource = R"(#version 300 es
 precision mediump float;
@@ -31,7 +31,7 @@ uniform vec3 uShadowColor;
 out vec4 fragColor;
 void main() {
     float reach = length(vLocal);
-    float shade = vStrength * (1.0 - smoothstep(0.45, 1.0, reach));
+    float shade = vStrength * (1.0 - smoothstep(0.4, 1.0, reach));
     fragColor = vec4(uShadowColor, shade);
 }
 )";

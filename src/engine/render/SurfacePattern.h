@@ -29,6 +29,11 @@ struct SurfacePattern {
     float cellSize = 1.0f;                         // world units: plank width, tile or check side
     std::array<SurfaceRug, MaxRugs> rugs{};
     int rugCount = 0;  // 0 to MaxRugs
+    // Beyond this rectangle of world x and z the surface shows outsideColor unlit, as a backdrop does: the floor
+    // past a room's walls then reads as the space around the room. Empty (min above max) for no edge.
+    glm::vec2 insideMin{1.0f};
+    glm::vec2 insideMax{-1.0f};
+    glm::vec4 outsideColor{0.0f, 0.0f, 0.0f, 1.0f};
 };
 
 }  // namespace engine

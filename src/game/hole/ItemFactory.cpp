@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "game/hole/Item.h"
+#include "game/hole/ItemShadow.h"
 
 namespace game {
 namespace {
@@ -46,11 +47,13 @@ engine::GameObject& ItemFactory::BuildItem(engine::World& world, const ItemKind&
     for (const ItemPart& part : kind.parts) {
         const glm::quat rotation(glm::radians(part.rotationDegrees));
         colliderParts.push_back({ColliderShape(part.shape), part.center, part.size, rotation});
-        look.AddPart(LookMesh(part.shape), part.color, part.center, part.size, rotation);
+        look.AddPart(LookMesh(part.shape), part.color, part.center - glm::vec3(0.0f, LookSink, 0.0f), part.size,
+                     rotation);
     }
     object.AddComponent<engine::CompoundCollider>(std::move(colliderParts));
     object.AddComponent<engine::RigidBody>().SetMass(kind.mass);
     object.AddComponent<Item>(kind.settings);
+    ItemShadow::Add(object, kind);
     return object;
 }
 

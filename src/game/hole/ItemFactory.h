@@ -11,6 +11,9 @@ namespace game {
 class ItemFactory {
 public:
     static constexpr float SpawnClearance = 0.02f;  // world units above the floor, so no item starts inside it
+    // World units the look sits below the collider: a resting item's bottom faces then lie under the floor
+    // instead of in its plane, where the depth buffer cannot tell them apart and they flicker in stripes.
+    static constexpr float LookSink = 0.012f;
 
     static engine::GameObject& BuildItem(engine::World& world, const ItemKind& kind, const ItemPlacement& placement,
                                          engine::Transform* parent);

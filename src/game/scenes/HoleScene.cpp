@@ -38,6 +38,7 @@
 #include "game/hud/JoystickLook.h"
 #include "game/scenes/LevelEndHud.h"
 #include "game/scenes/Palette.h"
+#include "game/scenes/RoomBuilder.h"
 #include "game/scenes/SceneCurtain.h"
 #include "game/scenes/TimerDisplayBuilder.h"
 #include "game/scenes/UpgradeButtonsBuilder.h"
@@ -290,6 +291,7 @@ void BuildHoleScene(World& world, std::vector<engine::Template> layouts) {
     auto mesh = std::make_shared<engine::Mesh>();
     floor.look->AddComponent<MeshRenderer>().AddPart(mesh, Palette::Floor);
     floor.look->AddComponent<CutFloorLook>(movement, mesh);
+    RoomBuilder::Build(world, *floor.look);
 
     // The hole scene leads to the makeover scene; until that exists, to the next hole level.
     BuildSceneCurtain(world, world.Scenes().BuildIndexOf(MyDataValues::HoleSceneName));
