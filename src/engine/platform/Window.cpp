@@ -2,8 +2,8 @@
 
 #include <SDL.h>
 
+#include "engine/base/Log.h"
 #include "engine/platform/Letterbox.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Screen.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include "engine/render/InstanceBatches.h"
 #include "engine/render/SceneLighting.h"
 #include "engine/render/SurfacePattern.h"
-#include "engine/ui/UiDrawList.h"
+#include "engine/render/UiDrawList.h"
 
 namespace engine {
 

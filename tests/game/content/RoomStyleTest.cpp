@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "game/content/RoomStyle.h"
 #include "game/scenes/Palette.h"
 

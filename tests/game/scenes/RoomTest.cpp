@@ -2,11 +2,12 @@
 
 #include <cmath>
 
-#include "engine/geometry/PolygonCollider2D.h"
 #include "engine/render/FrameBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PatternedSurface.h"
 #include "game/content/GameContent.h"
+#include "game/hole/CutFloor.h"
+#include "game/hole/CutFloorLook.h"
 #include "game/hole/RoomLook.h"
 #include "game/hole/HoleSceneFixture.h"
 
@@ -33,7 +34,7 @@ bool InsideConvex(const std::vector<glm::vec2>& polygon, glm::vec2 point) {
 }
 
 // The pattern is drawn on the very mesh the floor is cut into: after the hole has moved and grown, the patterned
-// surface covers the floor's outline less the opening, to the float, and nothing of it lies in the opening.
+// floor covers the floor's outline less the opening, to the float, and nothing of it lies in the opening.
 TEST(RoomTest, FloorPatternCoversTheCutFloorExactlyOpeningIncluded) {
     testing_support::HoleSceneFixture scene({});
     scene.Hole().GetTransform().SetLocalScale(glm::vec3(1.7f));
@@ -44,19 +45,21 @@ TEST(RoomTest, FloorPatternCoversTheCutFloorExactlyOpeningIncluded) {
     const auto* pattern = scene.World().FindObjectOfType<engine::PatternedSurface>();
     ASSERT_NE(pattern, nullptr);
     ASSERT_NE(pattern->pattern.kind, engine::PatternKind::None);
-    const auto* look = pattern->GetGameObject().GetComponent<engine::MeshRenderer>();
-    ASSERT_EQ(look->Parts().size(), 1u);
-    const std::vector<glm::vec2> outline = scene.Hole().ground2DCollider->WorldPath(0);
-    const std::vector<glm::vec2> opening = scene.Hole().ground2DCollider->WorldPath(1);
+    ASSERT_EQ(pattern->GetGameObject().GetComponent<engine::MeshRenderer>()->Parts().size(), 1u);
+    const auto* cut = scene.World().FindObjectOfType<game::CutFloor>();
+    ASSERT_NE(cut, nullptr);
+    const std::vector<glm::vec2> outline = cut->floorOutline;
+    const std::vector<glm::vec2> opening = cut->Opening();
     ASSERT_GT(Area(opening), 3.0f * 2.5f) << "the opening has grown with the hole";
 
+    // The look draws the cut floor's own mesh (without a renderer it is not rebuilt, so read the mesh itself).
+    ASSERT_NE(pattern->GetGameObject().GetComponent<game::CutFloorLook>(), nullptr);
     float covered = 0.0f;
     int inOpening = 0;
-    const auto& vertices = look->Parts()[0].mesh->Vertices();
-    for (size_t i = 0; i + 2 < vertices.size(); i += 3) {
-        const glm::vec2 a{vertices[i].position.x, vertices[i].position.z};
-        const glm::vec2 b{vertices[i + 1].position.x, vertices[i + 1].position.z};
-        const glm::vec2 c{vertices[i + 2].position.x, vertices[i + 2].position.z};
+    const engine::TriangleMesh& mesh = cut->Mesh();
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const glm::vec2 a{mesh.vertices[mesh.indices[i]]}, b{mesh.vertices[mesh.indices[i + 1]]},
+            c{mesh.vertices[mesh.indices[i + 2]]};
         covered += Area({a, b, c});
         inOpening += InsideConvex(opening, (a + b + c) / 3.0f);
     }
