@@ -43,13 +43,14 @@ TEST_P(AutoplayRunTest, PlaysLevelAfterLevelAndSavesEach) {
     ASSERT_TRUE(saved.is_object());
     EXPECT_EQ(saved["savedLevel"], run.savedLevel);
 
-    // Analytics heard each level: its start, then its end (won or lost) with the same level number.
+    // Analytics heard each level: its start, then its end (won or lost) with the same level number. The ad
+    // milestones in between carry no level.
     std::vector<std::pair<std::string, int>> events;
     std::istringstream lines(data.Read("analytics.jsonl"));
     for (std::string line; std::getline(lines, line);) {
         const nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
         ASSERT_TRUE(event.is_object()) << line;
-        events.emplace_back(event["event"], event["params"]["level"]);
+        if (event["params"].contains("level")) events.emplace_back(event["event"], event["params"]["level"]);
     }
     ASSERT_EQ(events.size(), 2u * static_cast<std::size_t>(run.levels));
     for (std::size_t i = 0; i < events.size(); i += 2) {

@@ -7,7 +7,7 @@
 #include "engine/scene/World.h"
 #include "engine/scene/WorldSystem.h"
 #include "engine/ui/FontLibrary.h"
-#include "engine/ui/UiDrawList.h"
+#include "engine/render/UiDrawList.h"
 #include "engine/ui/UiMesh.h"
 
 namespace engine {

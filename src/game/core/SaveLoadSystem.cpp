@@ -1,6 +1,6 @@
 #include "game/core/SaveLoadSystem.h"
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "game/core/GeneralEvents.h"
 #include "game/core/HoleBackendEvents.h"
 #include "game/core/HoleGameplayEvents.h"
@@ -17,20 +17,12 @@ void SaveLoadSystem::OnCreate() {
 }
 
 void SaveLoadSystem::OnEnable() {
-    GeneralEvents::OnSceneFinish.Subscribe(this, &SaveLoadSystem::SceneEnd);
-    HoleGameplayEvents::OnScoreGoalCompleted.Subscribe(this, &SaveLoadSystem::WonGame);
-    HoleUIEvents::OnTimerUpgrade.Subscribe(this, &SaveLoadSystem::TimerUpgrade);
-    HoleUIEvents::OnSizeUpgrade.Subscribe(this, &SaveLoadSystem::SizeUpgrade);
-    HoleUIEvents::OnSpeedUpgrade.Subscribe(this, &SaveLoadSystem::SpeedUpgrade);
+    subscriptions.Add(GeneralEvents::OnSceneFinish, this, &SaveLoadSystem::SceneEnd);
+    subscriptions.Add(HoleGameplayEvents::OnScoreGoalCompleted, this, &SaveLoadSystem::WonGame);
+    subscriptions.Add(HoleUIEvents::OnTimerUpgrade, this, &SaveLoadSystem::TimerUpgrade);
+    subscriptions.Add(HoleUIEvents::OnSizeUpgrade, this, &SaveLoadSystem::SizeUpgrade);
+    subscriptions.Add(HoleUIEvents::OnSpeedUpgrade, this, &SaveLoadSystem::SpeedUpgrade);
     subscriptions.Add(HoleGameplayEvents::OnStartedMoving, this, &SaveLoadSystem::LevelStart);
-}
-
-void SaveLoadSystem::OnDisable() {
-    GeneralEvents::OnSceneFinish.Unsubscribe(this, &SaveLoadSystem::SceneEnd);
-    HoleGameplayEvents::OnScoreGoalCompleted.Unsubscribe(this, &SaveLoadSystem::WonGame);
-    HoleUIEvents::OnTimerUpgrade.Unsubscribe(this, &SaveLoadSystem::TimerUpgrade);
-    HoleUIEvents::OnSizeUpgrade.Unsubscribe(this, &SaveLoadSystem::SizeUpgrade);
-    HoleUIEvents::OnSpeedUpgrade.Unsubscribe(this, &SaveLoadSystem::SpeedUpgrade);
 }
 
 void SaveLoadSystem::OnStart() {

@@ -39,7 +39,6 @@ protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;
-    void OnDisable() override;
 
 private:
     void SceneEnd();

@@ -1,6 +1,6 @@
 #include "game/flow/PersistentObject.h"
 
-#include "engine/platform/Storage.h"
+#include "engine/base/Storage.h"
 #include "engine/scene/World.h"
 #include "game/flow/ScenePersistence.h"
 #include "game/services/AppOpenAds.h"

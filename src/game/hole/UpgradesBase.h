@@ -46,7 +46,6 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override;
 
     // The kind: which SaveData count it uses, which events it raises and which reward it takes.
     virtual void LoadIndex() = 0;     // SetUpgradeIndex(the kind's SaveData count)

@@ -1,6 +1,6 @@
 #include "game/services/AdUnit.h"
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 
 namespace game {
 

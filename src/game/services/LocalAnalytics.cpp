@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/Storage.h"
+#include "engine/base/Storage.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/services/RewardedAds.h"
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/scene/World.h"
 #include "game/core/PublishEvents.h"
