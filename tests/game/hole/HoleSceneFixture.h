@@ -15,6 +15,7 @@
 #include "game/content/GameContent.h"
 #include "game/core/HoleGameplayEvents.h"
 #include "game/core/SaveData.h"
+#include "game/flow/PersistentObject.h"
 #include "game/hole/CutFloor.h"
 #include "game/hole/HoleMovement.h"
 #include "game/hole/Item.h"
@@ -30,8 +31,10 @@ namespace testing_support {
 // best share of the level's points a failed attempt reached; items are named by their kind.
 class HoleSceneFixture {
 public:
+    // With services, the persistent object of the game (local ads, not drawn, loading in AdLatency) comes first.
+    static constexpr float AdLatency = 0.5f;
     explicit HoleSceneFixture(std::vector<game::ItemPlacement> placements, int level = 2, int money = 0,
-                              float bestAttempt = 0.0f) {
+                              float bestAttempt = 0.0f, bool services = false) {
         engine::Screen::SetSize(540, 960);
         game::SaveData::LoadCustom(money, level, 0, 0, 0, bestAttempt, 3, 0);
         game::SaveData::Save();
@@ -46,6 +49,7 @@ public:
         std::vector<engine::Template> layouts(5, game::ItemFactory::LayoutTemplate(layout, catalog));
         test.world.Scenes().Register(1, "Hole", [layouts](engine::World& world) { game::BuildHoleScene(world, layouts); });
         test.world.Scenes().Register(2, "Makeover", [](engine::World&) {});  // where a finished level leads
+        if (services) game::BuildPersistentObject(test.world, {1.0, AdLatency, false});
         test.world.Scenes().LoadScene(1);
         test.world.ApplyPendingSceneLoad();
         game::HoleGameplayEvents::OnItemCollect.Subscribe(this, &HoleSceneFixture::Collected);
