@@ -16,6 +16,7 @@
 #include "game/hole/HoleMovement.h"
 #include "game/hole/Item.h"
 #include "game/hole/ItemFactory.h"
+#include "game/hud/CollectTutorial.h"
 #include "game/scenes/HoleScene.h"
 #include "support/TempDataDirectory.h"
 #include "support/TestWorld.h"
@@ -66,6 +67,21 @@ public:
     void Release() { test.world.GetSystem<engine::Input>()->QueueRelease(finger); }
 
     void StepSeconds(float seconds, float frame = 1.0f / 60.0f) { test.StepSeconds(seconds, frame); }
+
+    // The first level's pop-up keeps every touch from the joystick: wait for its continue button, tap it and
+    // let the pop-up shrink away.
+    void ClosePopUp() {
+        engine::GameObject* button = test.world.FindObjectOfType<game::CollectTutorial>()->button;
+        if (!test.StepUntil([&] { return button->ActiveInHierarchy() && button->GetTransform().LocalScale().x > 0.999f; },
+                            3.0f))
+            throw std::runtime_error("the pop-up's continue button never grew in");
+        auto* input = test.world.GetSystem<engine::Input>();
+        const glm::vec2 centre(button->GetTransform().Position());
+        input->QueuePress(centre);
+        test.StepFrames(1);
+        input->QueueRelease(centre);
+        test.StepSeconds(0.4f);
+    }
 
     std::vector<int> collectedPoints;
     TempDataDirectory data;
