@@ -1,18 +1,22 @@
 #pragma once
 
+#include <functional>
 #include <glm/glm.hpp>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/Vibration.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "game/content/GameContent.h"
 #include "game/core/HoleGameplayEvents.h"
 #include "game/core/SaveData.h"
+#include "game/hole/CutFloor.h"
 #include "game/hole/HoleMovement.h"
 #include "game/hole/Item.h"
 #include "game/hole/ItemFactory.h"
@@ -28,8 +32,11 @@ namespace testing_support {
 // best share of the level's points a failed attempt reached; items are named by their kind.
 class HoleSceneFixture {
 public:
+    // beforeLoad runs once the world's systems exist and before the scene loads: the place to add the
+    // persistent services a scene finds on load.
     explicit HoleSceneFixture(std::vector<game::ItemPlacement> placements, int level = 2, int money = 0,
-                              float bestAttempt = 0.0f) {
+                              float bestAttempt = 0.0f,
+                              const std::function<void(engine::World&)>& beforeLoad = {}) {
         engine::Screen::SetSize(540, 960);
         game::SaveData::LoadCustom(money, level, 0, 0, 0, bestAttempt, 3, 0);
         game::SaveData::Save();
@@ -37,10 +44,14 @@ public:
         test.world.AddSystem<engine::TweenSystem>();
         test.world.AddSystem<engine::PhysicsWorld>();
         test.world.AddSystem<engine::UiSystem>();
+        if (beforeLoad) beforeLoad(test.world);
+        test.world.AddSystem<engine::AudioSystem>(test.world);
+        test.world.AddSystem<engine::Vibration>(test.world);
         game::LevelLayout layout{"test", std::move(placements)};
         const auto& catalog = game::GameContent::Get().items;
         std::vector<engine::Template> layouts(5, game::ItemFactory::LayoutTemplate(layout, catalog));
         test.world.Scenes().Register(1, "Hole", [layouts](engine::World& world) { game::BuildHoleScene(world, layouts); });
+        test.world.Scenes().Register(2, "Makeover", [](engine::World&) {});  // where a finished level leads
         test.world.Scenes().LoadScene(1);
         test.world.ApplyPendingSceneLoad();
         game::HoleGameplayEvents::OnItemCollect.Subscribe(this, &HoleSceneFixture::Collected);
@@ -52,6 +63,7 @@ public:
 
     engine::World& World() { return test.world; }
     game::HoleMovement& Hole() { return *test.world.FindObjectOfType<game::HoleMovement>(); }
+    game::CutFloor& Floor() { return *test.world.FindObjectOfType<game::CutFloor>(); }
     engine::GameObject& ItemNamed(const std::string& kind) {
         for (game::Item* item : test.world.FindObjectsOfType<game::Item>())
             if (item->GetGameObject().Name() == kind) return item->GetGameObject();

@@ -59,14 +59,14 @@ TEST_P(LevelEndRoadTest, BannerSlidesThroughThenCoinsThenTheSaveAndTheNextLevelL
     EXPECT_NEAR(events.sceneFinishes[0] - events.coinsGoUps[0], 0.85, 0.05);
     EXPECT_LT(banner.GetTransform().LocalPosition().x, -799.0f);
 
-    // The save came with the scene finish; the curtain's 0.55 s later the hole scene loaded again.
+    // The save came with the scene finish; the curtain's 0.55 s later the makeover scene loaded.
     ASSERT_TRUE(scene.test.StepUntil([&] { return !events.loads.empty(); }, 2.0f));
     EXPECT_EQ(events.sceneFinishes.size(), 1u);
     const nlohmann::json saved = SavedFile(scene);
     ASSERT_TRUE(saved.is_object());
     EXPECT_EQ(saved["savedLevel"], level.savedLevel);
     EXPECT_EQ(saved["savedTimesFail"], level.savedFails);
-    EXPECT_EQ(events.loads, std::vector<std::string>{"Hole"});
+    EXPECT_EQ(events.loads, std::vector<std::string>{"Makeover"});
     EXPECT_NEAR(scene.World().TimeSinceStart() - events.sceneFinishes[0], 0.55, 0.05);
     EXPECT_EQ(events.timeUps.size(), 1u);
 }
