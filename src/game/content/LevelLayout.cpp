@@ -3,8 +3,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/Log.h"
-#include "engine/platform/Storage.h"
+#include "engine/base/Log.h"
+#include "engine/base/Storage.h"
 #include "game/content/ItemCatalog.h"
 
 namespace game {
@@ -43,6 +43,7 @@ std::optional<LevelLayout> LevelLayout::Parse(std::string_view text, const std::
     }
     LevelLayout layout;
     layout.name = root.contains("name") && root["name"].is_string() ? root["name"].get<std::string>() : sourceName;
+    if (root.contains("room")) layout.room = RoomStyle::Parse(root["room"], layout.name);
     for (const json& node : root["items"]) {
         ItemPlacement placement;
         const bool shaped = node.is_object() && node.contains("kind") && node["kind"].is_string() &&

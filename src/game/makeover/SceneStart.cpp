@@ -1,6 +1,6 @@
 #include "game/makeover/SceneStart.h"
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "game/core/MakeoverUIEvents.h"

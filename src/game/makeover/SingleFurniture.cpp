@@ -1,6 +1,6 @@
 #include "game/makeover/SingleFurniture.h"
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"

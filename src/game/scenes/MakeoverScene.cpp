@@ -1,6 +1,6 @@
 #include "game/scenes/MakeoverScene.h"
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/World.h"
 #include "game/content/GameContent.h"
