@@ -105,4 +105,33 @@ bool Storage::WriteWholeFileAtomic(const std::filesystem::path& file, std::strin
     return true;
 }
 
+bool Storage::AppendLine(const std::filesystem::path& file, std::string_view line) {
+    const int descriptor = ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (descriptor < 0) {
+        Log::Error("cannot append to {}: {}", file.string(), std::strerror(errno));
+        return false;
+    }
+    std::string text;
+    const off_t size = ::lseek(descriptor, 0, SEEK_END);
+    char last = '\n';
+    if (size > 0 && ::pread(descriptor, &last, 1, size - 1) == 1 && last != '\n') text.push_back('\n');
+    text.append(line);
+    text.push_back('\n');
+    const bool written = WriteAll(descriptor, text);
+    const int writeError = errno;
+    ::close(descriptor);
+    if (!written) Log::Error("cannot append to {}: {}", file.string(), std::strerror(writeError));
+    return written;
+}
+
+bool Storage::CanWriteIn(const std::filesystem::path& directory) {
+    const std::filesystem::path probe = directory / ".write-probe";
+    const int descriptor = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (descriptor < 0) return false;
+    const bool written = WriteAll(descriptor, "probe");
+    ::close(descriptor);
+    ::unlink(probe.c_str());
+    return written;
+}
+
 }  // namespace engine

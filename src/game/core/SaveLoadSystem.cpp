@@ -7,6 +7,7 @@
 #include "game/core/HoleUIEvents.h"
 #include "game/core/MakeoverData.h"
 #include "game/core/SaveData.h"
+#include "game/services/FirebaseManager.h"
 
 namespace game {
 
@@ -21,6 +22,7 @@ void SaveLoadSystem::OnEnable() {
     subscriptions.Add(HoleUIEvents::OnTimerUpgrade, this, &SaveLoadSystem::TimerUpgrade);
     subscriptions.Add(HoleUIEvents::OnSizeUpgrade, this, &SaveLoadSystem::SizeUpgrade);
     subscriptions.Add(HoleUIEvents::OnSpeedUpgrade, this, &SaveLoadSystem::SpeedUpgrade);
+    subscriptions.Add(HoleGameplayEvents::OnStartedMoving, this, &SaveLoadSystem::LevelStart);
 }
 
 void SaveLoadSystem::OnStart() {
@@ -38,6 +40,10 @@ void SaveLoadSystem::OnStart() {
     }
     HoleBackendEvents::SavesLoadEvent();
     MakeoverData::Initialize();
+}
+
+void SaveLoadSystem::LevelStart() {
+    if (FirebaseManager::Instance) FirebaseManager::Instance->LogLevelStartedEvent(SaveData::Level());
 }
 
 void SaveLoadSystem::WonGame() {
@@ -64,12 +70,14 @@ void SaveLoadSystem::SceneEnd() {
     HoleBackendEvents::SaveAllEvent();
     hasSaved = true;
     if (hasWon) {
+        if (FirebaseManager::Instance) FirebaseManager::Instance->LogLevelCompleteEvent(SaveData::Level());
         SaveData::SetLevel(SaveData::Level() + 1);
         SaveData::SetTimerUpgrade(0);
         SaveData::SetSizeUpgrade(0);
         SaveData::SetSpeedUpgrade(0);
         SaveData::SetTimesFail(0);
     } else {
+        if (FirebaseManager::Instance) FirebaseManager::Instance->LogLevelFailedEvent(SaveData::Level());
         SaveData::SetTimesFail(SaveData::TimesFail() + 1);
     }
     SaveData::Save();

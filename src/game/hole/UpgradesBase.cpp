@@ -6,6 +6,7 @@
 #include "game/core/HoleUIEvents.h"
 #include "game/core/PublishEvents.h"
 #include "game/hole/MoneySystem.h"
+#include "game/services/RewardedAds.h"
 
 namespace game {
 
@@ -55,7 +56,10 @@ void UpgradesBase::UpgradePress() {
         FreeUpgrade();
         return;
     }
-    if (!canPay) return;
+    if (!canPay) {
+        WatchAd();
+        return;
+    }
     moneySystem->ReduceMoney(currentPrice);
     currentUpgradeIndex += 1;
     currentPrice = upgradePrices.GetUpgradePrice(currentUpgradeIndex);
@@ -78,6 +82,10 @@ void UpgradesBase::SetPaid() {
     tutorialActive = false;
     currentPrice = upgradePrices.GetUpgradePrice(currentUpgradeIndex);
     canPay = MoneyCoversPrice();
+}
+
+void UpgradesBase::WatchAd() {
+    if (RewardedAds::Instance) RewardedAds::Instance->ShowCorrectAd(RewardKind());
 }
 
 void UpgradesBase::RewardedUpgrade(RewardType rewardType) {

@@ -38,8 +38,9 @@ public:
     bool TutorialActive() const { return tutorialActive; }
     const UpgradePrices& Prices() const { return upgradePrices; }
 
-    // Free during the tutorial; else bought when affordable (the cached canPay is trusted). An unaffordable
-    // press does nothing: the rewarded ad that would pay for it is requested by the ads service.
+    // Free during the tutorial; else bought when affordable (the cached canPay is trusted); else a rewarded ad
+    // is asked for (WatchAd), whose reward later upgrades this kind for free. Without an ad ready it does
+    // nothing.
     void UpgradePress();
 
 protected:
@@ -61,6 +62,7 @@ private:
     void CheckIfCanPay();
     void SetFree();
     void SetPaid();
+    void WatchAd();
     void RewardedUpgrade(RewardType rewardType);
     bool MoneyCoversPrice() const;
 

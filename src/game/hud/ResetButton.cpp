@@ -28,7 +28,9 @@ void ResetButton::OnEnable() {
     subscriptions.Add(HoleGameplayEvents::OnScoreGoalCompleted, this, &ResetButton::HideButton);
 }
 
+// After a revive the level runs again, so the button answers again.
 void ResetButton::ShowButton() {
+    finished = false;
     if (SaveData::Level() == 0) return;
     Tween::Scale(GetGameObject(), glm::vec3(1.0f), MyDataValues::UITransitionTime).SetEase(Ease::OutCubic);
 }

@@ -32,11 +32,13 @@ void TimeUpUI::OnEnable() {
     subscriptions.Add(HoleGameplayEvents::OnTimeUp, this, &TimeUpUI::TimeUp);
     subscriptions.Add(HoleGameplayEvents::OnScoreGoalCompleted, this, &TimeUpUI::GameWin);
     subscriptions.Add(HoleUIEvents::OnDontGiveUp, this, &TimeUpUI::DontGiveUp);
+    subscriptions.Add(HoleUIEvents::OnCoinsGoUp, this, &TimeUpUI::LevelOver);
 }
 
 void TimeUpUI::GameWin() {
     text->text = WinText;
     hasWon = true;
+    if (continueUI) continueUI->SetActive(false);
 }
 
 void TimeUpUI::TimeUp() {
@@ -60,12 +62,15 @@ void TimeUpUI::TimeUp() {
 
 void TimeUpUI::ShowContinueUI() {
     if (hasWon || hasSeenContinue || !continueUI) {
-        levelOver = true;
         HoleUIEvents::CoinsGoUpEvent();
         return;
     }
     hasSeenContinue = true;
     continueUI->SetActive(true);
+}
+
+void TimeUpUI::LevelOver() {
+    levelOver = true;
 }
 
 void TimeUpUI::DontGiveUp() {

@@ -22,7 +22,7 @@ class UpgradesBase;
 //   canPay                             canPayObject, upgradeArrow       interactable
 //   not canPay, rewarded ad ready      cantPayObject                    interactable
 //   not canPay, no rewarded ad ready   cantPayObject, adLoadingObject   not interactable (drawn dimmed)
-// No rewarded-ad service exists in the game yet, so an unaffordable button is always the last row.
+// "Rewarded ad ready" is RewardedAds::Instance->canShowAd(), read every frame; without the service no ad is.
 //
 // On create: finds its Button, then ReferenceUpgradesBase. On start: without an upgrade component it logs
 // "No upgrade base instance found, disabling upgrade UI" and deactivates its object; otherwise it adds
@@ -87,6 +87,9 @@ private:
     bool showCanPay = false;
     int showLevelNumber = 0;
     int showPrice = 0;
+    // Play has begun: the button is shrinking away for good, so it neither sells nor pulses any more (a pulse
+    // would cancel the shrink and leave the button on screen).
+    bool goingAway = false;
 };
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "game/content/GameContent.h"
 #include "game/core/HoleGameplayEvents.h"
 #include "game/core/SaveData.h"
+#include "game/hole/CutFloor.h"
 #include "game/hole/HoleMovement.h"
 #include "game/hole/Item.h"
 #include "game/hole/ItemFactory.h"
@@ -25,13 +26,14 @@
 namespace testing_support {
 
 // The real hole scene, headless, with a hand-placed layout and a finger on the joystick. The save file says
-// which level it is (level 2 by default: normal bounds, no tutorial) and how many coins the player has;
-// items are named by their kind.
+// which level it is (level 2 by default: normal bounds, no tutorial), how many coins the player has and the
+// best share of the level's points a failed attempt reached; items are named by their kind.
 class HoleSceneFixture {
 public:
-    explicit HoleSceneFixture(std::vector<game::ItemPlacement> placements, int level = 2, int money = 0) {
+    explicit HoleSceneFixture(std::vector<game::ItemPlacement> placements, int level = 2, int money = 0,
+                              float bestAttempt = 0.0f) {
         engine::Screen::SetSize(540, 960);
-        game::SaveData::LoadCustom(money, level, 0, 0, 0, 0.0f, 3, 0);
+        game::SaveData::LoadCustom(money, level, 0, 0, 0, bestAttempt, 3, 0);
         game::SaveData::Save();
         test.world.AddSystem<engine::Input>();
         test.world.AddSystem<engine::TweenSystem>();
@@ -43,6 +45,7 @@ public:
         const auto& catalog = game::GameContent::Get().items;
         std::vector<engine::Template> layouts(5, game::ItemFactory::LayoutTemplate(layout, catalog));
         test.world.Scenes().Register(1, "Hole", [layouts](engine::World& world) { game::BuildHoleScene(world, layouts); });
+        test.world.Scenes().Register(2, "Makeover", [](engine::World&) {});  // where a finished level leads
         test.world.Scenes().LoadScene(1);
         test.world.ApplyPendingSceneLoad();
         game::HoleGameplayEvents::OnItemCollect.Subscribe(this, &HoleSceneFixture::Collected);
@@ -54,6 +57,7 @@ public:
 
     engine::World& World() { return test.world; }
     game::HoleMovement& Hole() { return *test.world.FindObjectOfType<game::HoleMovement>(); }
+    game::CutFloor& Floor() { return *test.world.FindObjectOfType<game::CutFloor>(); }
     engine::GameObject& ItemNamed(const std::string& kind) {
         for (game::Item* item : test.world.FindObjectsOfType<game::Item>())
             if (item->GetGameObject().Name() == kind) return item->GetGameObject();
