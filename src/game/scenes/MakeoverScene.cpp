@@ -9,6 +9,7 @@
 #include "game/makeover/MakeoverConfettis.h"
 #include "game/makeover/MakeoverEntry.h"
 #include "game/makeover/SceneEndSystem.h"
+#include "game/scenes/FeedbackBuilder.h"
 #include "game/scenes/MakeoverHud.h"
 #include "game/scenes/MakeoverRoomBuilder.h"
 #include "game/scenes/Palette.h"
@@ -62,6 +63,7 @@ void BuildMakeoverScene(World& world, const RoomLayout& room) {
     const auto targets = MakeoverRoomBuilder::Build(world, room);
     MakeoverHud::Build(world, targets);
     BuildRules(world);
+    FeedbackBuilder::BuildMakeover(world);
     BuildSceneCurtain(world, SceneOrder::NextSceneIndex(world.Scenes(), MyDataValues::MakeoverSceneName));
 }
 
