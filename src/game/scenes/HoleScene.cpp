@@ -42,6 +42,7 @@
 #include "game/scenes/LevelEndHud.h"
 #include "game/scenes/Palette.h"
 #include "game/scenes/ProgressBarBuilder.h"
+#include "game/scenes/RoomBuilder.h"
 #include "game/scenes/SceneCurtain.h"
 #include "game/scenes/SettingsHudBuilder.h"
 #include "game/scenes/TimerDisplayBuilder.h"
@@ -292,6 +293,7 @@ void BuildHoleScene(World& world, std::vector<engine::Template> layouts) {
     floor.look->AddComponent<MeshRenderer>().AddPart(mesh, Palette::Floor);
     floor.cutFloor->hole = &hole.object->GetTransform();
     floor.look->AddComponent<CutFloorLook>(*floor.cutFloor, mesh);
+    RoomBuilder::Build(world, *floor.look);
 
     BuildSceneCurtain(world, SceneOrder::NextSceneIndex(world.Scenes(), MyDataValues::HoleSceneName));
 }
