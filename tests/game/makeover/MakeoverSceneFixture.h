@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/events/Subscriptions.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/Vibration.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "game/content/GameContent.h"
@@ -108,6 +110,8 @@ public:
         input = &test.world.AddSystem<engine::Input>();
         test.world.AddSystem<engine::TweenSystem>();
         test.world.AddSystem<engine::UiSystem>();
+        test.world.AddSystem<engine::AudioSystem>(test.world);
+        test.world.AddSystem<engine::Vibration>(test.world);
         test.world.Scenes().Register(1, "Hole", [](engine::World&) {});
         test.world.Scenes().Register(2, "Makeover", [](engine::World& world) { game::BuildMakeoverScene(world); });
         test.world.Scenes().LoadScene(2);
