@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/World.h"
+#include "game/services/BannerStrip.h"
 
 namespace game {
 
@@ -12,7 +13,8 @@ class UpgradeButtonsBuilder {
 public:
     static constexpr glm::vec2 ButtonSize{300.0f, 330.0f};  // reference units
     static constexpr float ButtonGap = 30.0f;               // reference units between neighbours
-    static constexpr float RowHeight = 300.0f;              // reference units from the bottom to the centres
+    // Reference units from the bottom to the centres: the cards' lower edge clears the banner strip by 25.
+    static constexpr float RowHeight = BannerStrip::Height + ButtonSize.y * 0.5f + 25.0f;
 
     // The buttons and the timer upgrade's floating "+5s" over them.
     static void Build(engine::World& world, engine::Transform& hud);
