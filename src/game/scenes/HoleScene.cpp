@@ -40,11 +40,15 @@
 #include "game/hud/FloatingJoystick.h"
 #include "game/hud/JoystickLook.h"
 #include "game/scenes/FeedbackBuilder.h"
+#include "game/scenes/FloatingTextsBuilder.h"
 #include "game/scenes/LevelEndHud.h"
 #include "game/scenes/Palette.h"
+#include "game/scenes/ProgressBarBuilder.h"
+#include "game/scenes/RoomBuilder.h"
 #include "game/scenes/SceneCurtain.h"
 #include "game/scenes/SettingsHudBuilder.h"
 #include "game/scenes/TimerDisplayBuilder.h"
+#include "game/scenes/TutorialsBuilder.h"
 #include "game/scenes/UpgradeButtonsBuilder.h"
 
 namespace game {
@@ -227,11 +231,16 @@ GameObject& BuildHud(World& world) {
     canvasObject.AddComponent<engine::CanvasScaler>();
     canvasObject.AddComponent<engine::RectTransform>();
     // Sibling order is press order, front last: the joystick's touch area covers the screen, the upgrade buttons
-    // sit over it, and the level-end banners and reset button over both.
+    // sit over it, and the level-end banners and reset button over both; each tutorial lies where it must.
     auto& joystick = JoystickLook::Add<FloatingJoystick>(world, canvasObject.GetTransform());
+    TutorialsBuilder::BuildShopOverlay(world, canvasObject.GetTransform());
     UpgradeButtonsBuilder::Build(world, canvasObject.GetTransform());
+    ProgressBarBuilder::Build(world, canvasObject.GetTransform());
+    TutorialsBuilder::BuildJoystickHint(world, canvasObject.GetTransform());
     BuildLevelEndHud(world, canvasObject.GetTransform(), joystick);
     SettingsHudBuilder::Build(world, canvasObject.GetTransform());
+    TutorialsBuilder::BuildWalkThrough(world, canvasObject.GetTransform());
+    TutorialsBuilder::BuildCollectPopUp(world, canvasObject.GetTransform());
     return canvasObject;
 }
 
@@ -281,6 +290,7 @@ void BuildHoleScene(World& world, std::vector<engine::Template> layouts) {
     BuildRules(world, cameraRig, hole, std::move(layouts));
     TimerDisplayBuilder::Build(world, *hole.object, cameraRig);
     FeedbackBuilder::BuildHole(world);
+    FloatingTextsBuilder::Build(world, *hole.object, cameraRig);
 
     auto& movement = hole.object->AddComponent<HoleMovement>();
     hole.object->AddComponent<HoleCameraFollow>(movement, cameraRig);
@@ -290,6 +300,7 @@ void BuildHoleScene(World& world, std::vector<engine::Template> layouts) {
     floor.look->AddComponent<MeshRenderer>().AddPart(mesh, Palette::Floor);
     floor.cutFloor->hole = &hole.object->GetTransform();
     floor.look->AddComponent<CutFloorLook>(*floor.cutFloor, mesh);
+    RoomBuilder::Build(world, *floor.look);
 
     BuildSceneCurtain(world, SceneOrder::NextSceneIndex(world.Scenes(), MyDataValues::HoleSceneName));
 }

@@ -8,6 +8,7 @@
 
 #include "engine/platform/AppLifecycle.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/WindowSystem.h"
 #include "engine/scene/World.h"
 #include "support/GlTestWindow.h"
@@ -101,6 +102,46 @@ TEST_F(WindowSystemTest, FocusChangesNotifyListenersOnceEachAndQuitStopsTheRun) 
     quit.type = SDL_QUIT;
     Feed({quit});
     EXPECT_TRUE(system->QuitRequested());
+}
+
+TEST_F(WindowSystemTest, EscapeQuitsAndF12AsksForOneScreenshotPerPress) {
+    struct Case {
+        SDL_Keycode key;
+        bool repeat;
+        bool quits;
+        bool screenshots;
+    };
+    const Case cases[] = {
+        {SDLK_a, false, false, false},
+        {SDLK_F12, true, false, false},  // a held key's repeats take no extra pictures
+        {SDLK_F12, false, false, true},
+        {SDLK_ESCAPE, false, true, false},
+    };
+    for (const Case& c : cases) {
+        engine::WindowSystem fresh(*window);
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.sym = c.key;
+        key.key.repeat = c.repeat ? 1 : 0;
+        fresh.HandleEvent(key, &input);
+        EXPECT_EQ(fresh.QuitRequested(), c.quits) << SDL_GetKeyName(c.key);
+        EXPECT_EQ(fresh.TakeScreenshotRequest(), c.screenshots) << SDL_GetKeyName(c.key);
+        EXPECT_FALSE(fresh.TakeScreenshotRequest()) << "a request is taken once";
+    }
+}
+
+// In a letterboxed window the pointer arrives in the picture's own pixels: its left edge is x = 0.
+TEST_F(WindowSystemTest, PointerInALetterboxedWindowIsMeasuredFromThePicturesCorner) {
+    const float size = static_cast<float>(Size);
+    engine::Screen::SetSize(Size / 2, Size);
+    engine::Screen::SetOrigin(Size / 4, 0);
+    const auto events = Feed({Finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f), Finger(SDL_FINGERUP, 3, 0.25f, 0.5f)});
+    engine::Screen::SetSize(Size, Size);
+    engine::Screen::SetOrigin(0, 0);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_NEAR(events[0].position.x, size / 4, 1e-3f) << "the window's middle is the picture's middle";
+    EXPECT_NEAR(events[1].position.x, 0.0f, 1e-3f) << "the picture's left edge";
+    EXPECT_NEAR(events[0].position.y, size / 2, 1e-3f);
 }
 
 }  // namespace
