@@ -12,14 +12,13 @@ struct RunCase {
     const char* name;
     const char* scene;
     int levels;
-    int savedLevel;
 };
 
 class AutoplayRunTest : public ::testing::TestWithParam<RunCase> {};
 
-// The whole game, headless, played by the built-in player from a first launch: each level ends, is saved and
-// the next one loads, until the run has ended the levels asked for. Game time is bounded, so a level that
-// never ends fails the test instead of hanging it.
+// The whole game, headless, played by the built-in player from a first launch: each hole level ends, is saved,
+// the makeover scene builds what it collected and leads to the next hole level, until the run has ended the
+// hole levels asked for. Game time is bounded, so a level that never ends fails the test instead of hanging it.
 TEST_P(AutoplayRunTest, PlaysLevelAfterLevelAndSavesEach) {
     const RunCase& run = GetParam();
     testing_support::TempDataDirectory data;
@@ -37,32 +36,41 @@ TEST_P(AutoplayRunTest, PlaysLevelAfterLevelAndSavesEach) {
         nlohmann::json::parse(testing::internal::GetCapturedStdout(), nullptr, false);
     ASSERT_TRUE(summary.is_object());
     EXPECT_EQ(summary["levels_ended"], run.levels);
-    EXPECT_EQ(summary["level"], run.savedLevel);
     EXPECT_EQ(summary["scene"], "Hole");
     const nlohmann::json saved = nlohmann::json::parse(data.Read("savefile.json"), nullptr, false);
     ASSERT_TRUE(saved.is_object());
-    EXPECT_EQ(saved["savedLevel"], run.savedLevel);
+    EXPECT_EQ(saved["savedLevel"], summary["level"]);
 
-    // Analytics heard each level: its start, then its end (won or lost) with the same level number. The ad
-    // milestones in between carry no level.
+    // Analytics heard each level: its start, then its end (won or lost) with the same level number. Only wins
+    // move the saved level on, so from a first launch the saved level is the number of wins. Other events
+    // (ads, for one) may sit between them.
     std::vector<std::pair<std::string, int>> events;
     std::istringstream lines(data.Read("analytics.jsonl"));
     for (std::string line; std::getline(lines, line);) {
         const nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
         ASSERT_TRUE(event.is_object()) << line;
-        if (event["params"].contains("level")) events.emplace_back(event["event"], event["params"]["level"]);
+        const std::string name = event.value("event", "");
+        if (name.rfind("level_", 0) != 0) continue;
+        ASSERT_TRUE(event.contains("params") && event["params"].contains("level")) << line;
+        events.emplace_back(name, event["params"]["level"].get<int>());
     }
     ASSERT_EQ(events.size(), 2u * static_cast<std::size_t>(run.levels));
+    int wins = 0;
     for (std::size_t i = 0; i < events.size(); i += 2) {
         EXPECT_EQ(events[i].first, "level_start");
         EXPECT_TRUE(events[i + 1].first == "level_up" || events[i + 1].first == "level_end") << events[i + 1].first;
         EXPECT_EQ(events[i + 1].second, events[i].second);
+        if (events[i + 1].first == "level_up") ++wins;
     }
+    EXPECT_EQ(summary["level"], wins);
 }
 
 INSTANTIATE_TEST_SUITE_P(FromAFirstLaunch, AutoplayRunTest,
-                         ::testing::Values(RunCase{"TwoHoleLevels", "Hole", 2, 2},
-                                           RunCase{"FromTheLoadingScene", "Loading", 1, 1}),
+                         ::testing::Values(RunCase{"TwoHoleLevels", "Hole", 2},
+                                           // hole, makeover, hole, makeover, hole: each makeover leads back
+                                           RunCase{"ThroughTwoMakeoverScenes", "Hole", 3},
+                                           RunCase{"FromTheMakeoverScene", "Makeover", 1},
+                                           RunCase{"FromTheLoadingScene", "Loading", 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A player at level 2 with no money and an ad on every request takes each upgrade through a watched ad, and

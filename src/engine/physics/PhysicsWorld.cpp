@@ -136,6 +136,7 @@ PhysicsWorld::PhysicsWorld() : bullet(std::make_unique<BulletContext>()) {
     // convex pairs that still come up short are sampled again at perturbed orientations.
     bullet->configuration.setConvexConvexMultipointIterations(3, 3);
     bullet->world.getDispatchInfo().m_enableSatConvex = true;
+    bullet->flatTriangles.Register(bullet->dispatcher);
     bullet->broadphase.getOverlappingPairCache()->setInternalGhostPairCallback(&bullet->ghostPairCallback);
     gContactAddedCallback = AdjustInternalEdgeContacts;
 }

@@ -43,6 +43,7 @@ std::optional<LevelLayout> LevelLayout::Parse(std::string_view text, const std::
     }
     LevelLayout layout;
     layout.name = root.contains("name") && root["name"].is_string() ? root["name"].get<std::string>() : sourceName;
+    if (root.contains("room")) layout.room = RoomStyle::Parse(root["room"], layout.name);
     for (const json& node : root["items"]) {
         ItemPlacement placement;
         const bool shaped = node.is_object() && node.contains("kind") && node["kind"].is_string() &&

@@ -3,8 +3,6 @@
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/geometry/PolygonCollider2D.h"
-#include "engine/physics/MeshCollider.h"
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
 #include "game/core/HoleBackendEvents.h"
@@ -98,35 +96,6 @@ glm::vec3 HoleMovement::FrameMove(float seconds) {
 
 void HoleMovement::ShowArrow(bool visible) {
     if (holeArrowParent && holeArrowParent->ActiveSelf() != visible) holeArrowParent->SetActive(visible);
-}
-
-void HoleMovement::PhysicsStep(float) {
-    if (!GetTransform().HasChanged()) return;
-    GetTransform().SetHasChanged(false);
-    TransformHole2D();
-    MakeHole2D();
-    MakeHole3D();
-}
-
-void HoleMovement::TransformHole2D() {
-    if (!hole2DCollider) return;
-    const glm::vec3 world = GetTransform().Position();
-    engine::Transform& outline = hole2DCollider->GetTransform();
-    outline.SetLocalPosition({world.x, world.z, 0.0f});
-    outline.SetLocalScale(GetTransform().LocalScale());
-}
-
-void HoleMovement::MakeHole2D() {
-    if (!hole2DCollider || !ground2DCollider) return;
-    ground2DCollider->SetPathCount(2);
-    ground2DCollider->SetPath(1, hole2DCollider->WorldPath(0));
-}
-
-void HoleMovement::MakeHole3D() {
-    if (!ground2DCollider || !generatedMeshCollider) return;
-    ground2DCollider->CreateMesh(generatedMesh);
-    generatedMeshCollider->SetMesh(generatedMesh);
-    ++generatedMeshRevision;
 }
 
 }  // namespace game

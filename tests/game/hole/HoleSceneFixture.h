@@ -16,6 +16,7 @@
 #include "game/core/HoleGameplayEvents.h"
 #include "game/core/SaveData.h"
 #include "game/flow/PersistentObject.h"
+#include "game/hole/CutFloor.h"
 #include "game/hole/HoleMovement.h"
 #include "game/hole/Item.h"
 #include "game/hole/ItemFactory.h"
@@ -26,16 +27,16 @@
 namespace testing_support {
 
 // The real hole scene, headless, with a hand-placed layout and a finger on the joystick. The save file says
-// which level it is (level 2 by default: normal bounds, no tutorial) and how many coins the player has;
-// items are named by their kind.
+// which level it is (level 2 by default: normal bounds, no tutorial), how many coins the player has and the
+// best share of the level's points a failed attempt reached; items are named by their kind.
 class HoleSceneFixture {
 public:
     // With services, the persistent object of the game (local ads, not drawn, loading in AdLatency) comes first.
     static constexpr float AdLatency = 0.5f;
     explicit HoleSceneFixture(std::vector<game::ItemPlacement> placements, int level = 2, int money = 0,
-                              bool services = false) {
+                              float bestAttempt = 0.0f, bool services = false) {
         engine::Screen::SetSize(540, 960);
-        game::SaveData::LoadCustom(money, level, 0, 0, 0, 0.0f, 3, 0);
+        game::SaveData::LoadCustom(money, level, 0, 0, 0, bestAttempt, 3, 0);
         game::SaveData::Save();
         test.world.AddSystem<engine::Input>();
         test.world.AddSystem<engine::TweenSystem>();
@@ -60,6 +61,7 @@ public:
 
     engine::World& World() { return test.world; }
     game::HoleMovement& Hole() { return *test.world.FindObjectOfType<game::HoleMovement>(); }
+    game::CutFloor& Floor() { return *test.world.FindObjectOfType<game::CutFloor>(); }
     engine::GameObject& ItemNamed(const std::string& kind) {
         for (game::Item* item : test.world.FindObjectsOfType<game::Item>())
             if (item->GetGameObject().Name() == kind) return item->GetGameObject();

@@ -141,7 +141,7 @@ TEST(UpgradeButtonsTest, AnUnaffordableButtonIsDisabledAndATapDoesNothing) {
 // With the ad service, an unaffordable button waits disabled for an ad, then offers it; the watched ad
 // upgrades that kind for free, and the other holder serves the next button at once.
 TEST(UpgradeButtonsTest, AnUnaffordableButtonOffersAReadyAdAndTheWatchedAdUpgradesItsKind) {
-    HoleSceneFixture scene({}, 2, 10, true);
+    HoleSceneFixture scene({}, 2, 10, 0.0f, true);
     ButtonView size(scene, "Size upgrade");
     ButtonView timer(scene, "Timer upgrade");
     EXPECT_FALSE(size.Ui().UpgradeButton()->interactable);
