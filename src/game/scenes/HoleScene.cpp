@@ -46,6 +46,7 @@
 #include "game/scenes/SceneCurtain.h"
 #include "game/scenes/SettingsHudBuilder.h"
 #include "game/scenes/TimerDisplayBuilder.h"
+#include "game/scenes/TutorialsBuilder.h"
 #include "game/scenes/UpgradeButtonsBuilder.h"
 
 namespace game {
@@ -228,12 +229,16 @@ GameObject& BuildHud(World& world) {
     canvasObject.AddComponent<engine::CanvasScaler>();
     canvasObject.AddComponent<engine::RectTransform>();
     // Sibling order is press order, front last: the joystick's touch area covers the screen, the upgrade buttons
-    // sit over it, and the level-end banners and reset button over both.
+    // sit over it, and the level-end banners and reset button over both; each tutorial lies where it must.
     auto& joystick = JoystickLook::Add<FloatingJoystick>(world, canvasObject.GetTransform());
+    TutorialsBuilder::BuildShopOverlay(world, canvasObject.GetTransform());
     UpgradeButtonsBuilder::Build(world, canvasObject.GetTransform());
     ProgressBarBuilder::Build(world, canvasObject.GetTransform());
+    TutorialsBuilder::BuildJoystickHint(world, canvasObject.GetTransform());
     BuildLevelEndHud(world, canvasObject.GetTransform(), joystick);
     SettingsHudBuilder::Build(world, canvasObject.GetTransform());
+    TutorialsBuilder::BuildWalkThrough(world, canvasObject.GetTransform());
+    TutorialsBuilder::BuildCollectPopUp(world, canvasObject.GetTransform());
     return canvasObject;
 }
 
