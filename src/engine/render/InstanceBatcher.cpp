@@ -33,8 +33,7 @@ void InstanceBatcher::Draw(const InstanceBatches& batches, MeshBufferCache& mesh
     for (const auto& batch : batches.Batches()) staging.insert(staging.end(), batch.instances.begin(), batch.instances.end());
     if (staging.empty()) return;
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(staging.size() * sizeof(MeshInstance)), staging.data(),
-                 GL_STREAM_DRAW);
+    instanceStorage.Upload(GL_ARRAY_BUFFER, staging.data(), staging.size() * sizeof(MeshInstance));
 
     size_t firstInstance = 0;
     for (const auto& batch : batches.Batches()) {

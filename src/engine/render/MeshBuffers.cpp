@@ -31,8 +31,7 @@ void MeshBuffers::UploadIfChanged(const Mesh& mesh) {
     if (mesh.Version() == uploadedVersion) return;
     const auto& vertices = mesh.Vertices();
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(),
-                 GL_DYNAMIC_DRAW);
+    vertexStorage.Upload(GL_ARRAY_BUFFER, vertices.data(), vertices.size() * sizeof(MeshVertex));
     vertexCount = static_cast<int>(vertices.size());
     uploadedVersion = mesh.Version();
 }

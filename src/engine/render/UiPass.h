@@ -9,6 +9,7 @@
 
 #include "engine/render/RenderStats.h"
 #include "engine/render/ShaderProgram.h"
+#include "engine/render/StreamedBuffer.h"
 #include "engine/render/UiDrawList.h"
 
 namespace engine {
@@ -42,6 +43,8 @@ private:
     unsigned vertexArray = 0;
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;
+    StreamedBuffer vertexStorage;
+    StreamedBuffer indexStorage;
     unsigned whiteTexture = 0;  // for commands without a bitmap: plain vertex colour
     std::unordered_map<const UiBitmap*, Texture> textures;
 };

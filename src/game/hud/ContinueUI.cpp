@@ -9,7 +9,7 @@
 #include "game/core/MyDataValues.h"
 #include "game/core/PublishEvents.h"
 #include "game/hole/TimerSystem.h"
-#include "game/hud/RewardedAdQuery.h"
+#include "game/services/RewardedAds.h"
 
 namespace game {
 
@@ -49,8 +49,8 @@ void ContinueUI::OnDisable() {
 }
 
 void ContinueUI::AdPress() {
-    if (answered) return;
-    RewardedAdQuery::ShowAd(RewardType::Revive);
+    if (answered || !RewardedAds::Instance) return;
+    RewardedAds::Instance->ShowCorrectAd(RewardType::Revive);
 }
 
 void ContinueUI::CheckIfRevivePress(RewardType rewardType) {

@@ -38,12 +38,15 @@
 #include "game/hud/FloatingJoystick.h"
 #include "game/hud/JoystickLook.h"
 #include "game/scenes/FeedbackBuilder.h"
+#include "game/scenes/FloatingTextsBuilder.h"
 #include "game/scenes/LevelEndHud.h"
 #include "game/scenes/Palette.h"
+#include "game/scenes/ProgressBarBuilder.h"
 #include "game/scenes/RoomBuilder.h"
 #include "game/scenes/SceneCurtain.h"
 #include "game/scenes/SettingsHudBuilder.h"
 #include "game/scenes/TimerDisplayBuilder.h"
+#include "game/scenes/TutorialsBuilder.h"
 #include "game/scenes/UpgradeButtonsBuilder.h"
 
 namespace game {
@@ -226,11 +229,16 @@ GameObject& BuildHud(World& world) {
     canvasObject.AddComponent<engine::CanvasScaler>();
     canvasObject.AddComponent<engine::RectTransform>();
     // Sibling order is press order, front last: the joystick's touch area covers the screen, the upgrade buttons
-    // sit over it, and the level-end banners and reset button over both.
+    // sit over it, and the level-end banners and reset button over both; each tutorial lies where it must.
     auto& joystick = JoystickLook::Add<FloatingJoystick>(world, canvasObject.GetTransform());
+    TutorialsBuilder::BuildShopOverlay(world, canvasObject.GetTransform());
     UpgradeButtonsBuilder::Build(world, canvasObject.GetTransform());
+    ProgressBarBuilder::Build(world, canvasObject.GetTransform());
+    TutorialsBuilder::BuildJoystickHint(world, canvasObject.GetTransform());
     BuildLevelEndHud(world, canvasObject.GetTransform(), joystick);
     SettingsHudBuilder::Build(world, canvasObject.GetTransform());
+    TutorialsBuilder::BuildWalkThrough(world, canvasObject.GetTransform());
+    TutorialsBuilder::BuildCollectPopUp(world, canvasObject.GetTransform());
     return canvasObject;
 }
 
@@ -275,10 +283,12 @@ void BuildHoleScene(World& world, std::vector<engine::Template> layouts) {
     auto& ignore = hole.trigger->AddComponent<HoleIgnoreCollisions>();
     ignore.groundCollider = floor.solid;
     ignore.generatedMeshCollider = floor.cut;
+    ignore.cutFloor = floor.cutFloor;
 
     BuildRules(world, cameraRig, hole, std::move(layouts));
     TimerDisplayBuilder::Build(world, *hole.object, cameraRig);
     FeedbackBuilder::BuildHole(world);
+    FloatingTextsBuilder::Build(world, *hole.object, cameraRig);
 
     auto& movement = hole.object->AddComponent<HoleMovement>();
     movement.holeCameraParent = &cameraRig;

@@ -13,8 +13,9 @@ class UpgradeButtonsBuilder {
 public:
     static constexpr glm::vec2 ButtonSize{300.0f, 330.0f};  // reference units
     static constexpr float ButtonGap = 30.0f;               // reference units between neighbours
-    // Reference units from the bottom to the centres: the cards' lower edge clears the banner strip by 25.
-    static constexpr float RowHeight = BannerStrip::Height + ButtonSize.y * 0.5f + 25.0f;
+    static constexpr float BannerMargin = 40.0f;            // reference units between the banner and the cards
+    // Reference units from the bottom to the centres: the cards stand clear of the banner strip.
+    static constexpr float RowHeight = BannerStrip::Height + BannerMargin + ButtonSize.y * 0.5f;
 
     // The buttons and the timer upgrade's floating "+5s" over them.
     static void Build(engine::World& world, engine::Transform& hud);

@@ -93,6 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(HoleMovementTest, FirstTutorialKeepsTheHoleInItsNarrowBounds) {
     HoleSceneFixture scene({}, 0);
+    scene.ClosePopUp();
     scene.Press();
     scene.Drag({200, 200});
     scene.StepSeconds(6.0f);
