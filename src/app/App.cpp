@@ -8,6 +8,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/AppLifecycle.h"
 #include "engine/platform/FrameClock.h"
+#include "engine/platform/FrameLoop.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Screen.h"
@@ -88,63 +89,88 @@ void AddAutoPlayer(engine::World& world) {
     world.DontDestroyOnLoad(player);
 }
 
-RunResult RunFrames(engine::World& world, const AppOptions& options, engine::Window* window,
-                    const RunSystems& systems, const RunStats& stats) {
+// Everything one run needs, alive from the first frame to the finish. The window outlives the world, so the
+// renderer's GL objects go while their context still exists.
+struct GameRun {
+    AppOptions options;
+    std::unique_ptr<engine::Window> window;
+    std::unique_ptr<engine::World> world;
+    RunSystems systems;
+    std::unique_ptr<RunStats> stats;
     engine::FrameClock clock;
-    const int lifecycleToken = engine::AppLifecycle::AddListener([&clock](engine::AppLifecycle::State state) {
-        if (state == engine::AppLifecycle::State::Foreground) clock.Reset();
-    });
+    int lifecycleToken = 0;
     RunResult result;
-    bool running = true;
-    while (running) {
-        world.Step(window ? static_cast<float>(clock.Tick()) : HeadlessFrameSeconds);
+
+    ~GameRun() { engine::AppLifecycle::RemoveListener(lifecycleToken); }
+
+    bool RunFrame() {
+        world->Step(window ? static_cast<float>(clock.Tick()) : HeadlessFrameSeconds);
         ++result.frames;
-        result.seconds = window ? result.seconds + world.UnscaledDeltaTime()
+        result.seconds = window ? result.seconds + world->UnscaledDeltaTime()
                                 : static_cast<double>(result.frames) / HeadlessFramesPerSecond;
         const bool outOfTime = options.seconds && result.seconds >= *options.seconds;
-        const bool levelsDone = options.levels && stats.LevelsEnded() >= *options.levels;
+        const bool levelsDone = options.levels && stats->LevelsEnded() >= *options.levels;
         const bool headlessWithoutLimit = options.headless && !options.seconds && !options.levels;
         const bool quit = systems.window && systems.window->QuitRequested();
-        running = !outOfTime && !levelsDone && !headlessWithoutLimit && !quit;
+        const bool running = !outOfTime && !levelsDone && !headlessWithoutLimit && !quit;
         if (!running && options.screenshot && systems.renderer) systems.renderer->SaveScreenshot(*options.screenshot);
-        if (window) {
-            window->Present();
-            clock.WaitForFrameRate(engine::Screen::TargetFrameRate());
-        }
+        if (window) window->Present();
+        return running;
     }
-    engine::AppLifecycle::RemoveListener(lifecycleToken);
-    result.scene = world.Scenes().ActiveSceneName();
-    return result;
-}
+
+    void Pace() const {
+        if (window) clock.WaitForFrameRate(engine::Screen::TargetFrameRate());
+    }
+
+    void Finish() {
+        result.scene = world->Scenes().ActiveSceneName();
+        if (options.screenshot && !systems.renderer)
+            engine::Log::Warning("No screenshot in a headless run: there is no renderer to draw one");
+        PrintSummary(result, *stats);
+    }
+};
 
 }  // namespace
 
-int RunApp(const AppOptions& options) {
+std::variant<std::unique_ptr<engine::FrameLoop>, ExitCode> StartApp(const AppOptions& options) {
     const auto dataDirectory =
         options.dataDirectory ? std::filesystem::path(*options.dataDirectory) : engine::Storage::DefaultDataDirectory();
     if (engine::Storage::SetDataDirectory(dataDirectory)) engine::Log::OpenFile(dataDirectory);
 
-    // The window outlives the world, so the renderer's GL objects go while their context still exists.
-    std::unique_ptr<engine::Window> window;
+    auto run = std::make_shared<GameRun>();
+    run->options = options;
     if (!options.headless) {
-        window = engine::Window::Open({"Sinkhole", options.windowWidth, options.windowHeight, true});
-        if (!window) return 1;
+        run->window = engine::Window::Open({"Sinkhole", options.windowWidth, options.windowHeight, true});
+        if (!run->window) return ExitCode{1};
     }
 
     engine::EventTrace::SetEnabled(options.traceEvents);
-    engine::World world(options.seed);
-    const RunSystems systems = AddSystems(world, window.get());
-    if (!CanDraw(world, systems)) return 1;
+    run->world = std::make_unique<engine::World>(options.seed);
+    engine::World& world = *run->world;
+    run->systems = AddSystems(world, run->window.get());
+    if (!CanDraw(world, run->systems)) return ExitCode{1};
     game::RegisterGameScenes(world.Scenes());
-    const RunStats stats(world.Scenes());
+    run->stats = std::make_unique<RunStats>(world.Scenes());
     if (options.autoplay) AddAutoPlayer(world);
     world.Scenes().LoadScene(options.scene);
     world.ApplyPendingSceneLoad();
+    run->lifecycleToken = engine::AppLifecycle::AddListener([clock = &run->clock](engine::AppLifecycle::State state) {
+        if (state == engine::AppLifecycle::State::Foreground) clock->Reset();
+    });
+    run->clock.Reset();
 
-    const RunResult result = RunFrames(world, options, window.get(), systems, stats);
-    if (options.screenshot && !systems.renderer)
-        engine::Log::Warning("No screenshot in a headless run: there is no renderer to draw one");
-    PrintSummary(result, stats);
+    engine::FrameLoopBody body;
+    body.frame = [run] { return run->RunFrame(); };
+    body.pace = [run] { run->Pace(); };
+    body.finish = [run] { run->Finish(); };
+    body.asFastAsPossible = options.headless;
+    return std::make_unique<engine::FrameLoop>(std::move(body));
+}
+
+int RunApp(const AppOptions& options) {
+    auto started = StartApp(options);
+    if (const auto* exit = std::get_if<ExitCode>(&started)) return exit->code;
+    engine::FrameLoop::Run(std::move(std::get<std::unique_ptr<engine::FrameLoop>>(started)));
     return 0;
 }
 

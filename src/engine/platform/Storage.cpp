@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/WebPage.h"
 
 namespace engine {
 namespace {
@@ -102,6 +103,7 @@ bool Storage::WriteWholeFileAtomic(const std::filesystem::path& file, std::strin
         ::fsync(directory);
         ::close(directory);
     }
+    WebPage::PersistFiles();
     return true;
 }
 
