@@ -10,6 +10,7 @@ list(APPEND CMAKE_PREFIX_PATH "${SINKHOLE_WEB_PREFIX}")
 
 # Only our prefix: emscripten's sysroot carries an SDL2 config of its own that would pull in its download port.
 foreach(package SDL2 freetype SDL2_ttf SDL2_mixer)
+  unset(${package}_DIR CACHE)  # found again each time, so a new prefix takes effect
   find_package(${package} REQUIRED CONFIG PATHS "${SINKHOLE_WEB_PREFIX}/lib/cmake" NO_DEFAULT_PATH
     NO_CMAKE_FIND_ROOT_PATH)
 endforeach()

@@ -4,15 +4,19 @@
 #include <nlohmann/json.hpp>
 
 #include "app/RunStats.h"
+#include "dev/DevScenes.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/base/Log.h"
+#include "engine/base/Storage.h"
+#include "engine/base/WebPage.h"
 #include "engine/events/EventChannel.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/AppLifecycle.h"
 #include "engine/platform/FrameClock.h"
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/Input.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Screen.h"
-#include "engine/platform/Storage.h"
+#include "engine/platform/Vibration.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/WindowSystem.h"
 #include "engine/render/Renderer.h"
@@ -20,7 +24,9 @@
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "game/autoplay/AutoPlayer.h"
+#include "game/autoplay/MakeoverAutoPlayer.h"
 #include "game/core/SaveData.h"
+#include "game/flow/PersistentObject.h"
 #include "game/scenes/GameScenes.h"
 
 namespace app {
@@ -54,6 +60,7 @@ void PrintSummary(const RunResult& result, const RunStats& stats) {
 struct RunSystems {
     engine::WindowSystem* window = nullptr;
     engine::Renderer* renderer = nullptr;
+    engine::AudioSystem* audio = nullptr;  // windowed runs only
 };
 
 RunSystems AddSystems(engine::World& world, engine::Window* window) {
@@ -63,7 +70,11 @@ RunSystems AddSystems(engine::World& world, engine::Window* window) {
     world.AddSystem<engine::TweenSystem>();
     world.AddSystem<engine::PhysicsWorld>();
     auto& ui = world.AddSystem<engine::UiSystem>();
+    auto& audio = world.AddSystem<engine::AudioSystem>(world);
+    auto& vibration = world.AddSystem<engine::Vibration>(world);
     if (!window) return systems;
+    systems.audio = &audio;
+    vibration.OpenDevice();
     systems.renderer = &world.AddSystem<engine::Renderer>();
     systems.renderer->SetUiSource([&world, &ui](engine::UiDrawList& list) { ui.BuildDrawList(world, list); });
     return systems;
@@ -76,8 +87,10 @@ bool CanDraw(engine::World& world, const RunSystems& systems) {
         engine::Log::Error("Cannot draw: the renderer's shaders did not build");
         return false;
     }
-    if (!world.GetSystem<engine::UiSystem>()->Fonts().AtlasFor(static_cast<float>(engine::FontLibrary::PixelSizes[0]))) {
-        engine::Log::Error("Cannot draw text: the game font {} cannot be loaded", engine::FontLibrary::DefaultFontPath);
+    if (!world.GetSystem<engine::UiSystem>()->Fonts().AtlasFor(
+            static_cast<float>(engine::FontLibrary::PixelSizes[0]))) {
+        engine::Log::Error("Cannot draw text: the game font {} cannot be loaded",
+                           engine::FontLibrary::DefaultFontPath);
         return false;
     }
     return true;
@@ -86,6 +99,7 @@ bool CanDraw(engine::World& world, const RunSystems& systems) {
 void AddAutoPlayer(engine::World& world) {
     engine::GameObject& player = world.CreateObject("Autoplay");
     player.AddComponent<game::AutoPlayer>();
+    player.AddComponent<game::MakeoverAutoPlayer>();
     world.DontDestroyOnLoad(player);
 }
 
@@ -99,11 +113,17 @@ struct GameRun {
     std::unique_ptr<RunStats> stats;
     engine::FrameClock clock;
     int lifecycleToken = 0;
+    bool soundWaiting = false;
     RunResult result;
 
     ~GameRun() { engine::AppLifecycle::RemoveListener(lifecycleToken); }
 
     bool RunFrame() {
+        // A browser lets a page sound only after the player's first touch; elsewhere this opens at once.
+        if (soundWaiting && engine::WebPage::MaySound()) {
+            soundWaiting = false;
+            systems.audio->OpenDevice();
+        }
         world->Step(window ? static_cast<float>(clock.Tick()) : HeadlessFrameSeconds);
         ++result.frames;
         result.seconds = window ? result.seconds + world->UnscaledDeltaTime()
@@ -113,7 +133,8 @@ struct GameRun {
         const bool headlessWithoutLimit = options.headless && !options.seconds && !options.levels;
         const bool quit = systems.window && systems.window->QuitRequested();
         const bool running = !outOfTime && !levelsDone && !headlessWithoutLimit && !quit;
-        if (!running && options.screenshot && systems.renderer) systems.renderer->SaveScreenshot(*options.screenshot);
+        if (!running && options.screenshot && systems.renderer)
+            systems.renderer->SaveScreenshot(*options.screenshot);
         if (window) window->Present();
         return running;
     }
@@ -133,8 +154,8 @@ struct GameRun {
 }  // namespace
 
 std::variant<std::unique_ptr<engine::FrameLoop>, ExitCode> StartApp(const AppOptions& options) {
-    const auto dataDirectory =
-        options.dataDirectory ? std::filesystem::path(*options.dataDirectory) : engine::Storage::DefaultDataDirectory();
+    const auto dataDirectory = options.dataDirectory ? std::filesystem::path(*options.dataDirectory)
+                                                     : engine::Storage::DefaultDataDirectory();
     if (engine::Storage::SetDataDirectory(dataDirectory)) engine::Log::OpenFile(dataDirectory);
 
     auto run = std::make_shared<GameRun>();
@@ -148,9 +169,13 @@ std::variant<std::unique_ptr<engine::FrameLoop>, ExitCode> StartApp(const AppOpt
     run->world = std::make_unique<engine::World>(options.seed);
     engine::World& world = *run->world;
     run->systems = AddSystems(world, run->window.get());
+    run->soundWaiting = run->systems.audio != nullptr;
     if (!CanDraw(world, run->systems)) return ExitCode{1};
     game::RegisterGameScenes(world.Scenes());
+    // The development scenes are reachable only when asked for, so a normal run cannot wander into them.
+    if (options.scene == "Gallery") dev::RegisterDevScenes(world.Scenes());
     run->stats = std::make_unique<RunStats>(world.Scenes());
+    game::BuildPersistentObject(world, {options.adFill, options.adLatency, !options.headless});
     if (options.autoplay) AddAutoPlayer(world);
     world.Scenes().LoadScene(options.scene);
     world.ApplyPendingSceneLoad();

@@ -17,8 +17,14 @@ const {chromium} = createRequire(import.meta.url)(options.playwright || 'playwri
 const GameSeconds = 20;
 const PageTimeout = 120_000;
 
-// Console lines of these kinds are noise from the page or the game; a clean run has none.
+// Console lines of these kinds are noise from the page or the game; a clean run has none. Two kinds of
+// warning are expected: the game's own log warnings (the local ad network's test-ad notes, as on the
+// desktop) and the one that SDL's audio output earns from Chromium when it opens.
 const NoisyKinds = new Set(['error', 'warning']);
+const ExpectedWarnings = [/^\[[\d:.]+\] \[warning\] /, /^The ScriptProcessorNode is deprecated/];
+const isNoise = (message) =>
+  NoisyKinds.has(message.type()) &&
+  !(message.type() === 'warning' && ExpectedWarnings.some((pattern) => pattern.test(message.text())));
 
 async function openPage(browser, query, {initScript, context, contextOptions} = {}) {
   const ownContext = !context;
@@ -28,7 +34,7 @@ async function openPage(browser, query, {initScript, context, contextOptions} = 
   const lines = [];
   page.on('console', (message) => {
     lines.push(message.text());
-    if (NoisyKinds.has(message.type())) noise.push(`${message.type()}: ${message.text()}`);
+    if (isNoise(message)) noise.push(`${message.type()}: ${message.text()}`);
   });
   page.on('pageerror', (error) => noise.push(`page error: ${error.message}`));
   if (initScript) await page.addInitScript(initScript);
@@ -90,6 +96,8 @@ test('plays a level, shows the hole scene and keeps the saved level over a reloa
   assert.ok(colours.floor > 0.4 && colours.pit > 0.005,
             `the screenshot does not show the floor and the hole: ${JSON.stringify(colours)}`);
   assert.deepEqual(run.noise, []);
+  const analytics = await run.page.evaluate(() => FS.readFile('/data/analytics.jsonl', {encoding: 'utf8'}));
+  assert.match(analytics, /"level_start"/, 'analytics wrote no level start: its dependency check never finished');
   await run.page.waitForFunction(() => window.sinkhole.storageIdle(), null, {timeout: PageTimeout});
   await run.close();
 

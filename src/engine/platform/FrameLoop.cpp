@@ -4,7 +4,7 @@
 #include <emscripten.h>
 #endif
 
-#include "engine/platform/WebPage.h"
+#include "engine/base/WebPage.h"
 
 namespace engine {
 

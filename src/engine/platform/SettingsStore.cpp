@@ -3,8 +3,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/JsonFile.h"
-#include "engine/platform/Storage.h"
+#include "engine/base/JsonFile.h"
+#include "engine/base/Storage.h"
 
 namespace engine {
 namespace {

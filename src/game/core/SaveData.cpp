@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/JsonFile.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/Storage.h"
+#include "engine/base/JsonFile.h"
+#include "engine/base/Log.h"
+#include "engine/base/Storage.h"
 
 namespace game {
 namespace {

@@ -1,12 +1,13 @@
 #include "game/core/SaveLoadSystem.h"
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "game/core/GeneralEvents.h"
 #include "game/core/HoleBackendEvents.h"
 #include "game/core/HoleGameplayEvents.h"
 #include "game/core/HoleUIEvents.h"
 #include "game/core/MakeoverData.h"
 #include "game/core/SaveData.h"
+#include "game/services/FirebaseManager.h"
 
 namespace game {
 
@@ -16,19 +17,12 @@ void SaveLoadSystem::OnCreate() {
 }
 
 void SaveLoadSystem::OnEnable() {
-    GeneralEvents::OnSceneFinish.Subscribe(this, &SaveLoadSystem::SceneEnd);
-    HoleGameplayEvents::OnScoreGoalCompleted.Subscribe(this, &SaveLoadSystem::WonGame);
-    HoleUIEvents::OnTimerUpgrade.Subscribe(this, &SaveLoadSystem::TimerUpgrade);
-    HoleUIEvents::OnSizeUpgrade.Subscribe(this, &SaveLoadSystem::SizeUpgrade);
-    HoleUIEvents::OnSpeedUpgrade.Subscribe(this, &SaveLoadSystem::SpeedUpgrade);
-}
-
-void SaveLoadSystem::OnDisable() {
-    GeneralEvents::OnSceneFinish.Unsubscribe(this, &SaveLoadSystem::SceneEnd);
-    HoleGameplayEvents::OnScoreGoalCompleted.Unsubscribe(this, &SaveLoadSystem::WonGame);
-    HoleUIEvents::OnTimerUpgrade.Unsubscribe(this, &SaveLoadSystem::TimerUpgrade);
-    HoleUIEvents::OnSizeUpgrade.Unsubscribe(this, &SaveLoadSystem::SizeUpgrade);
-    HoleUIEvents::OnSpeedUpgrade.Unsubscribe(this, &SaveLoadSystem::SpeedUpgrade);
+    subscriptions.Add(GeneralEvents::OnSceneFinish, this, &SaveLoadSystem::SceneEnd);
+    subscriptions.Add(HoleGameplayEvents::OnScoreGoalCompleted, this, &SaveLoadSystem::WonGame);
+    subscriptions.Add(HoleUIEvents::OnTimerUpgrade, this, &SaveLoadSystem::TimerUpgrade);
+    subscriptions.Add(HoleUIEvents::OnSizeUpgrade, this, &SaveLoadSystem::SizeUpgrade);
+    subscriptions.Add(HoleUIEvents::OnSpeedUpgrade, this, &SaveLoadSystem::SpeedUpgrade);
+    subscriptions.Add(HoleGameplayEvents::OnStartedMoving, this, &SaveLoadSystem::LevelStart);
 }
 
 void SaveLoadSystem::OnStart() {
@@ -46,6 +40,10 @@ void SaveLoadSystem::OnStart() {
     }
     HoleBackendEvents::SavesLoadEvent();
     MakeoverData::Initialize();
+}
+
+void SaveLoadSystem::LevelStart() {
+    if (FirebaseManager::Instance) FirebaseManager::Instance->LogLevelStartedEvent(SaveData::Level());
 }
 
 void SaveLoadSystem::WonGame() {
@@ -72,12 +70,14 @@ void SaveLoadSystem::SceneEnd() {
     HoleBackendEvents::SaveAllEvent();
     hasSaved = true;
     if (hasWon) {
+        if (FirebaseManager::Instance) FirebaseManager::Instance->LogLevelCompleteEvent(SaveData::Level());
         SaveData::SetLevel(SaveData::Level() + 1);
         SaveData::SetTimerUpgrade(0);
         SaveData::SetSizeUpgrade(0);
         SaveData::SetSpeedUpgrade(0);
         SaveData::SetTimesFail(0);
     } else {
+        if (FirebaseManager::Instance) FirebaseManager::Instance->LogLevelFailedEvent(SaveData::Level());
         SaveData::SetTimesFail(SaveData::TimesFail() + 1);
     }
     SaveData::Save();

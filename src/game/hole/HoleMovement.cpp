@@ -5,7 +5,7 @@
 
 #include "engine/geometry/PolygonCollider2D.h"
 #include "engine/physics/MeshCollider.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/World.h"
 #include "game/core/HoleBackendEvents.h"
 #include "game/core/HoleGameplayEvents.h"
@@ -38,23 +38,13 @@ void HoleMovement::OnCreate() {
 }
 
 void HoleMovement::OnEnable() {
-    HoleGameplayEvents::OnSizeUp.Subscribe(this, &HoleMovement::IncreaseSpeedSizeUp);
-    HoleUIEvents::OnSpeedUpgrade.Subscribe(this, &HoleMovement::UpgradeSpeed);
-    HoleBackendEvents::OnSpeedLoad.Subscribe(this, &HoleMovement::LoadSpeedUpgrade);
-    HoleGameplayEvents::OnTimeUp.Subscribe(this, &HoleMovement::StopMoving);
-    HoleGameplayEvents::OnScoreGoalCompleted.Subscribe(this, &HoleMovement::StopMoving);
-    HoleUIEvents::OnDontGiveUp.Subscribe(this, &HoleMovement::StartMoving);
-    HoleBackendEvents::OnFirstTutorial.Subscribe(this, &HoleMovement::FirstTutorial);
-}
-
-void HoleMovement::OnDisable() {
-    HoleGameplayEvents::OnSizeUp.Unsubscribe(this, &HoleMovement::IncreaseSpeedSizeUp);
-    HoleUIEvents::OnSpeedUpgrade.Unsubscribe(this, &HoleMovement::UpgradeSpeed);
-    HoleBackendEvents::OnSpeedLoad.Unsubscribe(this, &HoleMovement::LoadSpeedUpgrade);
-    HoleGameplayEvents::OnTimeUp.Unsubscribe(this, &HoleMovement::StopMoving);
-    HoleGameplayEvents::OnScoreGoalCompleted.Unsubscribe(this, &HoleMovement::StopMoving);
-    HoleUIEvents::OnDontGiveUp.Unsubscribe(this, &HoleMovement::StartMoving);
-    HoleBackendEvents::OnFirstTutorial.Unsubscribe(this, &HoleMovement::FirstTutorial);
+    subscriptions.Add(HoleGameplayEvents::OnSizeUp, this, &HoleMovement::IncreaseSpeedSizeUp);
+    subscriptions.Add(HoleUIEvents::OnSpeedUpgrade, this, &HoleMovement::UpgradeSpeed);
+    subscriptions.Add(HoleBackendEvents::OnSpeedLoad, this, &HoleMovement::LoadSpeedUpgrade);
+    subscriptions.Add(HoleGameplayEvents::OnTimeUp, this, &HoleMovement::StopMoving);
+    subscriptions.Add(HoleGameplayEvents::OnScoreGoalCompleted, this, &HoleMovement::StopMoving);
+    subscriptions.Add(HoleUIEvents::OnDontGiveUp, this, &HoleMovement::StartMoving);
+    subscriptions.Add(HoleBackendEvents::OnFirstTutorial, this, &HoleMovement::FirstTutorial);
 }
 
 void HoleMovement::IncreaseSpeedSizeUp() {

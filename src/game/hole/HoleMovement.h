@@ -50,7 +50,6 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override;
     void Update(float seconds) override;
     void PhysicsStep(float seconds) override;
 

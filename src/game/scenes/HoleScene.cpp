@@ -20,6 +20,7 @@
 #include "game/content/GameContent.h"
 #include "game/core/MyDataValues.h"
 #include "game/core/SaveLoadSystem.h"
+#include "game/flow/SceneOrder.h"
 #include "game/hole/CutFloorLook.h"
 #include "game/hole/HoleFill.h"
 #include "game/hole/HoleIgnoreCollisions.h"
@@ -36,9 +37,11 @@
 #include "game/hole/TutorialSystem.h"
 #include "game/hud/FloatingJoystick.h"
 #include "game/hud/JoystickLook.h"
+#include "game/scenes/FeedbackBuilder.h"
 #include "game/scenes/LevelEndHud.h"
 #include "game/scenes/Palette.h"
 #include "game/scenes/SceneCurtain.h"
+#include "game/scenes/SettingsHudBuilder.h"
 #include "game/scenes/TimerDisplayBuilder.h"
 #include "game/scenes/UpgradeButtonsBuilder.h"
 
@@ -232,6 +235,7 @@ GameObject& BuildHud(World& world) {
     auto& joystick = JoystickLook::Add<FloatingJoystick>(world, canvasObject.GetTransform());
     UpgradeButtonsBuilder::Build(world, canvasObject.GetTransform());
     BuildLevelEndHud(world, canvasObject.GetTransform(), joystick);
+    SettingsHudBuilder::Build(world, canvasObject.GetTransform());
     return canvasObject;
 }
 
@@ -279,6 +283,7 @@ void BuildHoleScene(World& world, std::vector<engine::Template> layouts) {
 
     BuildRules(world, cameraRig, hole, std::move(layouts));
     TimerDisplayBuilder::Build(world, *hole.object, cameraRig);
+    FeedbackBuilder::BuildHole(world);
 
     auto& movement = hole.object->AddComponent<HoleMovement>();
     movement.hole2DCollider = floor.holeOutline;
@@ -291,8 +296,7 @@ void BuildHoleScene(World& world, std::vector<engine::Template> layouts) {
     floor.look->AddComponent<MeshRenderer>().AddPart(mesh, Palette::Floor);
     floor.look->AddComponent<CutFloorLook>(movement, mesh);
 
-    // The hole scene leads to the makeover scene; until that exists, to the next hole level.
-    BuildSceneCurtain(world, world.Scenes().BuildIndexOf(MyDataValues::HoleSceneName));
+    BuildSceneCurtain(world, SceneOrder::NextSceneIndex(world.Scenes(), MyDataValues::HoleSceneName));
 }
 
 }  // namespace game

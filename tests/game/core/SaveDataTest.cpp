@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <limits>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "game/core/SaveData.h"
 #include "support/TempDataDirectory.h"
 

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/Vibration.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "game/content/GameContent.h"
@@ -35,10 +37,13 @@ public:
         test.world.AddSystem<engine::TweenSystem>();
         test.world.AddSystem<engine::PhysicsWorld>();
         test.world.AddSystem<engine::UiSystem>();
+        test.world.AddSystem<engine::AudioSystem>(test.world);
+        test.world.AddSystem<engine::Vibration>(test.world);
         game::LevelLayout layout{"test", std::move(placements)};
         const auto& catalog = game::GameContent::Get().items;
         std::vector<engine::Template> layouts(5, game::ItemFactory::LayoutTemplate(layout, catalog));
         test.world.Scenes().Register(1, "Hole", [layouts](engine::World& world) { game::BuildHoleScene(world, layouts); });
+        test.world.Scenes().Register(2, "Makeover", [](engine::World&) {});  // where a finished level leads
         test.world.Scenes().LoadScene(1);
         test.world.ApplyPendingSceneLoad();
         game::HoleGameplayEvents::OnItemCollect.Subscribe(this, &HoleSceneFixture::Collected);
