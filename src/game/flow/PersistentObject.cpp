@@ -2,7 +2,6 @@
 
 #include "engine/base/Storage.h"
 #include "engine/scene/World.h"
-#include "game/flow/RewardedAdBridge.h"
 #include "game/flow/ScenePersistence.h"
 #include "game/services/AppOpenAds.h"
 #include "game/services/BannerAds.h"
@@ -26,7 +25,6 @@ engine::GameObject& BuildPersistentObject(engine::World& world, const ServiceOpt
         std::make_unique<LocalAnalytics>(engine::Storage::DataDirectory());
     object.AddComponent<InterstitialAds>();
     object.AddComponent<RewardedAds>();
-    object.AddComponent<RewardedAdBridge>();
     object.AddComponent<AppOpenAds>();
     object.AddComponent<BannerAds>();
     return object;

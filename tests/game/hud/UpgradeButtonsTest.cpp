@@ -94,7 +94,7 @@ constexpr const char* ButtonNames[] = {"Timer upgrade", "Size upgrade", "Speed u
 TEST(UpgradeButtonsTest, TappingAnAffordableButtonBuysItsUpgradeAndPulses) {
     for (const char* name : ButtonNames) {
         SCOPED_TRACE(name);
-        HoleSceneFixture scene({}, 2, 1000);
+        HoleSceneFixture scene({}, 4, 1000);  // level 4: no shop nudge holds the joystick
         EventLog log;
         ButtonView button(scene, name);
         const game::UpgradePrices& prices = button.Upgrade().Prices();
@@ -141,7 +141,7 @@ TEST(UpgradeButtonsTest, AnUnaffordableButtonIsDisabledAndATapDoesNothing) {
 // With the ad service, an unaffordable button waits disabled for an ad, then offers it; the watched ad
 // upgrades that kind for free, and the other holder serves the next button at once.
 TEST(UpgradeButtonsTest, AnUnaffordableButtonOffersAReadyAdAndTheWatchedAdUpgradesItsKind) {
-    HoleSceneFixture scene({}, 2, 10, 0.0f, true);
+    HoleSceneFixture scene({}, 2, 10, 0.0f, HoleSceneFixture::WithServices);
     ButtonView size(scene, "Size upgrade");
     ButtonView timer(scene, "Timer upgrade");
     EXPECT_FALSE(size.Ui().UpgradeButton()->interactable);
@@ -171,7 +171,7 @@ TEST(UpgradeButtonsTest, BuyingOneUpgradeRechecksWhatTheOthersCanAfford) {
     const int timerPrice = prices.timer.GetUpgradePrice(0);
     const int sizePrice = prices.size.GetUpgradePrice(0);
     ASSERT_LT(timerPrice, sizePrice);
-    HoleSceneFixture scene({}, 2, sizePrice);  // enough for either alone, not for both
+    HoleSceneFixture scene({}, 4, sizePrice);  // enough for either alone, not for both
     ButtonView timer(scene, "Timer upgrade");
     ButtonView size(scene, "Size upgrade");
     ASSERT_TRUE(size.Ui().UpgradeButton()->interactable);
@@ -186,7 +186,7 @@ TEST(UpgradeButtonsTest, BuyingOneUpgradeRechecksWhatTheOthersCanAfford) {
 
 TEST(UpgradeButtonsTest, ButtonsShrinkAwayOnTheFirstMoveAndNeverShowInTheFirstTutorial) {
     {
-        HoleSceneFixture scene({}, 2, 1000);
+        HoleSceneFixture scene({}, 4, 1000);  // level 4: no shop nudge holds the joystick
         scene.Press();
         scene.StepSeconds(0.1f);
         for (const char* name : ButtonNames) {
@@ -204,7 +204,7 @@ TEST(UpgradeButtonsTest, ButtonsShrinkAwayOnTheFirstMoveAndNeverShowInTheFirstTu
 TEST(UpgradeButtonsTest, ATapWhileTheButtonsShrinkAwayBuysNothingAndTheyStayAway) {
     for (const char* name : ButtonNames) {
         SCOPED_TRACE(name);
-        HoleSceneFixture scene({}, 2, 1000);
+        HoleSceneFixture scene({}, 4, 1000);  // level 4: no shop nudge holds the joystick
         EventLog log;
         scene.Press();
         scene.test.StepFrames(2);
@@ -238,7 +238,7 @@ TEST(UpgradeButtonsTest, AutoplayBuysWhatItCanAffordCheapestFirstThenMoves) {
     ASSERT_LT(timerPrice, speedPrice);
     ASSERT_LT(speedPrice, sizePrice);
     const int money = timerPrice + speedPrice + sizePrice / 2;
-    HoleSceneFixture scene({{"mug", {0.0f, 4.0f}, 0.0f}}, 2, money);  // something to steer for
+    HoleSceneFixture scene({{"mug", {0.0f, 4.0f}, 0.0f}}, 4, money);  // something to steer for
     EventLog log;
     scene.World().CreateObject("Player").AddComponent<game::AutoPlayer>();
 
