@@ -33,6 +33,7 @@ private:
         std::weak_ptr<const UiBitmap> bitmap;
         unsigned id = 0;
         std::optional<std::uint64_t> version;  // of the bitmap last uploaded
+        glm::ivec2 size{0};                    // of the texture's storage
     };
 
     // The texture to draw a command with, or 0 when its bitmap is malformed.

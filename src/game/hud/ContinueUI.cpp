@@ -1,6 +1,6 @@
 #include "game/hud/ContinueUI.h"
 
-#include <charconv>
+#include <fmt/format.h>
 
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
@@ -17,11 +17,8 @@ using engine::Ease;
 using engine::Tween;
 
 std::string ContinueUI::PlusSecondsText(float seconds) {
-    char digits[32];
-    const auto result = std::to_chars(digits, digits + sizeof digits, seconds);
-    std::string text("+ ");
-    text.append(digits, result.ptr).append(" seconds");
-    return text;
+    // fmt's shortest round-trip form, as std::to_chars gives, which the browser build's library lacks for floats.
+    return fmt::format("+ {} seconds", seconds);
 }
 
 void ContinueUI::OnCreate() {
