@@ -8,11 +8,11 @@ namespace engine {
 namespace {
 
 void PointInstanceAttributes(size_t firstInstance) {
-    const auto stride = static_cast<GLsizei>(sizeof(MeshInstance));
     const size_t base = firstInstance * sizeof(MeshInstance);
-    const auto attribute = [stride, base](unsigned location, int components, size_t offset) {
+    const auto attribute = [base](unsigned location, int components, size_t offset) {
+        constexpr auto Stride = static_cast<GLsizei>(sizeof(MeshInstance));
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, stride,
+        glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, Stride,
                               reinterpret_cast<const void*>(base + offset));
         glVertexAttribDivisor(location, 1);
     };

@@ -11,10 +11,10 @@ MeshBuffers::MeshBuffers() {
     glGenBuffers(1, &vertexBuffer);
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
-    const auto attribute = [stride](unsigned location, size_t offset) {
+    const auto attribute = [](unsigned location, size_t offset) {
+        constexpr auto Stride = static_cast<GLsizei>(sizeof(MeshVertex));
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+        glVertexAttribPointer(location, 3, GL_FLOAT, GL_FALSE, Stride, reinterpret_cast<const void*>(offset));
     };
     attribute(MeshAttributes::Position, offsetof(MeshVertex, position));
     attribute(MeshAttributes::Normal, offsetof(MeshVertex, normal));

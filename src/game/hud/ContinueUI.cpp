@@ -1,12 +1,11 @@
 #include "game/hud/ContinueUI.h"
 
-#include <charconv>
-
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "game/core/HoleUIEvents.h"
 #include "game/core/MyDataValues.h"
+#include "game/core/MyStaticMethods.h"
 #include "game/core/PublishEvents.h"
 #include "game/hole/TimerSystem.h"
 #include "game/services/RewardedAds.h"
@@ -17,11 +16,7 @@ using engine::Ease;
 using engine::Tween;
 
 std::string ContinueUI::PlusSecondsText(float seconds) {
-    char digits[32];
-    const auto result = std::to_chars(digits, digits + sizeof digits, seconds);
-    std::string text("+ ");
-    text.append(digits, result.ptr).append(" seconds");
-    return text;
+    return MyStaticMethods::NumberText("+ ", seconds, " seconds");
 }
 
 void ContinueUI::OnCreate() {

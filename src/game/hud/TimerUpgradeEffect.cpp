@@ -1,22 +1,16 @@
 #include "game/hud/TimerUpgradeEffect.h"
 
-#include <charconv>
-
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "game/core/HoleUIEvents.h"
+#include "game/core/MyStaticMethods.h"
 #include "game/hole/TimerSystem.h"
 
 namespace game {
 
 std::string TimerUpgradeEffect::EffectText(float seconds) {
-    char digits[32];
-    const auto result = std::to_chars(digits, digits + sizeof digits, seconds);
-    // Built in place: GCC 12 at -O3 falsely reports overlapping copies (-Wrestrict) for "literal" + string.
-    std::string text("+");
-    text.append(digits, result.ptr).append("s");
-    return text;
+    return MyStaticMethods::NumberText("+", seconds, "s");
 }
 
 void TimerUpgradeEffect::OnEnable() {

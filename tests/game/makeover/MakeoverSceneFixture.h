@@ -101,12 +101,15 @@ private:
 };
 
 // The real makeover scene, headless, on a 540 x 960 screen, after a hole level that left the given tallies.
+// The save file holds the tallies' level, or savedLevel when given (a run that has not played it yet).
 class MakeoverSceneFixture {
 public:
-    explicit MakeoverSceneFixture(const Tallies& tallies) {
+    explicit MakeoverSceneFixture(const Tallies& tallies, int savedLevel = -1) {
         engine::Screen::SetSize(540, 960);
         SetTallies(tallies);
+        if (savedLevel >= 0) game::SaveData::SetLevel(savedLevel);
         game::SaveData::Save();
+        game::SaveData::SetLevel(tallies.level);
         input = &test.world.AddSystem<engine::Input>();
         test.world.AddSystem<engine::TweenSystem>();
         test.world.AddSystem<engine::UiSystem>();
