@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/hud/TutorialHand.h"
 #include "game/makeover/ButtonLayout.h"
 #include "game/makeover/FurnitureButton.h"
 #include "game/makeover/GrayOut.h"
@@ -155,6 +156,7 @@ void BuildButtons(World& world, Transform& root, const std::vector<MakeoverRoomB
             .GetGameObject();
     RectTransform& handImage = Widgets::Rect(world, "Hand", hand.GetTransform(), Centre, glm::vec2(90.0f), {});
     Widgets::Icon(handImage, engine::ImageIcon::Hand);
+    handImage.GetGameObject().AddComponent<TutorialHand>();  // the same beckoning pulse as the hole's hints
     hand.AddComponent<MakeoverHand>().tutorialHand = &handImage.GetGameObject();
 
     RectTransform& hintRect = Widgets::Rect(world, "Hold hint", root, {0.5f, 0.0f}, {900.0f, 90.0f},
