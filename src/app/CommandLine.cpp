@@ -1,10 +1,29 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <cmath>
 #include <iostream>
 #include <regex>
 
 namespace app {
+namespace {
+
+// NaN slips past every range check (it is neither below nor above anything), and an endless --seconds would
+// never stop a headless run: every number on the command line must be finite.
+void RequireFinite(const std::string& option, double value) {
+    if (!std::isfinite(value)) throw CLI::ValidationError(option, "must be a finite number");
+}
+
+// A headless run stops only by --seconds or --levels, and levels end only when someone plays them.
+void RequireAnEnd(const AppOptions& options, bool secondsGiven, bool levelsGiven) {
+    if (!options.headless || secondsGiven || !levelsGiven) return;
+    if (!options.autoplay)
+        throw CLI::ValidationError("--levels", "a headless run has nobody to play its levels: add --autoplay or --seconds");
+    if (options.scene == "Gallery")
+        throw CLI::ValidationError("--levels", "the Gallery has no levels to end: add --seconds");
+}
+
+}  // namespace
 
 std::variant<AppOptions, ExitCode> ParseCommandLine(int argc, const char* const* argv) {
     AppOptions options;
@@ -16,7 +35,7 @@ std::variant<AppOptions, ExitCode> ParseCommandLine(int argc, const char* const*
     int levels = 0;
     std::string screenshot;
     std::string window;
-    cli.add_option("--data-dir", dataDirectory, "Directory for the save file, settings and logs");
+    auto* dataDirectoryOption = cli.add_option("--data-dir", dataDirectory, "Directory for the save file, settings and logs");
     cli.add_flag("--headless", options.headless, "No window and no sound; fixed 1/60 s frames as fast as possible");
     cli.add_flag("--autoplay", options.autoplay, "A built-in player plays through the same pointer input");
     auto* secondsOption = cli.add_option("--seconds", seconds, "Stop after S seconds of game time")
@@ -46,6 +65,12 @@ std::variant<AppOptions, ExitCode> ParseCommandLine(int argc, const char* const*
                 options.windowHeight > 16384)
                 throw CLI::ValidationError("--window", "both sides must be 200 to 16384, got " + window);
         }
+        if (*dataDirectoryOption && dataDirectory.empty())
+            throw CLI::ValidationError("--data-dir", "must name a directory");
+        RequireFinite("--seconds", seconds);
+        RequireFinite("--ad-fill", options.adFill);
+        RequireFinite("--ad-latency", options.adLatency);
+        RequireAnEnd(options, secondsOption->count() > 0, levelsOption->count() > 0);
     } catch (const CLI::CallForHelp& help) {
         std::cout << cli.help();
         return ExitCode{0};
@@ -57,7 +82,7 @@ std::variant<AppOptions, ExitCode> ParseCommandLine(int argc, const char* const*
         return ExitCode{2};
     }
 
-    if (!dataDirectory.empty()) options.dataDirectory = dataDirectory;
+    if (*dataDirectoryOption) options.dataDirectory = dataDirectory;
     if (*secondsOption) options.seconds = seconds;
     if (*levelsOption) options.levels = levels;
     if (*screenshotOption) options.screenshot = screenshot;

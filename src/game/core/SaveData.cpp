@@ -2,13 +2,14 @@
 
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/platform/JsonFile.h"
+#include "engine/platform/JsonNumber.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Storage.h"
 
@@ -46,9 +47,16 @@ std::string Serialise(const SaveItems& items) {
     return object.dump();
 }
 
+// The save whose read failed in this run, if any: it may hold good progress, so nothing is written over it
+// until the game starts again and can read it.
+std::optional<std::filesystem::path>& UnreadableFile() {
+    static std::optional<std::filesystem::path> file;
+    return file;
+}
+
 // Reads the members into items; returns the reason the record cannot be used, or nothing. What it tolerates
 // (missing members, a null float) goes into warnings, logged only once the record is known to be usable.
-std::optional<std::string> ReadMembers(const nlohmann::json& object, SaveItems& items,
+std::optional<std::string> ReadMembers(const SaveJson& object, SaveItems& items,
                                        std::vector<std::string>& warnings) {
     std::string missing;
     for (const IntMember& member : IntMembers) {
@@ -58,13 +66,9 @@ std::optional<std::string> ReadMembers(const nlohmann::json& object, SaveItems& 
             continue;
         }
         if (!found->is_number_integer()) return std::string(member.name) + " is not an integer";
-        const bool inRange =
-            found->is_number_unsigned()
-                ? found->get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
-                : found->get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-                      found->get<std::int64_t>() <= std::numeric_limits<int>::max();
-        if (!inRange) return std::string(member.name) + " is out of the 32-bit integer range";
-        items.*member.field = static_cast<int>(found->get<std::int64_t>());
+        const auto value = engine::JsonNumber::Int(*found);
+        if (!value) return std::string(member.name) + " is out of the 32-bit integer range";
+        items.*member.field = *value;
     }
     const auto found = object.find(FloatMember);
     if (found == object.end()) {
@@ -74,13 +78,28 @@ std::optional<std::string> ReadMembers(const nlohmann::json& object, SaveItems& 
     } else if (!found->is_number()) {
         return std::string(FloatMember) + " is not a number";
     } else {
-        const double value = found->get<double>();
-        if (!(std::abs(value) <= std::numeric_limits<float>::max()))
-            return std::string(FloatMember) + " is out of the 32-bit float range";
-        items.savedHighscorePercentage = static_cast<float>(value);
+        const auto value = engine::JsonNumber::Float(*found);
+        if (!value) return std::string(FloatMember) + " is out of the 32-bit float range";
+        items.savedHighscorePercentage = *value;
     }
     if (!missing.empty()) warnings.push_back("missing " + missing + "; read as 0");
     return std::nullopt;
+}
+
+// Every count is at least 0 and the best attempt a fraction: a hand-edited -3 would otherwise start a level
+// with no layout that can never be won, and a negative upgrade would shorten the countdown or steer backwards.
+void ClampToDomain(SaveItems& items, std::string_view source) {
+    for (const IntMember& member : IntMembers) {
+        int& value = items.*member.field;
+        if (value >= 0) continue;
+        engine::Log::Warning("{}: {} is {}, below 0; it reads as 0", source, member.name, value);
+        value = 0;
+    }
+    float& fraction = items.savedHighscorePercentage;
+    if (fraction >= 0.0f && fraction <= 1.0f) return;
+    const float clamped = fraction > 1.0f ? 1.0f : 0.0f;  // NaN reads as 0, like a null in the file
+    engine::Log::Warning("{}: {} is {}, outside 0 to 1; it reads as {}", source, FloatMember, fraction, clamped);
+    fraction = clamped;
 }
 
 }  // namespace
@@ -90,6 +109,7 @@ std::filesystem::path SaveData::FilePath() {
 }
 
 bool SaveData::Save() {
+    if (UnreadableFile() == FilePath()) return false;
     SaveItems items = values;
     if (!std::isfinite(items.savedHighscorePercentage)) {
         engine::Log::Warning("HighscorePercentage is not a finite number; it is saved as 0");
@@ -101,7 +121,15 @@ bool SaveData::Save() {
 void SaveData::Load() {
     values = SaveItems{};
     const std::filesystem::path file = FilePath();
-    const engine::JsonFile::Result read = engine::JsonFile::ReadObject(file, Fallback);
+    engine::Storage::RemoveLeftoverTemporary(file);
+    const auto read = engine::JsonFile::ReadObject<SaveJson>(file, Fallback);
+    if (read.status == engine::JsonFile::Status::ReadFailed) {
+        if (UnreadableFile() != file)
+            engine::Log::Error("cannot read {}: {}; it is left as it is, {}, and nothing is saved until the game "
+                               "starts again", file.string(), read.readError, Fallback);
+        UnreadableFile() = file;
+        return;
+    }
     if (read.status != engine::JsonFile::Status::Loaded) return;
     SaveItems loaded;
     std::vector<std::string> warnings;
@@ -110,6 +138,7 @@ void SaveData::Load() {
         return;
     }
     for (const std::string& warning : warnings) engine::Log::Warning("{}: {}", file.string(), warning);
+    ClampToDomain(loaded, file.string());
     values = loaded;
 }
 
@@ -124,6 +153,7 @@ void SaveData::LoadCustom(int loadMoney, int loadLevel, int loadTimerUpgrade, in
     values.savedHighscorePercentage = loadHighscorePercentage;
     values.savedTimesSeenFailTutorial = loadTimesSeenFailTutorial;
     values.savedTimesFail = loadTimesFail;
+    ClampToDomain(values, "custom values");
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "game/core/HoleBackendEvents.h"
 #include "game/core/HoleUIEvents.h"
 #include "game/core/PublishEvents.h"
+#include "game/core/SaturatingMath.h"
 #include "game/hole/MoneySystem.h"
 
 namespace game {
@@ -68,13 +69,13 @@ void UpgradesBase::UpgradePress() {
     }
     if (!canPay) return;
     moneySystem->ReduceMoney(currentPrice);
-    currentUpgradeIndex += 1;
+    currentUpgradeIndex = SaturatingAdd(currentUpgradeIndex, 1);
     currentPrice = upgradePrices.GetUpgradePrice(currentUpgradeIndex);
     UpgradeEvent();
 }
 
 void UpgradesBase::FreeUpgrade() {
-    currentUpgradeIndex += 1;
+    currentUpgradeIndex = SaturatingAdd(currentUpgradeIndex, 1);
     currentPrice = upgradePrices.GetUpgradePrice(currentUpgradeIndex);
     UpgradeEvent();
 }

@@ -10,6 +10,7 @@
 #include "game/core/HoleBackendEvents.h"
 #include "game/core/HoleGameplayEvents.h"
 #include "game/core/MyDataValues.h"
+#include "game/core/SaturatingMath.h"
 #include "game/hole/UpgradesBase.h"
 
 namespace game {
@@ -75,7 +76,7 @@ void UpgradesUIBase::LoadUpgradeUI() {
 }
 
 void UpgradesUIBase::SetLevelNumber() {
-    showLevelNumber = upgradesBase->CurrentUpgradeIndex() + 1;
+    showLevelNumber = SaturatingAdd(upgradesBase->CurrentUpgradeIndex(), 1);
     if (levelText) levelText->text = LevelFormat + std::to_string(showLevelNumber);
 }
 
@@ -101,7 +102,7 @@ void UpgradesUIBase::SetCanPay() {
 void UpgradesUIBase::Update(float) {
     if (!upgradesBase) return;
     UpdateAdWait();
-    if (showLevelNumber != upgradesBase->CurrentUpgradeIndex() + 1) {
+    if (showLevelNumber != SaturatingAdd(upgradesBase->CurrentUpgradeIndex(), 1)) {
         SetLevelNumber();
         Pulse();
     }

@@ -128,7 +128,8 @@ TEST_P(SaveFileContentTest, LoadsWhatItCanAndKeepsWhatItCannot) {
     EXPECT_EQ(Current(), c.expected);
     if (c.movedAside) {
         EXPECT_EQ(data.Read("savefile.json"), "<missing>");
-        EXPECT_EQ(data.Read("savefile.json.corrupt"), c.content);
+        EXPECT_EQ(data.Read("savefile.json.corrupt"), "an older corrupt file");  // never replaced: numbered
+        EXPECT_EQ(data.Read("savefile.json.corrupt.1"), c.content);
         EXPECT_TRUE(
             log.ContainsSubstring(LogLevel::Error, data.File("savefile.json").string() + " cannot be used"));
         EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, c.logged));
@@ -151,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"integer_out_of_range", R"({"savedMoney":2147483648})", true,
                  "savedMoney is out of the 32-bit", Zero},
         FileCase{"float_out_of_range", R"({"savedLevel":2,"savedHighscorePercentage":1e300})", true,
-                 "savedHighscorePercentage is out of the 32-bit", Zero},
+                 "(a number is out of the 32-bit float range)", Zero},
         FileCase{"null_float_reads_as_zero",
                  R"({"savedLevel":3,"savedHighscorePercentage":null})",
                  false,
