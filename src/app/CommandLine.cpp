@@ -18,7 +18,8 @@ void RequireFinite(const std::string& option, double value) {
 void RequireAnEnd(const AppOptions& options, bool secondsGiven, bool levelsGiven) {
     if (!options.headless || secondsGiven || !levelsGiven) return;
     if (!options.autoplay)
-        throw CLI::ValidationError("--levels", "a headless run has nobody to play its levels: add --autoplay or --seconds");
+        throw CLI::ValidationError(
+            "--levels", "a headless run has nobody to play its levels: add --autoplay or --seconds");
     if (options.scene == "Gallery")
         throw CLI::ValidationError("--levels", "the Gallery has no levels to end: add --seconds");
 }
@@ -35,7 +36,8 @@ std::variant<AppOptions, ExitCode> ParseCommandLine(int argc, const char* const*
     int levels = 0;
     std::string screenshot;
     std::string window;
-    auto* dataDirectoryOption = cli.add_option("--data-dir", dataDirectory, "Directory for the save file, settings and logs");
+    auto* dataDirectoryOption =
+        cli.add_option("--data-dir", dataDirectory, "Directory for the save file, settings and logs");
     cli.add_flag("--headless", options.headless, "No window and no sound; fixed 1/60 s frames as fast as possible");
     cli.add_flag("--autoplay", options.autoplay, "A built-in player plays through the same pointer input");
     auto* secondsOption = cli.add_option("--seconds", seconds, "Stop after S seconds of game time")

@@ -7,7 +7,8 @@ namespace engine {
 std::filesystem::path JsonFile::CorruptPath(const std::filesystem::path& file) {
     const std::string first = file.string() + ".corrupt";
     std::filesystem::path candidate = first;
-    for (int number = 1; Storage::Exists(candidate); ++number) candidate = first + "." + std::to_string(number);
+    for (int number = 1; Storage::Exists(candidate); ++number)
+        candidate = first + "." + std::to_string(number);
     return candidate;
 }
 

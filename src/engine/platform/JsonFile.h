@@ -12,8 +12,8 @@ namespace engine {
 
 // Reads the JSON object files the game writes for itself (the save file, the settings store). A file whose
 // content cannot be used is never left where the next save would overwrite it: it is moved aside to
-// "<file>.corrupt" (or "<file>.corrupt.1", ".2", ... when older ones are there, so none is ever replaced), the
-// player's data can still be recovered by hand, and the caller carries on from its defaults. A file that
+// "<file>.corrupt" (or "<file>.corrupt.1", ".2", ... when older ones are there, so none is ever replaced),
+// the player's data can still be recovered by hand, and the caller carries on from its defaults. A file that
 // could not be read at all stays where it is: its content may be fine.
 class JsonFile {
 public:
@@ -22,8 +22,8 @@ public:
     template <class Json = nlohmann::json>
     struct Result {
         Status status = Status::Missing;
-        Json object;              // a JSON object when status is Loaded, null otherwise
-        std::string readError;    // why the read failed when status is ReadFailed
+        Json object;            // a JSON object when status is Loaded, null otherwise
+        std::string readError;  // why the read failed when status is ReadFailed
     };
 
     // Missing: there is no file. ReadFailed: the file is there but reading it failed; nothing is logged, the

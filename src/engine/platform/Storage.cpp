@@ -20,7 +20,9 @@ std::optional<std::filesystem::path>& ChosenDirectory() {
     return directory;
 }
 
-std::string ErrorText(int error) { return std::error_code(error, std::generic_category()).message(); }
+std::string ErrorText(int error) {
+    return std::error_code(error, std::generic_category()).message();
+}
 
 // SDL knows where the executable lives on every platform it runs on; nothing when it cannot tell.
 std::optional<std::filesystem::path> ExecutableDirectory() {
@@ -53,7 +55,8 @@ std::filesystem::path Storage::DefaultDataDirectory() {
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / "sinkhole";
     // Not the working directory: it may have been deleted, and asking for it then throws.
-    const std::filesystem::path directory = ExecutableDirectory().value_or(std::filesystem::path()) / "sinkhole-data";
+    const std::filesystem::path directory =
+        ExecutableDirectory().value_or(std::filesystem::path()) / "sinkhole-data";
     Log::Warning("neither XDG_DATA_HOME nor HOME is set; keeping the game's data in {}", directory.string());
     return directory;
 }
@@ -110,11 +113,14 @@ std::optional<std::string> Storage::ReadWholeFile(const std::filesystem::path& f
     return std::nullopt;
 }
 
-std::filesystem::path Storage::TemporaryPath(const std::filesystem::path& file) { return file.string() + ".tmp"; }
+std::filesystem::path Storage::TemporaryPath(const std::filesystem::path& file) {
+    return file.string() + ".tmp";
+}
 
 void Storage::RemoveLeftoverTemporary(const std::filesystem::path& file) {
     std::error_code error;
-    if (std::filesystem::is_regular_file(TemporaryPath(file), error)) std::filesystem::remove(TemporaryPath(file), error);
+    if (std::filesystem::is_regular_file(TemporaryPath(file), error))
+        std::filesystem::remove(TemporaryPath(file), error);
 }
 
 bool Storage::WriteWholeFileAtomic(const std::filesystem::path& file, std::string_view text) {

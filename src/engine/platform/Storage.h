@@ -12,8 +12,8 @@ namespace engine {
 class Storage {
 public:
     // What a read found: the text, no file at all, or a file that could not be read (an I/O error, no
-    // permission, a directory in its place). Keeping the last two apart lets a caller tell a first launch from
-    // data it must not overwrite.
+    // permission, a directory in its place). Keeping the last two apart lets a caller tell a first launch
+    // from data it must not overwrite.
     struct ReadResult {
         enum class Status { Read, Missing, Failed };
         Status status = Status::Missing;
@@ -21,9 +21,9 @@ public:
         std::string error;  // why the read failed when Failed
     };
 
-    // $XDG_DATA_HOME/sinkhole, else ~/.local/share/sinkhole, else sinkhole-data beside the executable (logged,
-    // since saves then live somewhere the player would not look). Never throws, even when the working
-    // directory is gone.
+    // $XDG_DATA_HOME/sinkhole, else ~/.local/share/sinkhole, else sinkhole-data beside the executable
+    // (logged, since saves then live somewhere the player would not look). Never throws, even when the
+    // working directory is gone.
     static std::filesystem::path DefaultDataDirectory();
     // The directory set last, or the default one when none was set.
     static const std::filesystem::path& DataDirectory();

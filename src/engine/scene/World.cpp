@@ -136,7 +136,8 @@ void World::RunPendingStarts() {
 
 void World::Step(float frameSeconds) {
     ++frameCount;
-    // std::clamp hands NaN straight through, and one NaN in the accumulator would stop the fixed steps for good.
+    // std::clamp hands NaN straight through, and one NaN in the accumulator would stop the fixed steps for
+    // good.
     unscaledDeltaTime = std::isfinite(frameSeconds) ? std::clamp(frameSeconds, 0.0f, MaxFrameTime) : 0.0f;
     deltaTime = unscaledDeltaTime * timeScale;
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -24,19 +25,22 @@ constexpr const char* Fallback = "starting from zeroed progress";
 using SaveJson = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t,
                                       std::uint64_t, float>;
 
+constexpr int NoLimit = std::numeric_limits<int>::max();
+
 struct IntMember {
     const char* name;
     int SaveItems::*field;
+    int max;  // the domain is 0 to max
 };
 
 constexpr IntMember IntMembers[] = {
-    {"savedMoney", &SaveItems::savedMoney},
-    {"savedLevel", &SaveItems::savedLevel},
-    {"savedTimerUpgrade", &SaveItems::savedTimerUpgrade},
-    {"savedSizeUpgrade", &SaveItems::savedSizeUpgrade},
-    {"savedSpeedUpgrade", &SaveItems::savedSpeedUpgrade},
-    {"savedTimesFail", &SaveItems::savedTimesFail},
-    {"savedTimesSeenFailTutorial", &SaveItems::savedTimesSeenFailTutorial},
+    {"savedMoney", &SaveItems::savedMoney, NoLimit},
+    {"savedLevel", &SaveItems::savedLevel, NoLimit},
+    {"savedTimerUpgrade", &SaveItems::savedTimerUpgrade, SaveData::MaxUpgradeLevel},
+    {"savedSizeUpgrade", &SaveItems::savedSizeUpgrade, SaveData::MaxUpgradeLevel},
+    {"savedSpeedUpgrade", &SaveItems::savedSpeedUpgrade, SaveData::MaxUpgradeLevel},
+    {"savedTimesFail", &SaveItems::savedTimesFail, NoLimit},
+    {"savedTimesSeenFailTutorial", &SaveItems::savedTimesSeenFailTutorial, NoLimit},
 };
 constexpr const char* FloatMember = "savedHighscorePercentage";
 
@@ -86,19 +90,23 @@ std::optional<std::string> ReadMembers(const SaveJson& object, SaveItems& items,
     return std::nullopt;
 }
 
-// Every count is at least 0 and the best attempt a fraction: a hand-edited -3 would otherwise start a level
-// with no layout that can never be won, and a negative upgrade would shorten the countdown or steer backwards.
+// Every count is at least 0, an upgrade count at most MaxUpgradeLevel and the best attempt a fraction: a
+// hand-edited -3 would otherwise start a level with no layout that can never be won, and a negative upgrade
+// would shorten the countdown or steer backwards.
 void ClampToDomain(SaveItems& items, std::string_view source) {
     for (const IntMember& member : IntMembers) {
         int& value = items.*member.field;
-        if (value >= 0) continue;
-        engine::Log::Warning("{}: {} is {}, below 0; it reads as 0", source, member.name, value);
-        value = 0;
+        if (value >= 0 && value <= member.max) continue;
+        const int clamped = value < 0 ? 0 : member.max;
+        engine::Log::Warning("{}: {} is {}, outside 0 to {}; it reads as {}", source, member.name, value,
+                             member.max, clamped);
+        value = clamped;
     }
     float& fraction = items.savedHighscorePercentage;
     if (fraction >= 0.0f && fraction <= 1.0f) return;
     const float clamped = fraction > 1.0f ? 1.0f : 0.0f;  // NaN reads as 0, like a null in the file
-    engine::Log::Warning("{}: {} is {}, outside 0 to 1; it reads as {}", source, FloatMember, fraction, clamped);
+    engine::Log::Warning("{}: {} is {}, outside 0 to 1; it reads as {}", source, FloatMember, fraction,
+                         clamped);
     fraction = clamped;
 }
 
@@ -125,8 +133,10 @@ void SaveData::Load() {
     const auto read = engine::JsonFile::ReadObject<SaveJson>(file, Fallback);
     if (read.status == engine::JsonFile::Status::ReadFailed) {
         if (UnreadableFile() != file)
-            engine::Log::Error("cannot read {}: {}; it is left as it is, {}, and nothing is saved until the game "
-                               "starts again", file.string(), read.readError, Fallback);
+            engine::Log::Error(
+                "cannot read {}: {}; it is left as it is, {}, and nothing is saved until the game "
+                "starts again",
+                file.string(), read.readError, Fallback);
         UnreadableFile() = file;
         return;
     }

@@ -30,10 +30,16 @@ struct SaveItems {
 // saves nothing for the rest of the process, so good progress on disk is never replaced by worse. A missing
 // member reads as 0 with a warning, extra members are ignored, and a null savedHighscorePercentage (how a
 // non-finite float would have been written) reads as 0 with a warning. A value outside its domain (a count
-// below 0, a fraction outside 0 to 1) reads as the nearest value inside it, with a warning naming the member
-// and both values; the file keeps what it holds until the next save.
+// below 0, an upgrade count above MaxUpgradeLevel, a fraction outside 0 to 1) reads as the nearest value
+// inside it, with a warning naming the member and both values; the file keeps what it holds until the next
+// save.
 class SaveData {
 public:
+    // The most upgrades of one kind a save can hold. Far beyond what play can buy (the hundredth purchase of
+    // one kind alone costs about 8000 coins); a hand-edited count above it would give a hole too big or too
+    // fast to play with, and at the top of the int range one whose float geometry no longer works.
+    static constexpr int MaxUpgradeLevel = 100;
+
     static std::filesystem::path FilePath();
 
     static int Money() { return values.savedMoney; }
