@@ -4,14 +4,17 @@
 #include <nlohmann/json.hpp>
 
 #include "app/RunStats.h"
+#include "dev/DevScenes.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/base/Log.h"
+#include "engine/base/Storage.h"
 #include "engine/events/EventChannel.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/AppLifecycle.h"
 #include "engine/platform/FrameClock.h"
 #include "engine/platform/Input.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Screen.h"
-#include "engine/platform/Storage.h"
+#include "engine/platform/Vibration.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/WindowSystem.h"
 #include "engine/render/Renderer.h"
@@ -19,7 +22,9 @@
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "game/autoplay/AutoPlayer.h"
+#include "game/autoplay/MakeoverAutoPlayer.h"
 #include "game/core/SaveData.h"
+#include "game/flow/PersistentObject.h"
 #include "game/scenes/GameScenes.h"
 
 namespace app {
@@ -62,7 +67,11 @@ RunSystems AddSystems(engine::World& world, engine::Window* window) {
     world.AddSystem<engine::TweenSystem>();
     world.AddSystem<engine::PhysicsWorld>();
     auto& ui = world.AddSystem<engine::UiSystem>();
+    auto& audio = world.AddSystem<engine::AudioSystem>(world);
+    auto& vibration = world.AddSystem<engine::Vibration>(world);
     if (!window) return systems;
+    audio.OpenDevice();
+    vibration.OpenDevice();
     systems.renderer = &world.AddSystem<engine::Renderer>();
     systems.renderer->SetUiSource([&world, &ui](engine::UiDrawList& list) { ui.BuildDrawList(world, list); });
     return systems;
@@ -75,8 +84,10 @@ bool CanDraw(engine::World& world, const RunSystems& systems) {
         engine::Log::Error("Cannot draw: the renderer's shaders did not build");
         return false;
     }
-    if (!world.GetSystem<engine::UiSystem>()->Fonts().AtlasFor(static_cast<float>(engine::FontLibrary::PixelSizes[0]))) {
-        engine::Log::Error("Cannot draw text: the game font {} cannot be loaded", engine::FontLibrary::DefaultFontPath);
+    if (!world.GetSystem<engine::UiSystem>()->Fonts().AtlasFor(
+            static_cast<float>(engine::FontLibrary::PixelSizes[0]))) {
+        engine::Log::Error("Cannot draw text: the game font {} cannot be loaded",
+                           engine::FontLibrary::DefaultFontPath);
         return false;
     }
     return true;
@@ -85,6 +96,7 @@ bool CanDraw(engine::World& world, const RunSystems& systems) {
 void AddAutoPlayer(engine::World& world) {
     engine::GameObject& player = world.CreateObject("Autoplay");
     player.AddComponent<game::AutoPlayer>();
+    player.AddComponent<game::MakeoverAutoPlayer>();
     world.DontDestroyOnLoad(player);
 }
 
@@ -106,7 +118,8 @@ RunResult RunFrames(engine::World& world, const AppOptions& options, engine::Win
         const bool headlessWithoutLimit = options.headless && !options.seconds && !options.levels;
         const bool quit = systems.window && systems.window->QuitRequested();
         running = !outOfTime && !levelsDone && !headlessWithoutLimit && !quit;
-        if (!running && options.screenshot && systems.renderer) systems.renderer->SaveScreenshot(*options.screenshot);
+        if (!running && options.screenshot && systems.renderer)
+            systems.renderer->SaveScreenshot(*options.screenshot);
         if (window) {
             window->Present();
             clock.WaitForFrameRate(engine::Screen::TargetFrameRate());
@@ -120,8 +133,8 @@ RunResult RunFrames(engine::World& world, const AppOptions& options, engine::Win
 }  // namespace
 
 int RunApp(const AppOptions& options) {
-    const auto dataDirectory =
-        options.dataDirectory ? std::filesystem::path(*options.dataDirectory) : engine::Storage::DefaultDataDirectory();
+    const auto dataDirectory = options.dataDirectory ? std::filesystem::path(*options.dataDirectory)
+                                                     : engine::Storage::DefaultDataDirectory();
     if (engine::Storage::SetDataDirectory(dataDirectory)) engine::Log::OpenFile(dataDirectory);
 
     // The window outlives the world, so the renderer's GL objects go while their context still exists.
@@ -136,7 +149,10 @@ int RunApp(const AppOptions& options) {
     const RunSystems systems = AddSystems(world, window.get());
     if (!CanDraw(world, systems)) return 1;
     game::RegisterGameScenes(world.Scenes());
+    // The development scenes are reachable only when asked for, so a normal run cannot wander into them.
+    if (options.scene == "Gallery") dev::RegisterDevScenes(world.Scenes());
     const RunStats stats(world.Scenes());
+    game::BuildPersistentObject(world, {options.adFill, options.adLatency, !options.headless});
     if (options.autoplay) AddAutoPlayer(world);
     world.Scenes().LoadScene(options.scene);
     world.ApplyPendingSceneLoad();

@@ -47,7 +47,8 @@ std::variant<AppOptions, ExitCode> ParseCommandLine(int argc, const char* const*
     cli.add_option("--seed", options.seed, "Seed of the game's randomness");
     auto* screenshotOption = cli.add_option("--screenshot", screenshot, "Write the last frame as PNG on stop");
     auto* windowOption = cli.add_option("--window", window, "Window size, WxH (default 540x960)");
-    cli.add_option("--scene", options.scene, "First scene")->check(CLI::IsMember({"Loading", "Hole", "Makeover", "Gallery"}));
+    cli.add_option("--scene", options.scene, "First scene (Gallery is a development scene)")
+        ->check(CLI::IsMember({"Loading", "Hole", "Makeover", "Gallery"}));
     cli.add_option("--ad-fill", options.adFill, "Fill rate of the local ad network, 0 to 1")
         ->check(CLI::Range(0.0, 1.0));
     cli.add_option("--ad-latency", options.adLatency, "Seconds the local ad network takes to load an ad")

@@ -20,7 +20,7 @@ struct AppOptions {
     int windowHeight = 960;
     std::string scene = "Loading";
     double adFill = 1.0;
-    double adLatency = 0.5;
+    double adLatency = 1.0;
     bool traceEvents = false;
 };
 

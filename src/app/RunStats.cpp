@@ -11,17 +11,10 @@ using game::GeneralEvents;
 using game::HoleGameplayEvents;
 
 RunStats::RunStats(const engine::SceneManager& scenes) : scenes(scenes) {
-    HoleGameplayEvents::OnItemCollect.Subscribe(this, &RunStats::CountItemCollect);
-    HoleGameplayEvents::OnScoreGoalCompleted.Subscribe(this, &RunStats::CountScoreGoalCompleted);
-    HoleGameplayEvents::OnTimeUp.Subscribe(this, &RunStats::CountTimeUp);
-    GeneralEvents::OnSceneFinish.Subscribe(this, &RunStats::CountSceneFinish);
-}
-
-RunStats::~RunStats() {
-    HoleGameplayEvents::OnItemCollect.Unsubscribe(this, &RunStats::CountItemCollect);
-    HoleGameplayEvents::OnScoreGoalCompleted.Unsubscribe(this, &RunStats::CountScoreGoalCompleted);
-    HoleGameplayEvents::OnTimeUp.Unsubscribe(this, &RunStats::CountTimeUp);
-    GeneralEvents::OnSceneFinish.Unsubscribe(this, &RunStats::CountSceneFinish);
+    subscriptions.Add(HoleGameplayEvents::OnItemCollect, this, &RunStats::CountItemCollect);
+    subscriptions.Add(HoleGameplayEvents::OnScoreGoalCompleted, this, &RunStats::CountScoreGoalCompleted);
+    subscriptions.Add(HoleGameplayEvents::OnTimeUp, this, &RunStats::CountTimeUp);
+    subscriptions.Add(GeneralEvents::OnSceneFinish, this, &RunStats::CountSceneFinish);
 }
 
 void RunStats::CountItemCollect(int) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/events/Subscriptions.h"
+
 namespace engine {
 class SceneManager;
 }
@@ -7,13 +9,12 @@ class SceneManager;
 namespace app {
 
 // Counts, for the run summary, what the game raised during the whole run. A plain object, not a scene
-// component, so that scene loads never reset it: it subscribes on construction and unsubscribes on
-// destruction, and must not be copied or moved in between (the channels hold its address).
+// component, so that scene loads never reset it: it subscribes on construction, its subscriptions end with
+// it, and it must not be copied or moved in between (the channels hold its address).
 class RunStats {
 public:
     // Reads the active scene's name from the scene manager, which must outlive this object.
     explicit RunStats(const engine::SceneManager& scenes);
-    ~RunStats();
     RunStats(const RunStats&) = delete;
     RunStats& operator=(const RunStats&) = delete;
 
@@ -34,6 +35,7 @@ private:
     int goalsCompleted = 0;
     int timeUps = 0;
     int levelsEnded = 0;
+    engine::Subscriptions subscriptions;  // last, so it ends before the counters go
 };
 
 }  // namespace app

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/App.h"
-#include "engine/platform/Storage.h"
+#include "engine/base/Storage.h"
 #include "support/TempDataDirectory.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/App.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/platform/Storage.h"
+#include "engine/base/Storage.h"
 
 namespace testing_support {
 

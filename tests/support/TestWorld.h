@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/World.h"
 
 namespace testing_support {

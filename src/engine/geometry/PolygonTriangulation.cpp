@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <numbers>
+#include <optional>
 #include <vector>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 
@@ -134,6 +137,7 @@ public:
         return static_cast<std::uint32_t>(mesh.vertices.size() - 1);
     }
     Vec Point(std::uint32_t index) const { return points[index]; }
+    std::uint32_t Count() const { return static_cast<std::uint32_t>(points.size()); }
 
     void Triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
         if (Cross(points[b] - points[a], points[c] - points[a]) * 0.5 <= areaTolerance) return;
@@ -282,6 +286,208 @@ void TriangulateClipped(const std::vector<Vec>& outline, const std::vector<Vec>&
     }
 }
 
+// The opening cut out of a convex outline, every sector reaching out to the outline itself.
+void CutOpening(const std::vector<Vec>& outline, std::vector<Vec> hole, double extent, const Tolerances& tolerances,
+                MeshWriter& writer) {
+    const double margin = 1e-6 * std::max(extent, 1.0);
+    const bool wellInside = std::all_of(hole.begin(), hole.end(), [&](Vec p) { return InsideWithMargin(outline, p, margin); });
+    if (!wellInside) {
+        hole = ClipToConvex(std::move(hole), outline);
+        std::vector<Vec> cleaned;
+        for (Vec p : hole)
+            if (cleaned.empty() || glm::distance(cleaned.back(), p) > tolerances.length) cleaned.push_back(p);
+        while (cleaned.size() > 1 && glm::distance(cleaned.front(), cleaned.back()) <= tolerances.length) cleaned.pop_back();
+        hole.swap(cleaned);
+        if (hole.size() < 3 || SignedArea(hole) <= tolerances.area) return FillOutline(outline, writer);
+    }
+    const Vec centre = Centroid(hole);
+    if (!StarShaped(hole, centre)) {
+        Log::Warning("floor opening is not star-shaped around its centre: floor left closed");
+        return FillOutline(outline, writer);
+    }
+    if (wellInside) TriangulateWithRing(outline, hole, centre, tolerances, writer);
+    else TriangulateClipped(outline, hole, centre, tolerances, writer);
+}
+
+// The strip between two closed loops around a centre, both counter-clockwise and star-shaped around it, the
+// inner one well inside the outer: each step advances along whichever loop comes next by angle.
+void Zip(const std::vector<std::uint32_t>& inner, const std::vector<std::uint32_t>& outer, Vec centre,
+         MeshWriter& writer) {
+    const auto angleOf = [&](std::uint32_t index, double from) {
+        const Vec d = writer.Point(index) - centre;
+        double angle = std::atan2(d.y, d.x) - from;
+        while (angle < 0.0) angle += 2.0 * std::numbers::pi;
+        while (angle >= 2.0 * std::numbers::pi) angle -= 2.0 * std::numbers::pi;
+        return angle;
+    };
+    const Vec first = writer.Point(inner[0]) - centre;
+    const double from = std::atan2(first.y, first.x);
+    const std::size_t n = inner.size();
+    const std::size_t m = outer.size();
+    std::size_t start = 0;
+    for (std::size_t j = 1; j < m; ++j)
+        if (angleOf(outer[j], from) < angleOf(outer[start], from)) start = j;
+    const auto innerAngle = [&](std::size_t i) { return i >= n ? 2.0 * std::numbers::pi : angleOf(inner[i], from); };
+    const auto outerAngle = [&](std::size_t j) {
+        return angleOf(outer[(start + j) % m], from) + (j >= m ? 2.0 * std::numbers::pi : 0.0);
+    };
+    std::size_t i = 0, j = 0;
+    while (i < n || j < m) {
+        const std::uint32_t a = inner[i % n];
+        const std::uint32_t b = outer[(start + j) % m];
+        if (j >= m || (i < n && innerAngle(i + 1) <= outerAngle(j + 1))) {
+            writer.Triangle(a, b, inner[(i + 1) % n]);
+            ++i;
+        } else {
+            writer.Triangle(a, b, outer[(start + j + 1) % m]);
+            ++j;
+        }
+    }
+}
+
+// An axis-aligned rectangle, as its lowest and highest corners.
+struct Box {
+    Vec low, high;
+};
+
+std::optional<Box> AxisAlignedRectangle(const std::vector<Vec>& outline) {
+    if (outline.size() != 4) return std::nullopt;
+    Box box{outline[0], outline[0]};
+    for (Vec p : outline) box = {glm::min(box.low, p), glm::max(box.high, p)};
+    for (Vec p : outline)
+        if ((p.x != box.low.x && p.x != box.high.x) || (p.y != box.low.y && p.y != box.high.y)) return std::nullopt;
+    return box;
+}
+
+// Inside a square patch centred on an opening that lies well inside the floor: the rim, rings of the opening's
+// shape with half the points of the one inside each (as long as that leaves more than PatchRingPoints), and
+// the patch's corners and side middles.
+void FillPatch(const std::vector<Vec>& hole, Vec centre, const Box& patch, MeshWriter& writer,
+               std::vector<std::uint32_t>& boundary) {
+    std::vector<std::uint32_t> loop, next;
+    for (Vec p : hole) loop.push_back(writer.Add(p));
+    std::vector<std::size_t> rays(hole.size());
+    for (std::size_t i = 0; i < rays.size(); ++i) rays[i] = i;
+    double scale = PolygonTriangulation::PatchFirstRing;
+    do {
+        if (rays.size() > PolygonTriangulation::PatchRingPoints) {
+            std::vector<std::size_t> kept;
+            for (std::size_t i = 0; i < rays.size(); i += 2) kept.push_back(rays[i]);
+            rays.swap(kept);
+        }
+        next.clear();
+        for (std::size_t ray : rays) next.push_back(writer.Add(centre + (hole[ray] - centre) * scale));
+        Zip(loop, next, centre, writer);
+        loop.swap(next);
+        scale *= PolygonTriangulation::PatchRingGrowth;
+    } while (rays.size() > PolygonTriangulation::PatchRingPoints);
+    const Vec middle = (patch.low + patch.high) * 0.5;
+    boundary.clear();
+    for (Vec p : {Vec(patch.low.x, patch.low.y), Vec(middle.x, patch.low.y), Vec(patch.high.x, patch.low.y),
+                  Vec(patch.high.x, middle.y), Vec(patch.high.x, patch.high.y), Vec(middle.x, patch.high.y),
+                  Vec(patch.low.x, patch.high.y), Vec(patch.low.x, middle.y)})
+        boundary.push_back(writer.Add(p));
+    Zip(loop, boundary, centre, writer);
+}
+
+// A floor that is an axis-aligned rectangle gets its fine triangles only in a square patch around the opening:
+// the rest is a 3 x 3 grid of large rectangles around the patch, each joined to the patch's own boundary
+// vertices, so a body away from the opening touches a few triangles instead of long slivers that fan out
+// from the rim to the floor's edge. A patch that does not fit inside the floor is clipped to it and cut by
+// CutOpening. False when the outline is not such a rectangle.
+bool TriangulateLocally(const std::vector<Vec>& outline, const std::vector<Vec>& hole, double extent,
+                        const Tolerances& tolerances, MeshWriter& writer) {
+    const std::optional<Box> floor = AxisAlignedRectangle(outline);
+    if (!floor) return false;
+    const Vec centre = Centroid(hole);
+    double radius = 0.0;
+    for (Vec p : hole) radius = std::max(radius, glm::distance(p, centre));
+    const double half = PolygonTriangulation::PatchScale * radius;
+    Box patch{centre - Vec(half), centre + Vec(half)};
+    const double margin = 1e-6 * std::max(extent, 1.0);
+    const bool inside = patch.low.x >= floor->low.x + margin && patch.low.y >= floor->low.y + margin &&
+                        patch.high.x <= floor->high.x - margin && patch.high.y <= floor->high.y - margin;
+    const std::uint32_t firstPatchVertex = writer.Count();
+    std::vector<std::uint32_t> boundary;
+    if (inside && StarShaped(hole, centre)) {
+        FillPatch(hole, centre, patch, writer, boundary);
+    } else {
+        patch = {glm::max(patch.low, floor->low), glm::min(patch.high, floor->high)};
+        if (patch.high.x - patch.low.x <= tolerances.length || patch.high.y - patch.low.y <= tolerances.length)
+            return false;  // the opening lies off the floor
+        const std::vector<Vec> patchOutline{patch.low, {patch.high.x, patch.low.y}, patch.high, {patch.low.x, patch.high.y}};
+        CutOpening(patchOutline, hole, extent, tolerances, writer);
+    }
+
+    // The grid's lines; a row or column of zero width (the patch against the floor's edge) has no cells.
+    const double xs[4] = {floor->low.x, patch.low.x, patch.high.x, floor->high.x};
+    const double ys[4] = {floor->low.y, patch.low.y, patch.high.y, floor->high.y};
+    const double onLine = 1e-6 * std::max(extent, 1.0);
+    // The patch's vertices on its boundary, which the cells beside it must share: found by position.
+    std::vector<std::uint32_t> patchEdge;
+    for (std::uint32_t v = firstPatchVertex, end = writer.Count(); v < end; ++v) {
+        const Vec p = writer.Point(v);
+        const bool onSide = std::abs(p.x - patch.low.x) <= onLine || std::abs(p.x - patch.high.x) <= onLine ||
+                            std::abs(p.y - patch.low.y) <= onLine || std::abs(p.y - patch.high.y) <= onLine;
+        if (onSide) patchEdge.push_back(v);
+    }
+    std::uint32_t nodes[4][4];
+    bool made[4][4] = {};
+    const auto node = [&](int a, int b) {
+        if (!made[a][b]) {
+            const Vec p(xs[a], ys[b]);
+            nodes[a][b] = std::numeric_limits<std::uint32_t>::max();
+            for (std::uint32_t v : patchEdge)
+                if (glm::distance(writer.Point(v), p) <= onLine) nodes[a][b] = v;
+            if (nodes[a][b] == std::numeric_limits<std::uint32_t>::max()) nodes[a][b] = writer.Add(p);
+            made[a][b] = true;
+        }
+        return nodes[a][b];
+    };
+    // The patch vertices strictly inside one of its sides, in the order met walking from one end to the other.
+    const auto along = [&](Vec from, Vec to) {
+        std::vector<std::pair<double, std::uint32_t>> found;
+        const Vec direction = to - from;
+        const double length = glm::length(direction);
+        for (std::uint32_t v : patchEdge) {
+            const Vec d = writer.Point(v) - from;
+            if (std::abs(Cross(direction, d)) / length > onLine) continue;
+            const double t = glm::dot(d, direction) / (length * length);
+            if (t * length > onLine && (1.0 - t) * length > onLine) found.emplace_back(t, v);
+        }
+        std::sort(found.begin(), found.end());
+        std::vector<std::uint32_t> ordered;
+        for (const auto& [t, v] : found)
+            if (ordered.empty() || glm::distance(writer.Point(ordered.back()), writer.Point(v)) > onLine) ordered.push_back(v);
+        return ordered;
+    };
+    std::vector<std::uint32_t> cell;
+    for (int a = 0; a < 3; ++a) {
+        for (int b = 0; b < 3; ++b) {
+            if ((a == 1 && b == 1) || xs[a + 1] - xs[a] <= onLine || ys[b + 1] - ys[b] <= onLine) continue;
+            // Counter-clockwise from the lower left corner; a side that borders the patch carries its vertices.
+            const int corners[4][2] = {{a, b}, {a + 1, b}, {a + 1, b + 1}, {a, b + 1}};
+            cell.clear();
+            for (int k = 0; k < 4; ++k) {
+                const int* p = corners[k];
+                const int* q = corners[(k + 1) % 4];
+                cell.push_back(node(p[0], p[1]));
+                const bool bordersPatch = (a == 1 && (k == 0 ? b == 2 : k == 2 && b == 0)) ||
+                                          (b == 1 && (k == 1 ? a == 0 : k == 3 && a == 2));
+                if (!bordersPatch) continue;
+                for (std::uint32_t v : along(Vec(xs[p[0]], ys[p[1]]), Vec(xs[q[0]], ys[q[1]]))) cell.push_back(v);
+            }
+            if (cell.size() == 4) {
+                writer.Triangle(cell[0], cell[1], cell[2]);
+                writer.Triangle(cell[0], cell[2], cell[3]);
+            } else {
+                writer.CentroidFan(cell);
+            }
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 void PolygonTriangulation::Triangulate(std::span<const glm::vec2> outlinePoints, std::span<const glm::vec2> holePoints,
@@ -305,24 +511,8 @@ void PolygonTriangulation::Triangulate(std::span<const glm::vec2> outlinePoints,
     std::vector<Vec> hole = CleanCounterClockwise(holePoints, tolerances.length);
     if (hole.size() < 3 || SignedArea(hole) <= tolerances.area) return FillOutline(outline, writer);
 
-    const double margin = 1e-6 * std::max(extent, 1.0);
-    const bool wellInside = std::all_of(hole.begin(), hole.end(), [&](Vec p) { return InsideWithMargin(outline, p, margin); });
-    if (!wellInside) {
-        hole = ClipToConvex(std::move(hole), outline);
-        std::vector<Vec> cleaned;
-        for (Vec p : hole)
-            if (cleaned.empty() || glm::distance(cleaned.back(), p) > tolerances.length) cleaned.push_back(p);
-        while (cleaned.size() > 1 && glm::distance(cleaned.front(), cleaned.back()) <= tolerances.length) cleaned.pop_back();
-        hole.swap(cleaned);
-        if (hole.size() < 3 || SignedArea(hole) <= tolerances.area) return FillOutline(outline, writer);
-    }
-    const Vec centre = Centroid(hole);
-    if (!StarShaped(hole, centre)) {
-        Log::Warning("floor opening is not star-shaped around its centre: floor left closed");
-        return FillOutline(outline, writer);
-    }
-    if (wellInside) TriangulateWithRing(outline, hole, centre, tolerances, writer);
-    else TriangulateClipped(outline, hole, centre, tolerances, writer);
+    if (TriangulateLocally(outline, hole, extent, tolerances, writer)) return;
+    CutOpening(outline, std::move(hole), extent, tolerances, writer);
 }
 
 }  // namespace engine

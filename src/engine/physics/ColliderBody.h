@@ -13,6 +13,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderPart.h"
+#include "engine/physics/FlatTriangleContact.h"
 
 namespace engine {
 
@@ -43,6 +44,7 @@ public:
 struct BulletContext {
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
+    FlatTriangleContacts flatTriangles{*configuration.getCollisionAlgorithmCreateFunc(BOX_SHAPE_PROXYTYPE, TRIANGLE_SHAPE_PROXYTYPE)};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btGhostPairCallback ghostPairCallback;

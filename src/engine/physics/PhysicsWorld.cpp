@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Assert.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderBody.h"
 #include "engine/physics/RigidBody.h"
@@ -135,6 +136,7 @@ PhysicsWorld::PhysicsWorld() : bullet(std::make_unique<BulletContext>()) {
     // convex pairs that still come up short are sampled again at perturbed orientations.
     bullet->configuration.setConvexConvexMultipointIterations(3, 3);
     bullet->world.getDispatchInfo().m_enableSatConvex = true;
+    bullet->flatTriangles.Register(bullet->dispatcher);
     bullet->broadphase.getOverlappingPairCache()->setInternalGhostPairCallback(&bullet->ghostPairCallback);
     gContactAddedCallback = AdjustInternalEdgeContacts;
 }
@@ -229,6 +231,7 @@ void PhysicsWorld::Rebuild(Collider& collider) {
 }
 
 void PhysicsWorld::RefreshShape(Collider& collider) {
+    if (!SINKHOLE_ASSERT(collider.body != nullptr, "a collider refreshes its shape only once it has a body")) return;
     ColliderBody& b = *collider.body;
     // The old shapes stay alive until Bullet has dropped every algorithm built on them.
     ShapeList retired = std::move(b.shapes);
@@ -258,6 +261,9 @@ void PhysicsWorld::RefreshShape(Collider& collider) {
 
 void PhysicsWorld::DropUnsupportedContacts(Collider& collider) {
     const btCollisionObject* mesh = collider.body->object.get();
+    if (!SINKHOLE_ASSERT(collider.body->root->getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE,
+                         "only a mesh collider's contacts are pruned against its triangles"))
+        return;
     const auto& shape = *static_cast<const btBvhTriangleMeshShape*>(collider.body->root);
     for (int i = 0; i < bullet->dispatcher.getNumManifolds(); ++i) {
         btPersistentManifold* manifold = bullet->dispatcher.getManifoldByIndexInternal(i);

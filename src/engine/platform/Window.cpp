@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/platform/Screen.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 
 #include "engine/render/InstanceBatches.h"
 #include "engine/render/SceneLighting.h"
-#include "engine/ui/UiDrawList.h"
+#include "engine/render/UiDrawList.h"
 
 namespace engine {
 

@@ -9,7 +9,7 @@
 
 #include "engine/render/RenderStats.h"
 #include "engine/render/ShaderProgram.h"
-#include "engine/ui/UiDrawList.h"
+#include "engine/render/UiDrawList.h"
 
 namespace engine {
 

@@ -34,6 +34,11 @@ void Button::OnPointerUp(glm::vec2 screenPosition) {
     for (const auto& action : actions) action();
 }
 
+void Button::OnPointerCancel() {
+    held = false;
+    pointerInside = false;
+}
+
 void Button::OnDisable() {
     held = false;
     pointerInside = false;

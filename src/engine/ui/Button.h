@@ -35,6 +35,7 @@ public:
     void OnPointerDown(glm::vec2 screenPosition) override;
     void OnDrag(glm::vec2 screenPosition) override;
     void OnPointerUp(glm::vec2 screenPosition) override;
+    void OnPointerCancel() override;
 
 protected:
     void OnDisable() override;

@@ -6,7 +6,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/ui/UiDrawList.h"
+#include "engine/render/UiDrawList.h"
 
 namespace engine {
 

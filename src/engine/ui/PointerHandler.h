@@ -16,6 +16,9 @@ public:
     virtual void OnPointerDown(glm::vec2 /*screenPosition*/) {}
     virtual void OnDrag(glm::vec2 /*screenPosition*/) {}
     virtual void OnPointerUp(glm::vec2 /*screenPosition*/) {}
+    // The press was taken away before its release (a modal layer came up, see UiSystem::BeginModal): forget
+    // it without acting on it. No release follows.
+    virtual void OnPointerCancel() {}
 };
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "engine/platform/Input.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -109,6 +109,7 @@ void UiSystem::Press(World& world, glm::vec2 position) {
     capturedComponent = nullptr;
     capturedObject = ObjectRef();
     Graphic* hit = Raycast(world, position);
+    if (modal && hit && !UnderModalRoot(*hit)) hit = nullptr;
     for (Transform* node = hit ? &hit->GetTransform() : nullptr; node && !capturedHandler; node = node->Parent()) {
         for (const auto& component : node->GetGameObject().Components()) {
             auto* handler = dynamic_cast<PointerHandler*>(component.get());
@@ -120,6 +121,28 @@ void UiSystem::Press(World& world, glm::vec2 position) {
         }
     }
     if (capturedHandler) capturedHandler->OnPointerDown(position);
+}
+
+bool UiSystem::UnderModalRoot(const Graphic& graphic) const {
+    const GameObject* root = modalRoot.Get();
+    for (const Transform* node = &graphic.GetTransform(); root && node; node = node->Parent())
+        if (&node->GetGameObject() == root) return true;
+    return false;
+}
+
+void UiSystem::BeginModal(const GameObject* root) {
+    modal = true;
+    modalRoot = root ? ObjectRef(*root) : ObjectRef();
+    PointerHandler* held = CapturedHandler();
+    capturedHandler = nullptr;
+    capturedComponent = nullptr;
+    capturedObject = ObjectRef();
+    if (held) held->OnPointerCancel();
+}
+
+void UiSystem::EndModal() {
+    modal = false;
+    modalRoot = ObjectRef();
 }
 
 void UiSystem::FrameStart(World& world) {

@@ -7,7 +7,7 @@
 #include "engine/scene/World.h"
 #include "engine/scene/WorldSystem.h"
 #include "engine/ui/FontLibrary.h"
-#include "engine/ui/UiDrawList.h"
+#include "engine/render/UiDrawList.h"
 #include "engine/ui/UiMesh.h"
 
 namespace engine {
@@ -37,6 +37,12 @@ public:
     void Layout(World& world);
     // The topmost raycast-target graphic under the screen point, or null.
     Graphic* Raycast(World& world, glm::vec2 screenPoint);
+    // A modal layer (a full-screen ad) takes the pointer: from now until EndModal, presses reach only raycast
+    // targets under `root` (none at all when it is null or gone, as for an ad shown without drawing), and a
+    // press held at this moment is cancelled (OnPointerCancel), so nothing below keeps acting on it.
+    void BeginModal(const GameObject* root);
+    void EndModal();
+    bool ModalActive() const { return modal; }
     FontLibrary& Fonts() { return fonts; }
 
 private:
@@ -51,6 +57,7 @@ private:
     void AppendGraphic(const DrawEntry& entry, const Canvas& canvas, UiDrawList& list);
     void Press(World& world, glm::vec2 position);
     PointerHandler* CapturedHandler() const;
+    bool UnderModalRoot(const Graphic& graphic) const;
 
     FontLibrary fonts;
     UiMesh mesh;
@@ -59,6 +66,8 @@ private:
     Component* capturedComponent = nullptr;
     PointerHandler* capturedHandler = nullptr;
     bool warnedNoInput = false;
+    bool modal = false;
+    ObjectRef modalRoot;
 };
 
 }  // namespace engine

@@ -34,13 +34,19 @@ float FootprintRadius(const engine::GameObject& object) {
 
 void AutoPlayer::Update(float seconds) {
     HoleMovement* hole = GetWorld().FindObjectOfType<HoleMovement>();
+    if (hole && sceneHole.Get() != &hole->GetGameObject()) {
+        sceneHole = engine::ObjectRef(hole->GetGameObject());
+        shopper = UpgradeShopper();
+        prompts = PromptAnswerer();
+    }
+    if (prompts.Busy(GetWorld())) {
+        Release();
+        prompts.Answer(GetWorld(), seconds);
+        return;
+    }
     if (!hole || !hole->MovementAllowed()) {
         Release();
         return;
-    }
-    if (sceneHole.Get() != &hole->GetGameObject()) {
-        sceneHole = engine::ObjectRef(hole->GetGameObject());
-        shopper = UpgradeShopper();
     }
     if (shopper.Shop(GetWorld(), seconds)) return;
     const glm::vec3 holePosition = hole->GetTransform().Position();

@@ -5,6 +5,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/World.h"
+#include "game/autoplay/PromptAnswerer.h"
 #include "game/autoplay/UpgradeShopper.h"
 
 namespace game {
@@ -38,6 +39,7 @@ private:
 
     engine::ObjectRef sceneHole;  // the hole of the scene being played, to notice a new scene
     UpgradeShopper shopper;
+    PromptAnswerer prompts;
     engine::ObjectRef target;
     float chaseSeconds = 0.0f;
     std::unordered_map<std::uint64_t, double> ignoredUntil;  // object id -> game time

@@ -9,6 +9,7 @@ const GameContent& GameContent::Get() {
         for (int index = 0; index < LayoutCount; ++index)
             loaded.layouts[static_cast<size_t>(index)] = LevelLayout::LoadFile(LevelLayout::DefaultPath(index), loaded.items);
         loaded.prices = UpgradePriceLists::LoadFile(UpgradePriceLists::DefaultPath());
+        loaded.room = RoomLayout::LoadFile(RoomLayout::DefaultPath(), loaded.items);
         return loaded;
     }();
     return content;

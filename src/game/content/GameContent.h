@@ -5,6 +5,7 @@
 
 #include "game/content/ItemCatalog.h"
 #include "game/content/LevelLayout.h"
+#include "game/content/RoomLayout.h"
 #include "game/content/UpgradePrices.h"
 
 namespace game {
@@ -18,6 +19,7 @@ struct GameContent {
     ItemCatalog items;
     std::array<std::optional<LevelLayout>, LayoutCount> layouts;
     std::optional<UpgradePriceLists> prices;
+    std::optional<RoomLayout> room;  // the makeover room
 
     static const GameContent& Get();
 };

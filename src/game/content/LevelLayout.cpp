@@ -3,8 +3,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/Log.h"
-#include "engine/platform/Storage.h"
+#include "engine/base/Log.h"
+#include "engine/base/Storage.h"
 #include "game/content/ItemCatalog.h"
 
 namespace game {

@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/platform/JsonFile.h"
-#include "engine/platform/JsonNumber.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/Storage.h"
+#include "engine/base/JsonFile.h"
+#include "engine/base/JsonNumber.h"
+#include "engine/base/Log.h"
+#include "engine/base/Storage.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,6 @@
 #include "game/core/SaveLoadSystem.h"
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "game/core/GeneralEvents.h"
 #include "game/core/HoleBackendEvents.h"
 #include "game/core/HoleGameplayEvents.h"
@@ -8,6 +8,7 @@
 #include "game/core/MakeoverData.h"
 #include "game/core/SaturatingMath.h"
 #include "game/core/SaveData.h"
+#include "game/services/FirebaseManager.h"
 
 namespace game {
 
@@ -17,19 +18,12 @@ void SaveLoadSystem::OnCreate() {
 }
 
 void SaveLoadSystem::OnEnable() {
-    GeneralEvents::OnSceneFinish.Subscribe(this, &SaveLoadSystem::SceneEnd);
-    HoleGameplayEvents::OnScoreGoalCompleted.Subscribe(this, &SaveLoadSystem::WonGame);
-    HoleUIEvents::OnTimerUpgrade.Subscribe(this, &SaveLoadSystem::TimerUpgrade);
-    HoleUIEvents::OnSizeUpgrade.Subscribe(this, &SaveLoadSystem::SizeUpgrade);
-    HoleUIEvents::OnSpeedUpgrade.Subscribe(this, &SaveLoadSystem::SpeedUpgrade);
-}
-
-void SaveLoadSystem::OnDisable() {
-    GeneralEvents::OnSceneFinish.Unsubscribe(this, &SaveLoadSystem::SceneEnd);
-    HoleGameplayEvents::OnScoreGoalCompleted.Unsubscribe(this, &SaveLoadSystem::WonGame);
-    HoleUIEvents::OnTimerUpgrade.Unsubscribe(this, &SaveLoadSystem::TimerUpgrade);
-    HoleUIEvents::OnSizeUpgrade.Unsubscribe(this, &SaveLoadSystem::SizeUpgrade);
-    HoleUIEvents::OnSpeedUpgrade.Unsubscribe(this, &SaveLoadSystem::SpeedUpgrade);
+    subscriptions.Add(GeneralEvents::OnSceneFinish, this, &SaveLoadSystem::SceneEnd);
+    subscriptions.Add(HoleGameplayEvents::OnScoreGoalCompleted, this, &SaveLoadSystem::WonGame);
+    subscriptions.Add(HoleUIEvents::OnTimerUpgrade, this, &SaveLoadSystem::TimerUpgrade);
+    subscriptions.Add(HoleUIEvents::OnSizeUpgrade, this, &SaveLoadSystem::SizeUpgrade);
+    subscriptions.Add(HoleUIEvents::OnSpeedUpgrade, this, &SaveLoadSystem::SpeedUpgrade);
+    subscriptions.Add(HoleGameplayEvents::OnStartedMoving, this, &SaveLoadSystem::LevelStart);
 }
 
 void SaveLoadSystem::OnStart() {
@@ -47,6 +41,10 @@ void SaveLoadSystem::OnStart() {
     }
     HoleBackendEvents::SavesLoadEvent();
     MakeoverData::Initialize();
+}
+
+void SaveLoadSystem::LevelStart() {
+    if (FirebaseManager::Instance) FirebaseManager::Instance->LogLevelStartedEvent(SaveData::Level());
 }
 
 void SaveLoadSystem::WonGame() {
@@ -73,12 +71,14 @@ void SaveLoadSystem::SceneEnd() {
     HoleBackendEvents::SaveAllEvent();
     hasSaved = true;
     if (hasWon) {
+        if (FirebaseManager::Instance) FirebaseManager::Instance->LogLevelCompleteEvent(SaveData::Level());
         SaveData::SetLevel(SaturatingAdd(SaveData::Level(), 1));
         SaveData::SetTimerUpgrade(0);
         SaveData::SetSizeUpgrade(0);
         SaveData::SetSpeedUpgrade(0);
         SaveData::SetTimesFail(0);
     } else {
+        if (FirebaseManager::Instance) FirebaseManager::Instance->LogLevelFailedEvent(SaveData::Level());
         SaveData::SetTimesFail(SaturatingAdd(SaveData::TimesFail(), 1));
     }
     SaveData::Save();

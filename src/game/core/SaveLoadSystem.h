@@ -15,7 +15,9 @@ namespace game {
 // Each upgrade taken (HoleUIEvents.TimerUpgrade, SizeUpgrade, SpeedUpgrade) counts one more in SaveData and
 // saves at once. GeneralEvents.SceneFinish saves once per scene: SaveAll, then a won level (the score goal
 // was completed) advances Level and clears the upgrades and TimesFail, a lost one adds one to TimesFail, then
-// Save.
+// Save. Analytics (when there is a FirebaseManager) hears the level start at the first move of the scene
+// (HoleGameplayEvents.StartedMoving) and, at the scene's end, the complete or failed event with the level just
+// played, before a win advances it.
 class SaveLoadSystem : public engine::Component {
 public:
     // Debug settings set by the scene; each logs a warning when on.
@@ -37,10 +39,10 @@ protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;
-    void OnDisable() override;
 
 private:
     void SceneEnd();
+    void LevelStart();
     void WonGame();
     void TimerUpgrade();
     void SizeUpgrade();

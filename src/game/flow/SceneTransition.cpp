@@ -1,6 +1,6 @@
 #include "game/flow/SceneTransition.h"
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
@@ -12,13 +12,8 @@ using engine::Ease;
 using engine::Tween;
 
 void SceneTransition::OnEnable() {
-    GeneralEvents::OnSceneFinish.Subscribe(this, &SceneTransition::LoadNextScene);
-    GeneralEvents::OnResetScene.Subscribe(this, &SceneTransition::ResetScene);
-}
-
-void SceneTransition::OnDisable() {
-    GeneralEvents::OnSceneFinish.Unsubscribe(this, &SceneTransition::LoadNextScene);
-    GeneralEvents::OnResetScene.Unsubscribe(this, &SceneTransition::ResetScene);
+    subscriptions.Add(GeneralEvents::OnSceneFinish, this, &SceneTransition::LoadNextScene);
+    subscriptions.Add(GeneralEvents::OnResetScene, this, &SceneTransition::ResetScene);
 }
 
 void SceneTransition::OnStart() {

@@ -6,11 +6,7 @@
 namespace game {
 
 void HoleFill::OnEnable() {
-    HoleGameplayEvents::OnItemCollect.Subscribe(this, &HoleFill::AddScore);
-}
-
-void HoleFill::OnDisable() {
-    HoleGameplayEvents::OnItemCollect.Unsubscribe(this, &HoleFill::AddScore);
+    subscriptions.Add(HoleGameplayEvents::OnItemCollect, this, &HoleFill::AddScore);
 }
 
 void HoleFill::OnStart() {

@@ -33,7 +33,6 @@ protected:
     void OnEnable() override;
     void OnStart() override;
     void Update(float seconds) override;
-    void OnDisable() override;
 
 private:
     void AddScore(int score);

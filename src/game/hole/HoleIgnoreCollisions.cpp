@@ -9,10 +9,8 @@
 
 namespace game {
 
-void HoleIgnoreCollisions::OnEnable() { HoleBackendEvents::OnLayoutLoad.Subscribe(this, &HoleIgnoreCollisions::IgnoreLayout); }
-
-void HoleIgnoreCollisions::OnDisable() {
-    HoleBackendEvents::OnLayoutLoad.Unsubscribe(this, &HoleIgnoreCollisions::IgnoreLayout);
+void HoleIgnoreCollisions::OnEnable() {
+    subscriptions.Add(HoleBackendEvents::OnLayoutLoad, this, &HoleIgnoreCollisions::IgnoreLayout);
 }
 
 void HoleIgnoreCollisions::IgnoreLayout() {

@@ -30,7 +30,6 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void IgnoreLayout();

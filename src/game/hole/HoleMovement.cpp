@@ -3,9 +3,7 @@
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/geometry/PolygonCollider2D.h"
-#include "engine/physics/MeshCollider.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/World.h"
 #include "game/core/HoleBackendEvents.h"
 #include "game/core/HoleGameplayEvents.h"
@@ -38,23 +36,13 @@ void HoleMovement::OnCreate() {
 }
 
 void HoleMovement::OnEnable() {
-    HoleGameplayEvents::OnSizeUp.Subscribe(this, &HoleMovement::IncreaseSpeedSizeUp);
-    HoleUIEvents::OnSpeedUpgrade.Subscribe(this, &HoleMovement::UpgradeSpeed);
-    HoleBackendEvents::OnSpeedLoad.Subscribe(this, &HoleMovement::LoadSpeedUpgrade);
-    HoleGameplayEvents::OnTimeUp.Subscribe(this, &HoleMovement::StopMoving);
-    HoleGameplayEvents::OnScoreGoalCompleted.Subscribe(this, &HoleMovement::StopMoving);
-    HoleUIEvents::OnDontGiveUp.Subscribe(this, &HoleMovement::StartMoving);
-    HoleBackendEvents::OnFirstTutorial.Subscribe(this, &HoleMovement::FirstTutorial);
-}
-
-void HoleMovement::OnDisable() {
-    HoleGameplayEvents::OnSizeUp.Unsubscribe(this, &HoleMovement::IncreaseSpeedSizeUp);
-    HoleUIEvents::OnSpeedUpgrade.Unsubscribe(this, &HoleMovement::UpgradeSpeed);
-    HoleBackendEvents::OnSpeedLoad.Unsubscribe(this, &HoleMovement::LoadSpeedUpgrade);
-    HoleGameplayEvents::OnTimeUp.Unsubscribe(this, &HoleMovement::StopMoving);
-    HoleGameplayEvents::OnScoreGoalCompleted.Unsubscribe(this, &HoleMovement::StopMoving);
-    HoleUIEvents::OnDontGiveUp.Unsubscribe(this, &HoleMovement::StartMoving);
-    HoleBackendEvents::OnFirstTutorial.Unsubscribe(this, &HoleMovement::FirstTutorial);
+    subscriptions.Add(HoleGameplayEvents::OnSizeUp, this, &HoleMovement::IncreaseSpeedSizeUp);
+    subscriptions.Add(HoleUIEvents::OnSpeedUpgrade, this, &HoleMovement::UpgradeSpeed);
+    subscriptions.Add(HoleBackendEvents::OnSpeedLoad, this, &HoleMovement::LoadSpeedUpgrade);
+    subscriptions.Add(HoleGameplayEvents::OnTimeUp, this, &HoleMovement::StopMoving);
+    subscriptions.Add(HoleGameplayEvents::OnScoreGoalCompleted, this, &HoleMovement::StopMoving);
+    subscriptions.Add(HoleUIEvents::OnDontGiveUp, this, &HoleMovement::StartMoving);
+    subscriptions.Add(HoleBackendEvents::OnFirstTutorial, this, &HoleMovement::FirstTutorial);
 }
 
 void HoleMovement::IncreaseSpeedSizeUp() {
@@ -108,35 +96,6 @@ glm::vec3 HoleMovement::FrameMove(float seconds) {
 
 void HoleMovement::ShowArrow(bool visible) {
     if (holeArrowParent && holeArrowParent->ActiveSelf() != visible) holeArrowParent->SetActive(visible);
-}
-
-void HoleMovement::PhysicsStep(float) {
-    if (!GetTransform().HasChanged()) return;
-    GetTransform().SetHasChanged(false);
-    TransformHole2D();
-    MakeHole2D();
-    MakeHole3D();
-}
-
-void HoleMovement::TransformHole2D() {
-    if (!hole2DCollider) return;
-    const glm::vec3 world = GetTransform().Position();
-    engine::Transform& outline = hole2DCollider->GetTransform();
-    outline.SetLocalPosition({world.x, world.z, 0.0f});
-    outline.SetLocalScale(GetTransform().LocalScale());
-}
-
-void HoleMovement::MakeHole2D() {
-    if (!hole2DCollider || !ground2DCollider) return;
-    ground2DCollider->SetPathCount(2);
-    ground2DCollider->SetPath(1, hole2DCollider->WorldPath(0));
-}
-
-void HoleMovement::MakeHole3D() {
-    if (!ground2DCollider || !generatedMeshCollider) return;
-    ground2DCollider->CreateMesh(generatedMesh);
-    generatedMeshCollider->SetMesh(generatedMesh);
-    ++generatedMeshRevision;
 }
 
 }  // namespace game

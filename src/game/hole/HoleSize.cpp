@@ -9,15 +9,9 @@
 namespace game {
 
 void HoleSize::OnEnable() {
-    HoleGameplayEvents::OnSizeUp.Subscribe(this, &HoleSize::SizeUp);
-    HoleUIEvents::OnSizeUpgrade.Subscribe(this, &HoleSize::UpgradeSize);
-    HoleBackendEvents::OnSizeLoad.Subscribe(this, &HoleSize::LoadSizeUpgrade);
-}
-
-void HoleSize::OnDisable() {
-    HoleGameplayEvents::OnSizeUp.Unsubscribe(this, &HoleSize::SizeUp);
-    HoleUIEvents::OnSizeUpgrade.Unsubscribe(this, &HoleSize::UpgradeSize);
-    HoleBackendEvents::OnSizeLoad.Unsubscribe(this, &HoleSize::LoadSizeUpgrade);
+    subscriptions.Add(HoleGameplayEvents::OnSizeUp, this, &HoleSize::SizeUp);
+    subscriptions.Add(HoleUIEvents::OnSizeUpgrade, this, &HoleSize::UpgradeSize);
+    subscriptions.Add(HoleBackendEvents::OnSizeLoad, this, &HoleSize::LoadSizeUpgrade);
 }
 
 void HoleSize::OnStart() {

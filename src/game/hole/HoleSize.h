@@ -14,8 +14,8 @@ namespace game {
 // springy tween and scales the camera rig up by CameraIncreaseRatio of that with a slower one, so the view
 // widens as the hole grows. Growth targets are kept apart from the shown scale, so a growth that starts while
 // another is still running ends at the sum of both. Listens to (subscribed on enable):
-//   HoleGameplayEvents.SizeUp          SizeUp: grow by the current amount, which then rises by
-//   SizeUpMultiplier HoleUIEvents.SizeUpgrade           UpgradeSize: grow by SizeUpgradeAmount
+//   HoleGameplayEvents.SizeUp          SizeUp: grow by the current amount, which then rises by SizeUpMultiplier
+//   HoleUIEvents.SizeUpgrade           UpgradeSize: grow by SizeUpgradeAmount
 //   HoleBackendEvents.SizeLoad(index)  LoadSizeUpgrade: the saved upgrades at once, without tweens
 // The targets are taken from the transforms on start, so the scene must start SaveLoadSystem (whose start
 // raises SizeLoad) before this component: later growth then builds on the upgraded scale.
@@ -37,7 +37,6 @@ public:
 protected:
     void OnEnable() override;
     void OnStart() override;
-    void OnDisable() override;
 
 private:
     void SizeUp();

@@ -33,6 +33,13 @@ std::shared_ptr<const engine::Mesh> LookMesh(PartShape shape) {
 
 }  // namespace
 
+engine::MeshRenderer& ItemFactory::AddLook(engine::GameObject& object, const std::vector<ItemPart>& parts) {
+    auto& look = object.AddComponent<engine::MeshRenderer>();
+    for (const ItemPart& part : parts)
+        look.AddPart(LookMesh(part.shape), part.color, part.center, part.size, glm::quat(glm::radians(part.rotationDegrees)));
+    return look;
+}
+
 engine::GameObject& ItemFactory::BuildItem(engine::World& world, const ItemKind& kind, const ItemPlacement& placement,
                                            engine::Transform* parent) {
     engine::World::Batch batch(world);
@@ -42,12 +49,9 @@ engine::GameObject& ItemFactory::BuildItem(engine::World& world, const ItemKind&
     transform.SetLocalRotation(glm::angleAxis(glm::radians(placement.rotationDegrees), glm::vec3(0, 1, 0)));
 
     std::vector<engine::ColliderPart> colliderParts;
-    auto& look = object.AddComponent<engine::MeshRenderer>();
-    for (const ItemPart& part : kind.parts) {
-        const glm::quat rotation(glm::radians(part.rotationDegrees));
-        colliderParts.push_back({ColliderShape(part.shape), part.center, part.size, rotation});
-        look.AddPart(LookMesh(part.shape), part.color, part.center, part.size, rotation);
-    }
+    for (const ItemPart& part : kind.parts)
+        colliderParts.push_back({ColliderShape(part.shape), part.center, part.size, glm::quat(glm::radians(part.rotationDegrees))});
+    AddLook(object, kind.parts);
     object.AddComponent<engine::CompoundCollider>(std::move(colliderParts));
     object.AddComponent<engine::RigidBody>().SetMass(kind.mass);
     object.AddComponent<Item>(kind.settings);

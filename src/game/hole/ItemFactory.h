@@ -4,6 +4,10 @@
 #include "game/content/ItemCatalog.h"
 #include "game/content/LevelLayout.h"
 
+namespace engine {
+class MeshRenderer;
+}
+
 namespace game {
 
 // Builds the objects of the hole scene's items from their kinds: the look and the body come from the same
@@ -12,6 +16,8 @@ class ItemFactory {
 public:
     static constexpr float SpawnClearance = 0.02f;  // world units above the floor, so no item starts inside it
 
+    // Adds the look of the parts to the object: one renderer part per primitive, placed relative to it.
+    static engine::MeshRenderer& AddLook(engine::GameObject& object, const std::vector<ItemPart>& parts);
     static engine::GameObject& BuildItem(engine::World& world, const ItemKind& kind, const ItemPlacement& placement,
                                          engine::Transform* parent);
     // A template that builds the whole layout under one root object; kinds missing from the catalog are

@@ -1,6 +1,6 @@
 #include "game/hole/LayoutSystem.h"
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "game/core/HoleBackendEvents.h"
 #include "game/core/MakeoverData.h"
 #include "game/core/MyStaticMethods.h"
@@ -9,9 +9,7 @@
 
 namespace game {
 
-void LayoutSystem::OnEnable() { HoleBackendEvents::OnSavesLoad.Subscribe(this, &LayoutSystem::LoadLayout); }
-
-void LayoutSystem::OnDisable() { HoleBackendEvents::OnSavesLoad.Unsubscribe(this, &LayoutSystem::LoadLayout); }
+void LayoutSystem::OnEnable() { subscriptions.Add(HoleBackendEvents::OnSavesLoad, this, &LayoutSystem::LoadLayout); }
 
 engine::GameObject* LayoutSystem::InstantiateLayout(int index) {
     if (index < 0 || index >= static_cast<int>(layouts.size()) || !layouts[static_cast<size_t>(index)]) {

@@ -12,15 +12,9 @@ void MoneySystem::OnCreate() {
 }
 
 void MoneySystem::OnEnable() {
-    HoleBackendEvents::OnSavesLoad.Subscribe(this, &MoneySystem::LoadMoney);
-    HoleBackendEvents::OnSaveAll.Subscribe(this, &MoneySystem::SaveMoney);
-    HoleGameplayEvents::OnItemCollect.Subscribe(this, &MoneySystem::IncreaseMoney);
-}
-
-void MoneySystem::OnDisable() {
-    HoleBackendEvents::OnSavesLoad.Unsubscribe(this, &MoneySystem::LoadMoney);
-    HoleBackendEvents::OnSaveAll.Unsubscribe(this, &MoneySystem::SaveMoney);
-    HoleGameplayEvents::OnItemCollect.Unsubscribe(this, &MoneySystem::IncreaseMoney);
+    subscriptions.Add(HoleBackendEvents::OnSavesLoad, this, &MoneySystem::LoadMoney);
+    subscriptions.Add(HoleBackendEvents::OnSaveAll, this, &MoneySystem::SaveMoney);
+    subscriptions.Add(HoleGameplayEvents::OnItemCollect, this, &MoneySystem::IncreaseMoney);
 }
 
 void MoneySystem::LoadMoney() {

@@ -16,15 +16,9 @@ void PointsSystem::OnCreate() {
 }
 
 void PointsSystem::OnEnable() {
-    HoleGameplayEvents::OnItemCollect.Subscribe(this, &PointsSystem::AddScore);
-    HoleBackendEvents::OnLayoutLoad.Subscribe(this, &PointsSystem::CalculateScoreGoal);
-    HoleBackendEvents::OnSaveAll.Subscribe(this, &PointsSystem::SaveHighScore);
-}
-
-void PointsSystem::OnDisable() {
-    HoleGameplayEvents::OnItemCollect.Unsubscribe(this, &PointsSystem::AddScore);
-    HoleBackendEvents::OnLayoutLoad.Unsubscribe(this, &PointsSystem::CalculateScoreGoal);
-    HoleBackendEvents::OnSaveAll.Unsubscribe(this, &PointsSystem::SaveHighScore);
+    subscriptions.Add(HoleGameplayEvents::OnItemCollect, this, &PointsSystem::AddScore);
+    subscriptions.Add(HoleBackendEvents::OnLayoutLoad, this, &PointsSystem::CalculateScoreGoal);
+    subscriptions.Add(HoleBackendEvents::OnSaveAll, this, &PointsSystem::SaveHighScore);
 }
 
 void PointsSystem::CalculateScoreGoal() {

@@ -6,12 +6,10 @@ namespace game {
 
 // Adds up the level's points, knows how many items the layout holds and declares the level won when the last
 // of them has been collected; at the level's end keeps the best attempt of a level that was not won.
-//   HoleBackendEvents.LayoutLoad  CalculateScoreGoal: adds every active Item's points and count (additions)
-//   HoleGameplayEvents.ItemCollect AddScore: points, one item fewer; the one that reaches 0 items raises
-//                                   HoleGameplayEvents.ScoreGoalCompleted once, before the completed flag is
-//                                   set
-//   HoleBackendEvents.SaveAll     SaveHighScore: 0 after a win, else the best currentPoints / goalPoints so
-//   far
+//   HoleBackendEvents.LayoutLoad    CalculateScoreGoal: adds every active Item's points and count (additions)
+//   HoleGameplayEvents.ItemCollect  AddScore: points, one item fewer; the one that reaches 0 items raises
+//                                   HoleGameplayEvents.ScoreGoalCompleted once, before the completed flag is set
+//   HoleBackendEvents.SaveAll       SaveHighScore: 0 after a win, else the best currentPoints / goalPoints so far
 class PointsSystem : public engine::Component {
 public:
     int CurrentPoints() const { return currentPoints; }
@@ -22,7 +20,6 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void CalculateScoreGoal();

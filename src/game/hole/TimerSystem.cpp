@@ -15,21 +15,12 @@ void TimerSystem::OnCreate() {
 }
 
 void TimerSystem::OnEnable() {
-    HoleBackendEvents::OnTimerLoad.Subscribe(this, &TimerSystem::LoadTimerUpgrade);
-    HoleUIEvents::OnTimerUpgrade.Subscribe(this, &TimerSystem::UpgradeTimer);
-    HoleUIEvents::OnDontGiveUp.Subscribe(this, &TimerSystem::DontGiveUp);
-    HoleGameplayEvents::OnScoreGoalCompleted.Subscribe(this, &TimerSystem::TimerWin);
-    HoleGameplayEvents::OnStartedMoving.Subscribe(this, &TimerSystem::StartTimer);
-    HoleBackendEvents::OnFirstTutorial.Subscribe(this, &TimerSystem::FirstTutorial);
-}
-
-void TimerSystem::OnDisable() {
-    HoleBackendEvents::OnTimerLoad.Unsubscribe(this, &TimerSystem::LoadTimerUpgrade);
-    HoleUIEvents::OnTimerUpgrade.Unsubscribe(this, &TimerSystem::UpgradeTimer);
-    HoleUIEvents::OnDontGiveUp.Unsubscribe(this, &TimerSystem::DontGiveUp);
-    HoleGameplayEvents::OnScoreGoalCompleted.Unsubscribe(this, &TimerSystem::TimerWin);
-    HoleGameplayEvents::OnStartedMoving.Unsubscribe(this, &TimerSystem::StartTimer);
-    HoleBackendEvents::OnFirstTutorial.Unsubscribe(this, &TimerSystem::FirstTutorial);
+    subscriptions.Add(HoleBackendEvents::OnTimerLoad, this, &TimerSystem::LoadTimerUpgrade);
+    subscriptions.Add(HoleUIEvents::OnTimerUpgrade, this, &TimerSystem::UpgradeTimer);
+    subscriptions.Add(HoleUIEvents::OnDontGiveUp, this, &TimerSystem::DontGiveUp);
+    subscriptions.Add(HoleGameplayEvents::OnScoreGoalCompleted, this, &TimerSystem::TimerWin);
+    subscriptions.Add(HoleGameplayEvents::OnStartedMoving, this, &TimerSystem::StartTimer);
+    subscriptions.Add(HoleBackendEvents::OnFirstTutorial, this, &TimerSystem::FirstTutorial);
 }
 
 void TimerSystem::Update(float seconds) {

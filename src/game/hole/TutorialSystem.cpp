@@ -1,6 +1,6 @@
 #include "game/hole/TutorialSystem.h"
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "game/core/HoleBackendEvents.h"
 #include "game/core/SaveData.h"
 
@@ -11,11 +11,7 @@ void TutorialSystem::OnCreate() {
 }
 
 void TutorialSystem::OnEnable() {
-    HoleBackendEvents::OnSavesLoad.Subscribe(this, &TutorialSystem::LoadTutorial);
-}
-
-void TutorialSystem::OnDisable() {
-    HoleBackendEvents::OnSavesLoad.Unsubscribe(this, &TutorialSystem::LoadTutorial);
+    subscriptions.Add(HoleBackendEvents::OnSavesLoad, this, &TutorialSystem::LoadTutorial);
 }
 
 void TutorialSystem::LoadTutorial() {

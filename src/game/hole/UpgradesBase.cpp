@@ -1,12 +1,13 @@
 #include "game/hole/UpgradesBase.h"
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/World.h"
 #include "game/core/HoleBackendEvents.h"
 #include "game/core/HoleUIEvents.h"
 #include "game/core/PublishEvents.h"
 #include "game/core/SaturatingMath.h"
 #include "game/hole/MoneySystem.h"
+#include "game/services/RewardedAds.h"
 
 namespace game {
 
@@ -25,25 +26,14 @@ void UpgradesBase::OnCreate() {
 
 void UpgradesBase::OnEnable() {
     if (!moneySystem) return;
-    HoleBackendEvents::OnMoneyLoad.Subscribe(this, &UpgradesBase::LoadUpgrade);
-    HoleBackendEvents::OnSaveAll.Subscribe(this, &UpgradesBase::SaveIndex);
-    HoleUIEvents::OnTimerUpgrade.Subscribe(this, &UpgradesBase::CheckIfCanPay);
-    HoleUIEvents::OnSizeUpgrade.Subscribe(this, &UpgradesBase::CheckIfCanPay);
-    HoleUIEvents::OnSpeedUpgrade.Subscribe(this, &UpgradesBase::CheckIfCanPay);
-    HoleBackendEvents::OnSecondTutorial.Subscribe(this, &UpgradesBase::SetFree);
-    HoleBackendEvents::OnSecondTutorialEnd.Subscribe(this, &UpgradesBase::SetPaid);
-    PublishEvents::OnUpgradeReward.Subscribe(this, &UpgradesBase::RewardedUpgrade);
-}
-
-void UpgradesBase::OnDisable() {
-    HoleBackendEvents::OnMoneyLoad.Unsubscribe(this, &UpgradesBase::LoadUpgrade);
-    HoleBackendEvents::OnSaveAll.Unsubscribe(this, &UpgradesBase::SaveIndex);
-    HoleUIEvents::OnTimerUpgrade.Unsubscribe(this, &UpgradesBase::CheckIfCanPay);
-    HoleUIEvents::OnSizeUpgrade.Unsubscribe(this, &UpgradesBase::CheckIfCanPay);
-    HoleUIEvents::OnSpeedUpgrade.Unsubscribe(this, &UpgradesBase::CheckIfCanPay);
-    HoleBackendEvents::OnSecondTutorial.Unsubscribe(this, &UpgradesBase::SetFree);
-    HoleBackendEvents::OnSecondTutorialEnd.Unsubscribe(this, &UpgradesBase::SetPaid);
-    PublishEvents::OnUpgradeReward.Unsubscribe(this, &UpgradesBase::RewardedUpgrade);
+    subscriptions.Add(HoleBackendEvents::OnMoneyLoad, this, &UpgradesBase::LoadUpgrade);
+    subscriptions.Add(HoleBackendEvents::OnSaveAll, this, &UpgradesBase::SaveIndex);
+    subscriptions.Add(HoleUIEvents::OnTimerUpgrade, this, &UpgradesBase::CheckIfCanPay);
+    subscriptions.Add(HoleUIEvents::OnSizeUpgrade, this, &UpgradesBase::CheckIfCanPay);
+    subscriptions.Add(HoleUIEvents::OnSpeedUpgrade, this, &UpgradesBase::CheckIfCanPay);
+    subscriptions.Add(HoleBackendEvents::OnSecondTutorial, this, &UpgradesBase::SetFree);
+    subscriptions.Add(HoleBackendEvents::OnSecondTutorialEnd, this, &UpgradesBase::SetPaid);
+    subscriptions.Add(PublishEvents::OnUpgradeReward, this, &UpgradesBase::RewardedUpgrade);
 }
 
 bool UpgradesBase::MoneyCoversPrice() const {
@@ -67,7 +57,10 @@ void UpgradesBase::UpgradePress() {
         FreeUpgrade();
         return;
     }
-    if (!canPay) return;
+    if (!canPay) {
+        WatchAd();
+        return;
+    }
     moneySystem->ReduceMoney(currentPrice);
     currentUpgradeIndex = SaturatingAdd(currentUpgradeIndex, 1);
     currentPrice = upgradePrices.GetUpgradePrice(currentUpgradeIndex);
@@ -90,6 +83,10 @@ void UpgradesBase::SetPaid() {
     tutorialActive = false;
     currentPrice = upgradePrices.GetUpgradePrice(currentUpgradeIndex);
     canPay = MoneyCoversPrice();
+}
+
+void UpgradesBase::WatchAd() {
+    if (RewardedAds::Instance) RewardedAds::Instance->ShowCorrectAd(RewardKind());
 }
 
 void UpgradesBase::RewardedUpgrade(RewardType rewardType) {

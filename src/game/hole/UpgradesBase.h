@@ -38,14 +38,14 @@ public:
     bool TutorialActive() const { return tutorialActive; }
     const UpgradePrices& Prices() const { return upgradePrices; }
 
-    // Free during the tutorial; else bought when affordable (the cached canPay is trusted). An unaffordable
-    // press does nothing: the rewarded ad that would pay for it is requested by the ads service.
+    // Free during the tutorial; else bought when affordable (the cached canPay is trusted); else a rewarded ad
+    // is asked for (WatchAd), whose reward later upgrades this kind for free. Without an ad ready it does
+    // nothing.
     void UpgradePress();
 
 protected:
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override;
 
     // The kind: which SaveData count it uses, which events it raises and which reward it takes.
     virtual void LoadIndex() = 0;     // SetUpgradeIndex(the kind's SaveData count)
@@ -62,6 +62,7 @@ private:
     void CheckIfCanPay();
     void SetFree();
     void SetPaid();
+    void WatchAd();
     void RewardedUpgrade(RewardType rewardType);
     bool MoneyCoversPrice() const;
 

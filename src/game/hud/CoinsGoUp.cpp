@@ -3,7 +3,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 #include "game/core/GeneralEvents.h"
@@ -39,11 +39,7 @@ void CoinsGoUp::OnCreate() {
 }
 
 void CoinsGoUp::OnEnable() {
-    HoleUIEvents::OnCoinsGoUp.Subscribe(this, &CoinsGoUp::StartSpawningCoins);
-}
-
-void CoinsGoUp::OnDisable() {
-    HoleUIEvents::OnCoinsGoUp.Unsubscribe(this, &CoinsGoUp::StartSpawningCoins);
+    subscriptions.Add(HoleUIEvents::OnCoinsGoUp, this, &CoinsGoUp::StartSpawningCoins);
 }
 
 void CoinsGoUp::StartSpawningCoins() {

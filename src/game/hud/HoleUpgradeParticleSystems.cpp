@@ -6,13 +6,8 @@
 namespace game {
 
 void HoleUpgradeParticleSystems::OnEnable() {
-    HoleUIEvents::OnSizeUpgrade.Subscribe(this, &HoleUpgradeParticleSystems::PlaySize);
-    HoleUIEvents::OnSpeedUpgrade.Subscribe(this, &HoleUpgradeParticleSystems::PlaySpeed);
-}
-
-void HoleUpgradeParticleSystems::OnDisable() {
-    HoleUIEvents::OnSizeUpgrade.Unsubscribe(this, &HoleUpgradeParticleSystems::PlaySize);
-    HoleUIEvents::OnSpeedUpgrade.Unsubscribe(this, &HoleUpgradeParticleSystems::PlaySpeed);
+    subscriptions.Add(HoleUIEvents::OnSizeUpgrade, this, &HoleUpgradeParticleSystems::PlaySize);
+    subscriptions.Add(HoleUIEvents::OnSpeedUpgrade, this, &HoleUpgradeParticleSystems::PlaySpeed);
 }
 
 void HoleUpgradeParticleSystems::PlaySize() {

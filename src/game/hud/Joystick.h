@@ -44,6 +44,8 @@ public:
     void OnPointerDown(glm::vec2 screenPosition) override;
     void OnDrag(glm::vec2 screenPosition) final;
     void OnPointerUp(glm::vec2 screenPosition) override;
+    // A taken-away press ends like a lifted finger: the stick recentres and the hole stops.
+    void OnPointerCancel() final { OnPointerUp(glm::vec2(0.0f)); }
 
 protected:
     void OnStart() override;

@@ -26,15 +26,9 @@ void JoystickVisibility::Collect(engine::Image* root) {
 }
 
 void JoystickVisibility::OnEnable() {
-    HoleGameplayEvents::OnTimeUp.Subscribe(this, &JoystickVisibility::MakeTransparent);
-    HoleGameplayEvents::OnScoreGoalCompleted.Subscribe(this, &JoystickVisibility::MakeTransparent);
-    HoleUIEvents::OnDontGiveUp.Subscribe(this, &JoystickVisibility::MakeOpaque);
-}
-
-void JoystickVisibility::OnDisable() {
-    HoleGameplayEvents::OnTimeUp.Unsubscribe(this, &JoystickVisibility::MakeTransparent);
-    HoleGameplayEvents::OnScoreGoalCompleted.Unsubscribe(this, &JoystickVisibility::MakeTransparent);
-    HoleUIEvents::OnDontGiveUp.Unsubscribe(this, &JoystickVisibility::MakeOpaque);
+    subscriptions.Add(HoleGameplayEvents::OnTimeUp, this, &JoystickVisibility::MakeTransparent);
+    subscriptions.Add(HoleGameplayEvents::OnScoreGoalCompleted, this, &JoystickVisibility::MakeTransparent);
+    subscriptions.Add(HoleUIEvents::OnDontGiveUp, this, &JoystickVisibility::MakeOpaque);
 }
 
 void JoystickVisibility::MakeOpaque() {

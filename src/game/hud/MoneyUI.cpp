@@ -4,7 +4,7 @@
 #include <glm/vec3.hpp>
 #include <string>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
@@ -31,17 +31,10 @@ void MoneyUI::OnCreate() {
 }
 
 void MoneyUI::OnEnable() {
-    HoleBackendEvents::OnMoneyLoad.Subscribe(this, &MoneyUI::ShowMoney);
-    HoleUIEvents::OnCoinsGoUp.Subscribe(this, &MoneyUI::IncreaseShowMoney);
-    HoleGameplayEvents::OnStartedMoving.Subscribe(this, &MoneyUI::RemoveMoney);
-    HoleBackendEvents::OnFirstTutorial.Subscribe(this, &MoneyUI::FirstTutorial);
-}
-
-void MoneyUI::OnDisable() {
-    HoleBackendEvents::OnMoneyLoad.Unsubscribe(this, &MoneyUI::ShowMoney);
-    HoleUIEvents::OnCoinsGoUp.Unsubscribe(this, &MoneyUI::IncreaseShowMoney);
-    HoleGameplayEvents::OnStartedMoving.Unsubscribe(this, &MoneyUI::RemoveMoney);
-    HoleBackendEvents::OnFirstTutorial.Unsubscribe(this, &MoneyUI::FirstTutorial);
+    subscriptions.Add(HoleBackendEvents::OnMoneyLoad, this, &MoneyUI::ShowMoney);
+    subscriptions.Add(HoleUIEvents::OnCoinsGoUp, this, &MoneyUI::IncreaseShowMoney);
+    subscriptions.Add(HoleGameplayEvents::OnStartedMoving, this, &MoneyUI::RemoveMoney);
+    subscriptions.Add(HoleBackendEvents::OnFirstTutorial, this, &MoneyUI::FirstTutorial);
 }
 
 void MoneyUI::Update(float) {

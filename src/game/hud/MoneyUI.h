@@ -30,7 +30,6 @@ protected:
     void OnCreate() override;
     void OnEnable() override;
     void Update(float seconds) override;
-    void OnDisable() override;
 
 private:
     void ShowMoney();

@@ -22,20 +22,15 @@ void ResetButton::OnCreate() {
 }
 
 void ResetButton::OnEnable() {
-    HoleGameplayEvents::OnStartedMoving.Subscribe(this, &ResetButton::ShowButton);
-    HoleUIEvents::OnDontGiveUp.Subscribe(this, &ResetButton::ShowButton);
-    HoleGameplayEvents::OnTimeUp.Subscribe(this, &ResetButton::HideButton);
-    HoleGameplayEvents::OnScoreGoalCompleted.Subscribe(this, &ResetButton::HideButton);
+    subscriptions.Add(HoleGameplayEvents::OnStartedMoving, this, &ResetButton::ShowButton);
+    subscriptions.Add(HoleUIEvents::OnDontGiveUp, this, &ResetButton::ShowButton);
+    subscriptions.Add(HoleGameplayEvents::OnTimeUp, this, &ResetButton::HideButton);
+    subscriptions.Add(HoleGameplayEvents::OnScoreGoalCompleted, this, &ResetButton::HideButton);
 }
 
-void ResetButton::OnDisable() {
-    HoleGameplayEvents::OnStartedMoving.Unsubscribe(this, &ResetButton::ShowButton);
-    HoleUIEvents::OnDontGiveUp.Unsubscribe(this, &ResetButton::ShowButton);
-    HoleGameplayEvents::OnTimeUp.Unsubscribe(this, &ResetButton::HideButton);
-    HoleGameplayEvents::OnScoreGoalCompleted.Unsubscribe(this, &ResetButton::HideButton);
-}
-
+// After a revive the level runs again, so the button answers again.
 void ResetButton::ShowButton() {
+    finished = false;
     if (SaveData::Level() == 0) return;
     Tween::Scale(GetGameObject(), glm::vec3(1.0f), MyDataValues::UITransitionTime).SetEase(Ease::OutCubic);
 }

@@ -1,6 +1,6 @@
 #include "game/hud/TimeUpUI.h"
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
@@ -29,20 +29,16 @@ void TimeUpUI::OnCreate() {
 }
 
 void TimeUpUI::OnEnable() {
-    HoleGameplayEvents::OnTimeUp.Subscribe(this, &TimeUpUI::TimeUp);
-    HoleGameplayEvents::OnScoreGoalCompleted.Subscribe(this, &TimeUpUI::GameWin);
-    HoleUIEvents::OnDontGiveUp.Subscribe(this, &TimeUpUI::DontGiveUp);
-}
-
-void TimeUpUI::OnDisable() {
-    HoleGameplayEvents::OnTimeUp.Unsubscribe(this, &TimeUpUI::TimeUp);
-    HoleGameplayEvents::OnScoreGoalCompleted.Unsubscribe(this, &TimeUpUI::GameWin);
-    HoleUIEvents::OnDontGiveUp.Unsubscribe(this, &TimeUpUI::DontGiveUp);
+    subscriptions.Add(HoleGameplayEvents::OnTimeUp, this, &TimeUpUI::TimeUp);
+    subscriptions.Add(HoleGameplayEvents::OnScoreGoalCompleted, this, &TimeUpUI::GameWin);
+    subscriptions.Add(HoleUIEvents::OnDontGiveUp, this, &TimeUpUI::DontGiveUp);
+    subscriptions.Add(HoleUIEvents::OnCoinsGoUp, this, &TimeUpUI::LevelOver);
 }
 
 void TimeUpUI::GameWin() {
     text->text = WinText;
     hasWon = true;
+    if (continueUI) continueUI->SetActive(false);
 }
 
 void TimeUpUI::TimeUp() {
@@ -66,12 +62,15 @@ void TimeUpUI::TimeUp() {
 
 void TimeUpUI::ShowContinueUI() {
     if (hasWon || hasSeenContinue || !continueUI) {
-        levelOver = true;
         HoleUIEvents::CoinsGoUpEvent();
         return;
     }
     hasSeenContinue = true;
     continueUI->SetActive(true);
+}
+
+void TimeUpUI::LevelOver() {
+    levelOver = true;
 }
 
 void TimeUpUI::DontGiveUp() {

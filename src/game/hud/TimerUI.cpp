@@ -4,7 +4,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
@@ -42,17 +42,10 @@ void TimerUI::OnCreate() {
 }
 
 void TimerUI::OnEnable() {
-    HoleGameplayEvents::OnScoreGoalCompleted.Subscribe(this, &TimerUI::StopShaking);
-    HoleGameplayEvents::OnTimeUp.Subscribe(this, &TimerUI::StopShaking);
-    HoleUIEvents::OnDontGiveUp.Subscribe(this, &TimerUI::ResetShake);
-    HoleBackendEvents::OnFirstTutorial.Subscribe(this, &TimerUI::FirstTutorial);
-}
-
-void TimerUI::OnDisable() {
-    HoleGameplayEvents::OnScoreGoalCompleted.Unsubscribe(this, &TimerUI::StopShaking);
-    HoleGameplayEvents::OnTimeUp.Unsubscribe(this, &TimerUI::StopShaking);
-    HoleUIEvents::OnDontGiveUp.Unsubscribe(this, &TimerUI::ResetShake);
-    HoleBackendEvents::OnFirstTutorial.Unsubscribe(this, &TimerUI::FirstTutorial);
+    subscriptions.Add(HoleGameplayEvents::OnScoreGoalCompleted, this, &TimerUI::StopShaking);
+    subscriptions.Add(HoleGameplayEvents::OnTimeUp, this, &TimerUI::StopShaking);
+    subscriptions.Add(HoleUIEvents::OnDontGiveUp, this, &TimerUI::ResetShake);
+    subscriptions.Add(HoleBackendEvents::OnFirstTutorial, this, &TimerUI::FirstTutorial);
 }
 
 void TimerUI::OnStart() {

@@ -51,7 +51,6 @@ protected:
     void OnEnable() override;
     void OnStart() override;
     void Update(float seconds) override;
-    void OnDisable() override;
 
 private:
     void UpdateColor(float percentageRemain);

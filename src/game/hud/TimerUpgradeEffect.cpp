@@ -20,11 +20,7 @@ std::string TimerUpgradeEffect::EffectText(float seconds) {
 }
 
 void TimerUpgradeEffect::OnEnable() {
-    HoleUIEvents::OnTimerUpgrade.Subscribe(this, &TimerUpgradeEffect::ShowText);
-}
-
-void TimerUpgradeEffect::OnDisable() {
-    HoleUIEvents::OnTimerUpgrade.Unsubscribe(this, &TimerUpgradeEffect::ShowText);
+    subscriptions.Add(HoleUIEvents::OnTimerUpgrade, this, &TimerUpgradeEffect::ShowText);
 }
 
 void TimerUpgradeEffect::OnStart() {

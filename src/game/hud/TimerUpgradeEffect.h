@@ -36,7 +36,6 @@ public:
 protected:
     void OnEnable() override;
     void OnStart() override;
-    void OnDisable() override;
 
 private:
     void ShowText();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -12,14 +12,14 @@
 #include "game/core/MyDataValues.h"
 #include "game/core/SaturatingMath.h"
 #include "game/hole/UpgradesBase.h"
+#include "game/services/RewardedAds.h"
 
 namespace game {
 namespace {
 
-// The game has no rewarded-ad service yet: no advertisement is ever ready, so a button the player cannot pay
-// for waits disabled. This is the one place that asks once the service exists.
+// Without a rewarded-ad service no advertisement is ever ready.
 bool RewardedAdReady() {
-    return false;
+    return RewardedAds::Instance && RewardedAds::Instance->canShowAd();
 }
 
 void SetActive(engine::GameObject* object, bool active) {
@@ -44,15 +44,9 @@ void UpgradesUIBase::OnCreate() {
 }
 
 void UpgradesUIBase::OnEnable() {
-    HoleBackendEvents::OnUpgradesLoad.Subscribe(this, &UpgradesUIBase::LoadUpgradeUI);
-    HoleGameplayEvents::OnStartedMoving.Subscribe(this, &UpgradesUIBase::UIGoesAway);
-    HoleBackendEvents::OnFirstTutorial.Subscribe(this, &UpgradesUIBase::DisableUI);
-}
-
-void UpgradesUIBase::OnDisable() {
-    HoleBackendEvents::OnUpgradesLoad.Unsubscribe(this, &UpgradesUIBase::LoadUpgradeUI);
-    HoleGameplayEvents::OnStartedMoving.Unsubscribe(this, &UpgradesUIBase::UIGoesAway);
-    HoleBackendEvents::OnFirstTutorial.Unsubscribe(this, &UpgradesUIBase::DisableUI);
+    subscriptions.Add(HoleBackendEvents::OnUpgradesLoad, this, &UpgradesUIBase::LoadUpgradeUI);
+    subscriptions.Add(HoleGameplayEvents::OnStartedMoving, this, &UpgradesUIBase::UIGoesAway);
+    subscriptions.Add(HoleBackendEvents::OnFirstTutorial, this, &UpgradesUIBase::DisableUI);
 }
 
 void UpgradesUIBase::OnStart() {
@@ -62,7 +56,11 @@ void UpgradesUIBase::OnStart() {
         GetGameObject().SetActive(false);
         return;
     }
-    if (upgradeButton) upgradeButton->AddClickAction([upgrade = upgradesBase] { upgrade->UpgradePress(); });
+    // A tap that lands while the button shrinks away would buy an upgrade after play has begun.
+    if (upgradeButton)
+        upgradeButton->AddClickAction([this] {
+            if (!goingAway) upgradesBase->UpgradePress();
+        });
     // Shows the component's created values, so a scene whose progress loads later never flashes empty labels
     // or pulses on its first frame.
     LoadUpgradeUI();
@@ -104,7 +102,7 @@ void UpgradesUIBase::Update(float) {
     UpdateAdWait();
     if (showLevelNumber != SaturatingAdd(upgradesBase->CurrentUpgradeIndex(), 1)) {
         SetLevelNumber();
-        Pulse();
+        if (!goingAway) Pulse();
     }
     const bool free = upgradesBase->TutorialActive();
     if (free && !ActiveInHierarchy(freeObject)) {
@@ -145,6 +143,7 @@ void UpgradesUIBase::Pulse() {
 }
 
 void UpgradesUIBase::UIGoesAway() {
+    goingAway = true;
     engine::GameObject& object = GetGameObject();
     // A pulse still settling would otherwise grow the button back after it has shrunk.
     engine::Tween::Cancel(object);

@@ -22,14 +22,14 @@ class UpgradesBase;
 //   canPay                             canPayObject, upgradeArrow       interactable
 //   not canPay, rewarded ad ready      cantPayObject                    interactable
 //   not canPay, no rewarded ad ready   cantPayObject, adLoadingObject   not interactable (drawn dimmed)
-// No rewarded-ad service exists in the game yet, so an unaffordable button is always the last row.
+// "Rewarded ad ready" is RewardedAds::Instance->canShowAd(), read every frame; without the service no ad is.
 //
 // On create: finds its Button, then ReferenceUpgradesBase. On start: without an upgrade component it logs
 // "No upgrade base instance found, disabling upgrade UI" and deactivates its object; otherwise it adds
 // UpgradePress as a click action and shows the component's current values. Either way adLoadingObject starts
 // hidden. Listens to (subscribed on enable):
-//   HoleBackendEvents.UpgradesLoad     LoadUpgradeUI: level, price, affordability (three times at scene
-//   start) HoleGameplayEvents.StartedMoving   UIGoesAway: shrinks to nothing in DisappearTime, then DisableUI
+//   HoleBackendEvents.UpgradesLoad     LoadUpgradeUI: level, price, affordability (three times at scene start)
+//   HoleGameplayEvents.StartedMoving   UIGoesAway: shrinks to nothing in DisappearTime, then DisableUI
 //   HoleBackendEvents.FirstTutorial    DisableUI: deactivates the button's object (level 0 shows none)
 // Each frame it follows the component: the ad wait, a purchase pulse when the level changed, the free look,
 // then the price and affordability, each rewritten only when the shown value differs.
@@ -67,7 +67,6 @@ protected:
     void OnEnable() override;
     void OnStart() override;
     void Update(float seconds) override;
-    void OnDisable() override;
 
     // Finds the scene's single upgrade component of this button's kind and passes it to SetUpgradesBase.
     virtual void ReferenceUpgradesBase() = 0;
@@ -88,6 +87,9 @@ private:
     bool showCanPay = false;
     int showLevelNumber = 0;
     int showPrice = 0;
+    // Play has begun: the button is shrinking away for good, so it neither sells nor pulses any more (a pulse
+    // would cancel the shrink and leave the button on screen).
+    bool goingAway = false;
 };
 
 }  // namespace game

@@ -3,7 +3,6 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/geometry/PolygonCollider2D.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/TriggerVolume.h"
@@ -20,6 +19,8 @@
 #include "game/content/GameContent.h"
 #include "game/core/MyDataValues.h"
 #include "game/core/SaveLoadSystem.h"
+#include "game/flow/SceneOrder.h"
+#include "game/hole/CutFloor.h"
 #include "game/hole/CutFloorLook.h"
 #include "game/hole/HoleFill.h"
 #include "game/hole/HoleIgnoreCollisions.h"
@@ -36,9 +37,11 @@
 #include "game/hole/TutorialSystem.h"
 #include "game/hud/FloatingJoystick.h"
 #include "game/hud/JoystickLook.h"
+#include "game/scenes/FeedbackBuilder.h"
 #include "game/scenes/LevelEndHud.h"
 #include "game/scenes/Palette.h"
 #include "game/scenes/SceneCurtain.h"
+#include "game/scenes/SettingsHudBuilder.h"
 #include "game/scenes/TimerDisplayBuilder.h"
 #include "game/scenes/UpgradeButtonsBuilder.h"
 
@@ -97,8 +100,7 @@ std::shared_ptr<engine::Mesh> RingMesh(float inner, float outer, float height) {
 struct Floor {
     engine::Collider* solid;
     engine::MeshCollider* cut;
-    engine::PolygonCollider2D* outline;
-    engine::PolygonCollider2D* holeOutline;
+    CutFloor* cutFloor;
     GameObject* look;
 };
 
@@ -108,24 +110,19 @@ Floor BuildFloor(World& world) {
         glm::vec3(2 * FloorHalfWidth, SolidFloorThickness, FloorFront - FloorBack),
         glm::vec3(0.0f, -SolidFloorThickness / 2, (FloorFront + FloorBack) / 2));
 
-    // The 2D plane: local and world 2D coordinates agree because these objects sit at its origin unturned.
-    GameObject& plane = world.CreateObject("Floor plane 2D");
-    GameObject& ground2D = world.CreateObject("Ground 2D", &plane.GetTransform());
-    auto& outline = ground2D.AddComponent<engine::PolygonCollider2D>();
-    outline.SetPath(0, {{-FloorHalfWidth, FloorBack},
-                        {FloorHalfWidth, FloorBack},
-                        {FloorHalfWidth, FloorFront},
-                        {-FloorHalfWidth, FloorFront}});
-    GameObject& hole2D = world.CreateObject("Hole 2D", &plane.GetTransform());
-    auto& holeOutline = hole2D.AddComponent<engine::PolygonCollider2D>();
-    holeOutline.SetPath(0, Circle(HoleOutlinePoints, HoleRadius));
-
     GameObject& cut = world.CreateObject("Cut floor");
     cut.GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0)));
     auto& cutCollider = cut.AddComponent<engine::MeshCollider>();
+    auto& cutFloor = cut.AddComponent<CutFloor>();
+    cutFloor.floorOutline = {{-FloorHalfWidth, FloorBack},
+                             {FloorHalfWidth, FloorBack},
+                             {FloorHalfWidth, FloorFront},
+                             {-FloorHalfWidth, FloorFront}};
+    cutFloor.holeOutline = Circle(HoleOutlinePoints, HoleRadius);
+    cutFloor.collider = &cutCollider;
 
     GameObject& look = world.CreateObject("Floor look");
-    return {&solidCollider, &cutCollider, &outline, &holeOutline, &look};
+    return {&solidCollider, &cutCollider, &cutFloor, &look};
 }
 
 void BuildPit(World& world, engine::Transform& hole) {
@@ -232,6 +229,7 @@ GameObject& BuildHud(World& world) {
     auto& joystick = JoystickLook::Add<FloatingJoystick>(world, canvasObject.GetTransform());
     UpgradeButtonsBuilder::Build(world, canvasObject.GetTransform());
     BuildLevelEndHud(world, canvasObject.GetTransform(), joystick);
+    SettingsHudBuilder::Build(world, canvasObject.GetTransform());
     return canvasObject;
 }
 
@@ -279,20 +277,18 @@ void BuildHoleScene(World& world, std::vector<engine::Template> layouts) {
 
     BuildRules(world, cameraRig, hole, std::move(layouts));
     TimerDisplayBuilder::Build(world, *hole.object, cameraRig);
+    FeedbackBuilder::BuildHole(world);
 
     auto& movement = hole.object->AddComponent<HoleMovement>();
-    movement.hole2DCollider = floor.holeOutline;
-    movement.ground2DCollider = floor.outline;
-    movement.generatedMeshCollider = floor.cut;
     movement.holeCameraParent = &cameraRig;
     movement.holeArrowParent = hole.arrow;
 
     auto mesh = std::make_shared<engine::Mesh>();
     floor.look->AddComponent<MeshRenderer>().AddPart(mesh, Palette::Floor);
-    floor.look->AddComponent<CutFloorLook>(movement, mesh);
+    floor.cutFloor->hole = &hole.object->GetTransform();
+    floor.look->AddComponent<CutFloorLook>(*floor.cutFloor, mesh);
 
-    // The hole scene leads to the makeover scene; until that exists, to the next hole level.
-    BuildSceneCurtain(world, world.Scenes().BuildIndexOf(MyDataValues::HoleSceneName));
+    BuildSceneCurtain(world, SceneOrder::NextSceneIndex(world.Scenes(), MyDataValues::HoleSceneName));
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "game/hud/MoneyUI.h"
 #include "game/hud/ResetButton.h"
 #include "game/hud/TimeUpUI.h"
+#include "game/scenes/ContinueOfferBuilder.h"
 #include "game/scenes/Palette.h"
 
 namespace game {
@@ -108,7 +109,7 @@ void BuildResetButton(World& world, Transform& root) {
 }
 
 // The banner slides along its track, carrying its band with it.
-void BuildBanner(World& world, Transform& root) {
+TimeUpUI& BuildBanner(World& world, Transform& root) {
     RectTransform& track =
         AddRect(world, "Finish track", root, {0.5f, 0.5f}, BannerSize, {0.0f, BannerHeight});
     track.GetTransform().SetLocalScale(glm::vec3(BannerTrackScale));
@@ -123,7 +124,9 @@ void BuildBanner(World& world, Transform& root) {
     label.wrap = false;
 
     GameObject& owner = world.CreateObject("Time up UI", &root);
-    owner.AddComponent<TimeUpUI>().finishText = &banner.GetGameObject();
+    auto& timeUp = owner.AddComponent<TimeUpUI>();
+    timeUp.finishText = &banner.GetGameObject();
+    return timeUp;
 }
 
 GameObject& BuildCoin(World& world, Transform* parent) {
@@ -148,7 +151,7 @@ void BuildLevelEndHud(World& world, Transform& hudRoot, Joystick& joystick) {
     World::Batch batch(world);
     GameObject& moneyCoinIcon = BuildMoneyCounter(world, hudRoot);
     BuildResetButton(world, hudRoot);
-    BuildBanner(world, hudRoot);
+    BuildBanner(world, hudRoot).continueUI = &ContinueOfferBuilder::Build(world, hudRoot);
     BuildCoinLayer(world, hudRoot, moneyCoinIcon);
 
     auto& visibility = joystick.GetGameObject().AddComponent<JoystickVisibility>();

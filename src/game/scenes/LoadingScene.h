@@ -6,8 +6,8 @@ class World;
 
 namespace game {
 
-// The first scene: the persistent object that carries the services through every scene load, and, until the
-// loading screen exists, an immediate load of the hole scene.
+// The first scene: the game's name over a calm backdrop of a hole swallowing a few toys, the "Loading" label
+// and the bar of the loading screen, which end in the hole scene.
 void BuildLoadingScene(engine::World& world);
 
 }  // namespace game

@@ -38,7 +38,8 @@ constexpr float ArrowSize = 84.0f;              // reference units
 constexpr float EffectUnit = 140.0f;            // reference units per local unit of the timer's floating text
 constexpr glm::vec2 EffectTextSize{2.4f, 0.7f};         // local units
 constexpr float EffectFontSize = 0.55f;                 // local units per em
-constexpr glm::vec4 MilkyVeil{1.0f, 1.0f, 1.0f, 0.5f};  // over the coin and price of an unaffordable button
+constexpr glm::vec4 MilkyVeil{1.0f, 1.0f, 1.0f, 0.6f};  // over the "watch ad" pill while no ad is ready
+constexpr float AdFontSize = 40.0f;                     // reference units per em
 
 struct ButtonKind {
     const char* name;
@@ -76,8 +77,30 @@ engine::Text& AddLevelLabel(World& world, Transform& button) {
     return label;
 }
 
-// Wires the price pill's looks into the button: the cream pill behind coin and price while affordable, a
-// milky veil over them otherwise, and the free pill over everything in the tutorial.
+// A pill over the price with one word on it: the "watch an ad" look and the free look.
+RectTransform& AddAdPill(World& world, Transform& button, const char* name, glm::vec4 color, const char* text) {
+    RectTransform& rect = Widgets::Rect(world, name, button, Centre, PriceSize, {0.0f, PriceY});
+    RoundedShape(rect, color, PriceSize.y * 0.5f);
+    Widgets::Label(Widgets::Rect(world, "Label", rect.GetTransform(), Centre, PriceSize, glm::vec2(0.0f)), text,
+                   AdFontSize, Palette::Ink);
+    return rect;
+}
+
+// While no rewarded ad is ready: the "watch ad" pill veiled, with a broken ring for "on its way".
+GameObject& AddAdWait(World& world, Transform& button) {
+    RectTransform& rect = Widgets::Rect(world, "Ad wait", button, Centre, PriceSize, {0.0f, PriceY});
+    RoundedShape(rect, MilkyVeil, PriceSize.y * 0.5f);
+    engine::Image& ring = Widgets::Shape(
+        Widgets::Rect(world, "Ring", rect.GetTransform(), Centre, glm::vec2(PriceSize.y * 0.7f), glm::vec2(0.0f)),
+        ImageShape::Ring, Palette::Ink);
+    ring.ringThickness = 9.0f;
+    ring.fill = engine::ImageFill::Radial360;
+    ring.fillAmount = 0.75f;
+    return rect.GetGameObject();
+}
+
+// Wires the price pill's looks into the button: the cream pill behind coin and price while affordable, the
+// "watch ad" pill over them otherwise, and the free pill over everything in the tutorial.
 void AddPrice(World& world, Transform& button, UpgradesUIBase& ui) {
     const glm::vec2 at{0.0f, PriceY};
     ui.canPayObject = &RoundedShape(Widgets::Rect(world, "Can pay", button, Centre, PriceSize, at),
@@ -91,16 +114,9 @@ void AddPrice(World& world, Transform& button, UpgradesUIBase& ui) {
     RectTransform& priceRect = Widgets::Rect(world, "Price", button, Centre, {textWidth, PriceSize.y},
                                              at + glm::vec2((CoinSize + 16.0f) * 0.5f, 0.0f));
     ui.priceText = &Widgets::Label(priceRect, "0", UpgradesUIBase::NormalFontSize, Palette::Ink);
-    ui.cantPayObject = &RoundedShape(Widgets::Rect(world, "Cannot pay", button, Centre, PriceSize, at),
-                                     MilkyVeil, PriceSize.y * 0.5f)
-                            .GetGameObject();
+    ui.cantPayObject = &AddAdPill(world, button, "Watch ad", Palette::Butter, "WATCH AD").GetGameObject();
 
-    RectTransform& freeRect = Widgets::Rect(world, "Free", button, Centre, PriceSize, at);
-    RoundedShape(freeRect, Palette::Mint, PriceSize.y * 0.5f);
-    engine::Text& freeLabel = Widgets::Label(
-        Widgets::Rect(world, "Label", freeRect.GetTransform(), Centre, PriceSize, glm::vec2(0.0f)), "FREE",
-        UpgradesUIBase::NormalFontSize, Palette::White);
-    freeLabel.outline = true;
+    RectTransform& freeRect = AddAdPill(world, button, "Free", Palette::Mint, "FREE");
     ui.freeObject = &freeRect.GetGameObject();
     freeRect.GetGameObject().SetActive(false);
 }
@@ -117,10 +133,7 @@ void AddButton(World& world, Transform& hud, const ButtonKind& kind, float x) {
     auto& ui = root.GetGameObject().AddComponent<UI>();
     ui.levelText = &AddLevelLabel(world, button);
     AddPrice(world, button, ui);
-    // The wait for a rewarded ad shows no graphic of its own yet (there is no ad service to wait for): the
-    // disabled, dimmed button says that the upgrade cannot be bought.
-    ui.adLoadingObject =
-        &Widgets::Rect(world, "Ad wait", button, Centre, PriceSize, {0.0f, PriceY}).GetGameObject();
+    ui.adLoadingObject = &AddAdWait(world, button);
     RectTransform& arrow =
         Widgets::Rect(world, "Upgrade arrow", button, Centre, glm::vec2(ArrowSize), ArrowRest);
     Widgets::Icon(arrow, engine::ImageIcon::Arrow);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/events/EventChannel.h"
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 
 namespace {
 

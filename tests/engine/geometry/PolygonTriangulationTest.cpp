@@ -152,6 +152,9 @@ INSTANTIATE_TEST_SUITE_P(
                       HoleCase{"near_the_edge", Circle({7.9f, 3}, 2.0f, 64), true},
                       HoleCase{"ray_through_a_corner", Circle({0, 10}, 1.5f, 64), true},
                       HoleCase{"ray_just_beside_a_corner", Circle({3e-5f, 10}, 1.5f, 64), true},
+                      HoleCase{"patch_against_the_edge", Circle({6.5f, -2}, 1.0f, 64), true},
+                      HoleCase{"patch_in_a_corner", Circle({-8, 18.5f}, 1.0f, 64), true},
+                      HoleCase{"few_points", Circle({1, 2}, 1.0f, 5), true},
                       HoleCase{"touching_the_edge", Circle({8, 3}, 2.0f, 64), false},
                       HoleCase{"crossing_the_edge", Circle({9, 3}, 2.0f, 64), false},
                       HoleCase{"crossing_a_corner", Circle({9.5f, 19.5f}, 2.0f, 64), false},
@@ -160,6 +163,40 @@ INSTANTIATE_TEST_SUITE_P(
                       HoleCase{"outside_the_floor", Circle({30, 0}, 2.0f, 64), false},
                       HoleCase{"no_hole", {}, true}),
     [](const ::testing::TestParamInfo<HoleCase>& info) { return info.param.name; });
+
+// A box resting on the floor is tested against every triangle whose bounds meet its own. Away from the opening
+// that must be a handful, not the dozens of slivers a fan from the rim to the floor's edge would give; right
+// at the rim, where a 64-point opening needs its fine triangles, fewer than a fan's two dozen or more.
+TEST(PolygonTriangulation, ABoxTouchesAHandfulOfTrianglesWhereverItStands) {
+    const std::vector<vec2> floor{{-48, -38}, {48, -38}, {48, 128}, {-48, 128}};
+    for (const float scale : {1.0f, 2.0f, 4.0f}) {
+        const vec2 centre(3.0f, 10.0f);
+        TriangleMesh mesh;
+        PolygonTriangulation::Triangulate(floor, Circle(centre, scale, 64), mesh);
+        std::vector<std::pair<dvec2, dvec2>> bounds;
+        for (std::size_t t = 0; t < mesh.TriangleCount(); ++t) {
+            const dvec2 a = Corner(mesh, t, 0), b = Corner(mesh, t, 1), c = Corner(mesh, t, 2);
+            bounds.emplace_back(glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c)));
+        }
+        const auto touched = [&](dvec2 at) {
+            constexpr double Half = 0.3;  // a 0.6 m box
+            int count = 0;
+            for (const auto& [low, high] : bounds)
+                if (low.x <= at.x + Half && high.x >= at.x - Half && low.y <= at.y + Half && high.y >= at.y - Half) ++count;
+            return count;
+        };
+        int worstAway = 0, worstAtRim = 0;
+        for (double x = -47.0; x < 47.0; x += 0.7) {
+            for (double y = -37.0; y < 127.0; y += 0.7) {
+                const double distance = glm::distance(dvec2(x, y), dvec2(centre));
+                if (distance < scale * 1.3) continue;
+                (distance < scale * 3.0 ? worstAtRim : worstAway) = std::max(distance < scale * 3.0 ? worstAtRim : worstAway, touched({x, y}));
+            }
+        }
+        EXPECT_LE(worstAway, 12) << "scale " << scale;
+        EXPECT_LE(worstAtRim, 24) << "scale " << scale;
+    }
+}
 
 TEST(PolygonTriangulation, NonConvexOutlineIsReportedAndYieldsNoMesh) {
     testing_support::TestWorld test;

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "game/content/ItemCatalog.h"
 #include "game/content/LevelLayout.h"
 

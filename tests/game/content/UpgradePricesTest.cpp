@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "game/content/GameContent.h"
 #include "game/content/UpgradePrices.h"
 

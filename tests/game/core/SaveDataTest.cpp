@@ -7,7 +7,7 @@
 #include <limits>
 #include <vector>
 
-#include "engine/platform/Log.h"
+#include "engine/base/Log.h"
 #include "game/core/SaveData.h"
 #include "support/TempDataDirectory.h"
 

@@ -6,8 +6,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/GeneralEvents.h"
-#include "game/flow/ScenePersistence.h"
-#include "game/scenes/LoadingScene.h"
 #include "game/scenes/SceneCurtain.h"
 #include "support/TestWorld.h"
 
@@ -93,31 +91,5 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LeaveCase{"SceneFinishLoadsTheNextScene", GeneralEvents::SceneFinishEvent, "Next"},
                       LeaveCase{"ResetSceneReloadsTheActiveOne", GeneralEvents::ResetSceneEvent, "Play"}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST(SceneFlowTest, TheLoadingSceneOpensTheHoleSceneAndItsPersistentObjectStaysSingle) {
-    TestWorld test;
-    int holeBuilds = 0;
-    test.world.Scenes().Register(0, "Loading", game::BuildLoadingScene);
-    test.world.Scenes().Register(1, "Hole", [&holeBuilds](engine::World&) { ++holeBuilds; });
-    test.world.Scenes().LoadScene(0);
-    test.world.ApplyPendingSceneLoad();
-    game::ScenePersistence* first = game::ScenePersistence::Instance();
-    ASSERT_NE(first, nullptr);
-
-    test.StepFrames(1);
-    EXPECT_EQ(test.world.Scenes().ActiveSceneName(), "Hole");
-    EXPECT_EQ(holeBuilds, 1);
-    EXPECT_EQ(test.world.FindObjectsOfType<game::ScenePersistence>(),
-              std::vector<game::ScenePersistence*>{first});
-
-    // Back in the loading scene, its second persistent object removes itself, and the first one stays.
-    test.world.Scenes().LoadScene(0);
-    test.StepFrames(1);
-    test.StepFrames(1);
-    EXPECT_EQ(holeBuilds, 2);
-    EXPECT_EQ(test.world.FindObjectsOfType<game::ScenePersistence>(),
-              std::vector<game::ScenePersistence*>{first});
-    EXPECT_EQ(game::ScenePersistence::Instance(), first);
-}
 
 }  // namespace

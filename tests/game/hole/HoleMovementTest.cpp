@@ -5,9 +5,8 @@
 #include "game/core/HoleBackendEvents.h"
 #include "game/core/HoleGameplayEvents.h"
 #include "game/core/HoleUIEvents.h"
+#include "game/hole/CutFloor.h"
 #include "game/hole/HoleMovement.h"
-#include "engine/geometry/PolygonCollider2D.h"
-#include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/hole/HoleSceneFixture.h"
 
@@ -130,49 +129,43 @@ INSTANTIATE_TEST_SUITE_P(Cases, SpeedTest,
                                            SpeedCase{"saved_level_two", 0, 0, 2, 5.5f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(HoleMovementTest, WithoutAJoystickItWarnsOnceAndStaysButStillCutsTheFloor) {
+TEST(HoleMovementTest, WithoutAJoystickItWarnsOnceAndStays) {
     testing_support::TestWorld test;
-    test.world.AddSystem<engine::PhysicsWorld>();
     game::HoleMovement* movement = nullptr;
-    engine::PolygonCollider2D* ground = nullptr;
     {
         engine::World::Batch batch(test.world);  // the hole finds (no) joystick once everything exists
-        ground = &test.world.CreateObject("ground 2D").AddComponent<engine::PolygonCollider2D>();
-        ground->SetPath(0, {{-10, -10}, {10, -10}, {10, 10}, {-10, 10}});
-        auto& outline = test.world.CreateObject("hole 2D").AddComponent<engine::PolygonCollider2D>();
-        outline.SetPath(0, {{1, 0}, {0, 1}, {-1, 0}, {0, -1}});
         movement = &test.world.CreateObject("hole").AddComponent<game::HoleMovement>();
-        movement->ground2DCollider = ground;
-        movement->hole2DCollider = &outline;
-        movement->generatedMeshCollider = &test.world.CreateObject("cut floor").AddComponent<engine::MeshCollider>();
     }
     test.StepFrames(10, 0.02f);
     EXPECT_EQ(test.log.Count(engine::LogLevel::Warning,
                              "no joystick found. there will be no way to move the hole. please add a joystick to the scene."),
               1);
     EXPECT_EQ(movement->GetTransform().LocalPosition(), glm::vec3(0.0f));
-    EXPECT_EQ(movement->GeneratedMeshRevision(), 10u);  // the zero move still writes the position every frame
-    EXPECT_EQ(ground->GetPath(1).size(), 4u);
 }
 
 TEST(HoleMovementTest, EveryStepOfAGrowthTweenRecutsTheFloorWithTheScaleOfThatStep) {
     HoleSceneFixture scene({});
     game::HoleMovement& hole = scene.Hole();
+    const game::CutFloor& floor = scene.Floor();
     scene.StepSeconds(0.1f, 0.02f);
     game::HoleGameplayEvents::SizeUpEvent();
     float previousScale = hole.GetTransform().LocalScale().x;
-    std::uint64_t previousRevision = hole.GeneratedMeshRevision();
+    std::uint64_t previousRevision = floor.Revision();
+    int cuts = 0;
     for (int frame = 0; frame < 20; ++frame) {
+        const float scaleAtStep = hole.GetTransform().LocalScale().x;
         scene.World().Step(0.02f);  // one physics step per frame, then the tween writes the scale
-        EXPECT_EQ(hole.GeneratedMeshRevision(), previousRevision + 1) << frame;
-        const auto& opening = hole.ground2DCollider->GetPath(1);
+        // A step cuts exactly when the tween has changed the scale since the last cut.
+        EXPECT_EQ(floor.Revision(), previousRevision + (scaleAtStep != previousScale ? 1 : 0)) << frame;
+        const auto& opening = floor.Opening();
         const glm::vec3 centre = hole.GetTransform().Position();
         ASSERT_FALSE(opening.empty());
-        EXPECT_NEAR(glm::distance(opening[0], glm::vec2(centre.x, centre.z)), previousScale, 1e-4f) << frame;
-        previousScale = hole.GetTransform().LocalScale().x;
-        previousRevision = hole.GeneratedMeshRevision();
+        EXPECT_NEAR(glm::distance(opening[0], glm::vec2(centre.x, centre.z)), scaleAtStep, 1e-4f) << frame;
+        if (floor.Revision() != previousRevision) ++cuts, previousScale = scaleAtStep;
+        previousRevision = floor.Revision();
     }
-    EXPECT_NEAR(previousScale, 1.3f, 1e-4f);
+    EXPECT_GE(cuts, 10);  // the tween's steps each reached the floor
+    EXPECT_NEAR(hole.GetTransform().LocalScale().x, 1.3f, 1e-4f);
 }
 
 }  // namespace

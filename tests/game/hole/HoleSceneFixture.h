@@ -5,14 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/Vibration.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "game/content/GameContent.h"
 #include "game/core/HoleGameplayEvents.h"
 #include "game/core/SaveData.h"
+#include "game/hole/CutFloor.h"
 #include "game/hole/HoleMovement.h"
 #include "game/hole/Item.h"
 #include "game/hole/ItemFactory.h"
@@ -35,10 +38,13 @@ public:
         test.world.AddSystem<engine::TweenSystem>();
         test.world.AddSystem<engine::PhysicsWorld>();
         test.world.AddSystem<engine::UiSystem>();
+        test.world.AddSystem<engine::AudioSystem>(test.world);
+        test.world.AddSystem<engine::Vibration>(test.world);
         game::LevelLayout layout{"test", std::move(placements)};
         const auto& catalog = game::GameContent::Get().items;
         std::vector<engine::Template> layouts(5, game::ItemFactory::LayoutTemplate(layout, catalog));
         test.world.Scenes().Register(1, "Hole", [layouts](engine::World& world) { game::BuildHoleScene(world, layouts); });
+        test.world.Scenes().Register(2, "Makeover", [](engine::World&) {});  // where a finished level leads
         test.world.Scenes().LoadScene(1);
         test.world.ApplyPendingSceneLoad();
         game::HoleGameplayEvents::OnItemCollect.Subscribe(this, &HoleSceneFixture::Collected);
@@ -50,6 +56,7 @@ public:
 
     engine::World& World() { return test.world; }
     game::HoleMovement& Hole() { return *test.world.FindObjectOfType<game::HoleMovement>(); }
+    game::CutFloor& Floor() { return *test.world.FindObjectOfType<game::CutFloor>(); }
     engine::GameObject& ItemNamed(const std::string& kind) {
         for (game::Item* item : test.world.FindObjectsOfType<game::Item>())
             if (item->GetGameObject().Name() == kind) return item->GetGameObject();

@@ -11,6 +11,7 @@
 #include "game/hole/MoneySystem.h"
 #include "game/hud/CoinsGoUp.h"
 #include "game/hud/MoneyUI.h"
+#include "game/hud/LevelEndSteps.h"
 
 namespace {
 
@@ -18,70 +19,7 @@ using game::GeneralEvents;
 using game::HoleGameplayEvents;
 using game::HoleUIEvents;
 using testing_support::HoleSceneFixture;
-
-// When each level-end announcement was raised, in game seconds, and which scenes loaded.
-class LevelEndRecorder {
-public:
-    explicit LevelEndRecorder(engine::World& world) : world(world) {
-        HoleGameplayEvents::OnTimeUp.Subscribe(this, &LevelEndRecorder::TimeUp);
-        HoleUIEvents::OnCoinsGoUp.Subscribe(this, &LevelEndRecorder::CoinsGoUp);
-        GeneralEvents::OnSceneFinish.Subscribe(this, &LevelEndRecorder::SceneFinish);
-        GeneralEvents::OnResetScene.Subscribe(this, &LevelEndRecorder::ResetScene);
-        token =
-            world.Scenes().AddSceneLoadedListener([this](const std::string& name) { loads.push_back(name); });
-    }
-    ~LevelEndRecorder() {
-        HoleGameplayEvents::OnTimeUp.Unsubscribe(this, &LevelEndRecorder::TimeUp);
-        HoleUIEvents::OnCoinsGoUp.Unsubscribe(this, &LevelEndRecorder::CoinsGoUp);
-        GeneralEvents::OnSceneFinish.Unsubscribe(this, &LevelEndRecorder::SceneFinish);
-        GeneralEvents::OnResetScene.Unsubscribe(this, &LevelEndRecorder::ResetScene);
-        world.Scenes().RemoveSceneLoadedListener(token);
-    }
-    LevelEndRecorder(const LevelEndRecorder&) = delete;
-    LevelEndRecorder& operator=(const LevelEndRecorder&) = delete;
-
-    std::vector<double> timeUps, coinsGoUps, sceneFinishes, resets;
-    std::vector<std::string> loads;
-
-private:
-    double Now() const { return world.TimeSinceStart(); }
-    void TimeUp() { timeUps.push_back(Now()); }
-    void CoinsGoUp() { coinsGoUps.push_back(Now()); }
-    void SceneFinish() { sceneFinishes.push_back(Now()); }
-    void ResetScene() { resets.push_back(Now()); }
-
-    engine::World& world;
-    int token = 0;
-};
-
-engine::GameObject& Named(engine::World& world, const char* name) {
-    engine::GameObject* object = world.FindObjectByName(name);
-    if (!object) throw std::runtime_error(std::string("no object ") + name);
-    return *object;
-}
-
-std::string BannerText(engine::World& world) {
-    return Named(world, "Finish text").GetComponentInChildren<engine::Text>()->text;
-}
-
-nlohmann::json SavedFile(const HoleSceneFixture& scene) {
-    return nlohmann::json::parse(scene.data.Read("savefile.json"), nullptr, false);
-}
-
-// A tap as a finger makes it, on a screen point.
-void Tap(HoleSceneFixture& scene, glm::vec2 point) {
-    auto& input = *scene.World().GetSystem<engine::Input>();
-    input.QueuePress(point);
-    scene.test.StepFrames(1);
-    input.QueueRelease(point);
-    scene.test.StepFrames(1);
-}
-
-void StartPlaying(HoleSceneFixture& scene) {
-    scene.Press();
-    scene.StepSeconds(0.1f);
-    scene.Release();
-}
+using namespace testing_support::level_end;
 
 struct LevelEndCase {
     const char* name;
@@ -89,6 +27,7 @@ struct LevelEndCase {
     const char* banner;
     int savedLevel;
     int savedFails;
+    bool offersContinue;
 };
 
 class LevelEndRoadTest : public ::testing::TestWithParam<LevelEndCase> {};
@@ -106,29 +45,36 @@ TEST_P(LevelEndRoadTest, BannerSlidesThroughThenCoinsThenTheSaveAndTheNextLevelL
     EXPECT_NEAR(banner.GetTransform().LocalPosition().x, 0.0f, 1e-3f);
     EXPECT_TRUE(events.coinsGoUps.empty());
 
+    // A lost level offers to continue 1.7 s after the time-up; giving up flies the coins once the offer has
+    // shrunk away. A won level goes straight from the banner to the coins.
+    double coinsDue = events.timeUps[0] + 1.7;
+    if (level.offersContinue) {
+        ASSERT_TRUE(scene.test.StepUntil([&] { return OfferOpen(scene); }, 2.0f));
+        EXPECT_NEAR(scene.World().TimeSinceStart() - events.timeUps[0], 1.7, 0.05);
+        coinsDue = GiveUp(scene) + 0.35;
+    }
     ASSERT_TRUE(scene.test.StepUntil([&] { return !events.sceneFinishes.empty(); }, 5.0f));
-    // No continue offer without rewarded ads: the banner's 1.7 s lead straight to the coins.
     ASSERT_EQ(events.coinsGoUps.size(), 1u);
-    EXPECT_NEAR(events.coinsGoUps[0] - events.timeUps[0], 1.7, 0.05);
+    EXPECT_NEAR(events.coinsGoUps[0], coinsDue, 0.05);
     EXPECT_NEAR(events.sceneFinishes[0] - events.coinsGoUps[0], 0.85, 0.05);
     EXPECT_LT(banner.GetTransform().LocalPosition().x, -799.0f);
 
-    // The save came with the scene finish; the curtain's 0.55 s later the hole scene loaded again.
+    // The save came with the scene finish; the curtain's 0.55 s later the makeover scene loaded.
     ASSERT_TRUE(scene.test.StepUntil([&] { return !events.loads.empty(); }, 2.0f));
     EXPECT_EQ(events.sceneFinishes.size(), 1u);
     const nlohmann::json saved = SavedFile(scene);
     ASSERT_TRUE(saved.is_object());
     EXPECT_EQ(saved["savedLevel"], level.savedLevel);
     EXPECT_EQ(saved["savedTimesFail"], level.savedFails);
-    EXPECT_EQ(events.loads, std::vector<std::string>{"Hole"});
+    EXPECT_EQ(events.loads, std::vector<std::string>{"Makeover"});
     EXPECT_NEAR(scene.World().TimeSinceStart() - events.sceneFinishes[0], 0.55, 0.05);
     EXPECT_EQ(events.timeUps.size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     WonAndLost, LevelEndRoadTest,
-    ::testing::Values(LevelEndCase{"WonLevel", {{"mug", {0.0f, 0.0f}, 0.0f}}, "WELL DONE!", 3, 0},
-                      LevelEndCase{"LostLevel", {{"mug", {6.0f, 6.0f}, 0.0f}}, "TIME UP!", 2, 1}),
+    ::testing::Values(LevelEndCase{"WonLevel", {{"mug", {0.0f, 0.0f}, 0.0f}}, "WELL DONE!", 3, 0, false},
+                      LevelEndCase{"LostLevel", {{"mug", {6.0f, 6.0f}, 0.0f}}, "TIME UP!", 2, 1, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LevelEndTest, ATimeUpDuringTheBannerRestartsItAndTheLevelEndsOnce) {
@@ -138,8 +84,10 @@ TEST(LevelEndTest, ATimeUpDuringTheBannerRestartsItAndTheLevelEndsOnce) {
     HoleGameplayEvents::TimeUpEvent();
     scene.StepSeconds(1.0f);
     HoleGameplayEvents::TimeUpEvent();
-    ASSERT_TRUE(scene.test.StepUntil([&] { return !events.coinsGoUps.empty(); }, 3.0f));
-    EXPECT_NEAR(events.coinsGoUps[0] - events.timeUps[1], 1.7, 0.05);
+    ASSERT_TRUE(scene.test.StepUntil([&] { return OfferOpen(scene); }, 3.0f));
+    EXPECT_NEAR(scene.World().TimeSinceStart() - events.timeUps[1], 1.7, 0.05);
+    GiveUp(scene);
+    ASSERT_TRUE(scene.test.StepUntil([&] { return !events.coinsGoUps.empty(); }, 1.0f));
     HoleGameplayEvents::TimeUpEvent();  // once the level is over, ignored
     ASSERT_TRUE(scene.test.StepUntil([&] { return !events.loads.empty(); }, 3.0f));
     EXPECT_EQ(events.coinsGoUps.size(), 1u);

@@ -171,6 +171,26 @@ TEST(UpgradeButtonsTest, ButtonsShrinkAwayOnTheFirstMoveAndNeverShowInTheFirstTu
     for (const char* name : ButtonNames) EXPECT_FALSE(ButtonView(firstLevel, name).Visible()) << name;
 }
 
+TEST(UpgradeButtonsTest, ATapWhileTheButtonsShrinkAwayBuysNothingAndTheyStayAway) {
+    for (const char* name : ButtonNames) {
+        SCOPED_TRACE(name);
+        HoleSceneFixture scene({}, 2, 1000);
+        EventLog log;
+        scene.Press();
+        scene.test.StepFrames(2);
+        scene.Release();
+        scene.test.StepFrames(1);
+        ButtonView button(scene, name);
+        ASSERT_GT(button.Scale(), 0.3f) << "still shrinking, still under the finger";
+        button.Tap();
+        scene.StepSeconds(1.0f);
+        EXPECT_EQ(log.events, std::vector<std::string>{"StartedMoving"});
+        EXPECT_EQ(Money(scene), 1000);
+        EXPECT_EQ(button.Level(), "LVL 1");
+        EXPECT_FALSE(button.Visible());
+    }
+}
+
 TEST(UpgradeButtonsTest, PriceFontShrinksAtFourAndFiveDigits) {
     const struct {
         int price;

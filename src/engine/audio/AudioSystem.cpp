@@ -1,0 +1,89 @@
+#include "engine/audio/AudioSystem.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/WavFile.h"
+#include "engine/platform/AppLifecycle.h"
+#include "engine/base/Log.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+AudioSystem::AudioSystem(const World& world) : world(world) {
+    focusFade = AppLifecycle::Current() == AppLifecycle::State::Foreground ? 1.0f : 0.0f;
+}
+
+AudioSystem::~AudioSystem() {
+    if (!deviceOpen) return;
+    Mix_HaltChannel(-1);
+    for (auto& [id, chunk] : chunks)
+        if (chunk) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool AudioSystem::OpenDevice() {
+    if (deviceOpen || openTried) return deviceOpen;
+    openTried = true;
+    deviceOpen = TryOpenDevice();
+    ApplyOutputVolume();
+    return deviceOpen;
+}
+
+bool AudioSystem::TryOpenDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Warning("No audio device: the game plays silently ({})", SDL_GetError());
+        return false;
+    }
+    if (Mix_OpenAudio(DeviceSampleRate, AUDIO_S16SYS, 2, DeviceBufferSamples) != 0) {
+        Log::Warning("No audio device: the game plays silently ({})", Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_AllocateChannels(Channels);
+    return true;
+}
+
+void AudioSystem::Play(const AudioClip& clip) {
+    recentPlays.push_back({clip.Name(), world.TimeSinceStart()});
+    if (recentPlays.size() > RecentPlayLimit) recentPlays.pop_front();
+    if (!deviceOpen) return;
+    if (Mix_Chunk* chunk = ChunkFor(clip)) Mix_PlayChannel(-1, chunk, 0);
+}
+
+Mix_Chunk* AudioSystem::ChunkFor(const AudioClip& clip) {
+    if (const auto found = chunks.find(clip.Id()); found != chunks.end()) return found->second;
+    const std::vector<std::uint8_t> wav = WavFile::Encode(clip);
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+    if (!chunk) Log::Warning("Cannot load the sound {}: it stays silent ({})", clip.Name(), Mix_GetError());
+    chunks.emplace(clip.Id(), chunk);
+    return chunk;
+}
+
+void AudioSystem::SetMasterVolume(float volume) {
+    masterVolume = std::clamp(volume, 0.0f, 1.0f);
+    ApplyOutputVolume();
+}
+
+void AudioSystem::FrameStart(World& frameWorld) {
+    const float target = AppLifecycle::Current() == AppLifecycle::State::Foreground ? 1.0f : 0.0f;
+    if (focusFade == target) return;
+    const float step = frameWorld.UnscaledDeltaTime() / FocusFadeSeconds;
+    focusFade = target > focusFade ? std::min(target, focusFade + step) : std::max(target, focusFade - step);
+    ApplyOutputVolume();
+}
+
+void AudioSystem::ApplyOutputVolume() {
+    const int volume = static_cast<int>(std::lround(OutputVolume() * MIX_MAX_VOLUME));
+    if (!deviceOpen || volume == appliedVolume) return;
+    Mix_MasterVolume(volume);
+    appliedVolume = volume;
+}
+
+}  // namespace engine

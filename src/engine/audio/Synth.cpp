@@ -1,0 +1,131 @@
+#include "engine/audio/Synth.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace engine {
+namespace {
+
+constexpr double TwoPi = 2.0 * std::numbers::pi;
+
+// The correction that removes the aliasing step of a naive saw or square at a phase wrap (PolyBLEP).
+double Blep(double phase, double increment) {
+    if (phase < increment) {
+        const double t = phase / increment;
+        return t + t - t * t - 1.0;
+    }
+    if (phase > 1.0 - increment) {
+        const double t = (phase - 1.0) / increment;
+        return t * t + t + t + 1.0;
+    }
+    return 0.0;
+}
+
+double Oscillator(Waveform wave, double phase, double increment) {
+    switch (wave) {
+        case Waveform::Sine:
+            return std::sin(TwoPi * phase);
+        case Waveform::Triangle:
+            return 1.0 - 4.0 * std::abs(phase - 0.5);
+        case Waveform::Square: {
+            const double shifted = std::fmod(phase + 0.5, 1.0);
+            return (phase < 0.5 ? 1.0 : -1.0) + Blep(phase, increment) - Blep(shifted, increment);
+        }
+        case Waveform::Saw:
+            return 2.0 * phase - 1.0 - Blep(phase, increment);
+        case Waveform::Noise:
+            return 0.0;
+    }
+    return 0.0;
+}
+
+// A small xorshift generator: noise that is the same on every run.
+class NoiseSource {
+public:
+    explicit NoiseSource(std::uint32_t seed) : state(seed ? seed : 0x9e3779b9u) {}
+    double Next() {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        return static_cast<double>(state) / 2147483648.0 - 1.0;
+    }
+
+private:
+    std::uint32_t state;
+};
+
+// A state-variable band-pass (the trapezoidal form, stable for any centre below Nyquist), normalised to unity
+// gain at its centre.
+class BandPass {
+public:
+    double Process(double input, double centreHz, double octaves) {
+        const double nyquistSafe = std::min(centreHz, Synth::SampleRate * 0.45);
+        const double g = std::tan(std::numbers::pi * nyquistSafe / Synth::SampleRate);
+        const double q = std::sqrt(std::exp2(octaves)) / (std::exp2(octaves) - 1.0);
+        const double k = 1.0 / q;
+        const double a1 = 1.0 / (1.0 + g * (g + k));
+        const double a2 = g * a1;
+        const double a3 = g * a2;
+        const double v3 = input - ic2;
+        const double v1 = a1 * ic1 + a2 * v3;
+        const double v2 = ic2 + a2 * ic1 + a3 * v3;
+        ic1 = 2.0 * v1 - ic1;
+        ic2 = 2.0 * v2 - ic2;
+        return k * v1;
+    }
+
+private:
+    double ic1 = 0.0;
+    double ic2 = 0.0;
+};
+
+double Envelope(const Tone& tone, double t) {
+    if (t < tone.attack) return t / tone.attack;
+    const double release = tone.duration - tone.attack;
+    if (release <= 0.0) return 0.0;
+    const double u = std::clamp((t - tone.attack) / release, 0.0, 1.0);
+    return std::pow(1.0 - u, tone.decayCurve);
+}
+
+void AddTone(const Tone& tone, std::uint32_t seed, std::vector<double>& mix) {
+    const auto first = static_cast<std::size_t>(std::lround(tone.start * Synth::SampleRate));
+    const auto count = static_cast<std::size_t>(std::lround(tone.duration * Synth::SampleRate));
+    const double glide = std::log(static_cast<double>(tone.endHz) / tone.startHz);
+    NoiseSource noise(seed);
+    BandPass filter;
+    double phase = 0.0;
+    for (std::size_t i = 0; i < count && first + i < mix.size(); ++i) {
+        const double t = static_cast<double>(i) / Synth::SampleRate;
+        const double u = static_cast<double>(i) / static_cast<double>(count);
+        double hz = tone.startHz * std::exp(glide * u);
+        if (tone.vibratoSemitones != 0.0f)
+            hz *= std::exp2(tone.vibratoSemitones / 12.0 * std::sin(TwoPi * tone.vibratoHz * t));
+        const double increment = std::min(hz / Synth::SampleRate, 0.5);
+        const double value = tone.wave == Waveform::Noise ? filter.Process(noise.Next(), hz, tone.bandwidth)
+                                                          : Oscillator(tone.wave, phase, increment);
+        mix[first + i] += value * tone.volume * Envelope(tone, t);
+        phase += increment;
+        if (phase >= 1.0) phase -= 1.0;
+    }
+}
+
+}  // namespace
+
+AudioClip Synth::Render(std::string name, const std::vector<Tone>& tones, float peak) {
+    double end = 0.0;
+    for (const Tone& tone : tones) end = std::max(end, static_cast<double>(tone.start + tone.duration));
+    std::vector<double> mix(static_cast<std::size_t>(std::lround(end * SampleRate)), 0.0);
+    std::uint32_t seed = 1;
+    for (const Tone& tone : tones) AddTone(tone, seed++ * 2654435761u, mix);
+
+    double loudest = 0.0;
+    for (double sample : mix) loudest = std::max(loudest, std::abs(sample));
+    const double gain = loudest > 0.0 ? std::clamp(static_cast<double>(peak), 0.0, 1.0) / loudest : 0.0;
+    std::vector<float> samples(mix.size());
+    std::transform(mix.begin(), mix.end(), samples.begin(),
+                   [gain](double sample) { return static_cast<float>(sample * gain); });
+    return AudioClip(std::move(name), SampleRate, std::move(samples));
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace engine {
+
+// Runs work off the frame loop, for the few jobs that may block (a slow file system check). The work must
+// not touch the world: it reports back through state it publishes itself (an atomic flag, a log line).
+// Destroying the runner waits for the work it started, so the work may use whatever outlives the runner.
+// The browser build, which may have no threads, replaces the implementation and may run the work in place.
+class BackgroundTasks {
+public:
+    virtual ~BackgroundTasks() = default;
+    virtual void Run(std::function<void()> work) = 0;
+
+    // The platform's runner: a thread per job here.
+    static std::unique_ptr<BackgroundTasks> Create();
+};
+
+// One std::thread per job, joined on destruction.
+class ThreadBackgroundTasks : public BackgroundTasks {
+public:
+    ThreadBackgroundTasks() = default;
+    ThreadBackgroundTasks(const ThreadBackgroundTasks&) = delete;
+    ThreadBackgroundTasks& operator=(const ThreadBackgroundTasks&) = delete;
+    ~ThreadBackgroundTasks() override;
+
+    void Run(std::function<void()> work) override;
+
+private:
+    std::vector<std::thread> threads;
+};
+
+}  // namespace engine

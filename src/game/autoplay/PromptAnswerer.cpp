@@ -1,0 +1,79 @@
+#include "game/autoplay/PromptAnswerer.h"
+
+#include "engine/platform/Input.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/hud/ContinueUI.h"
+#include "game/hud/ReviveUI.h"
+
+namespace game {
+namespace {
+
+constexpr float GrownScale = 0.999f;  // a button that has finished growing in
+
+glm::vec2 ScreenCentre(const engine::GameObject& object) {
+    const auto* rect = object.GetComponent<engine::RectTransform>();
+    const auto* canvas = object.GetComponentInParent<engine::Canvas>();
+    if (!rect) return glm::vec2(object.GetTransform().Position());
+    const glm::vec3 world = object.GetTransform().TransformPoint(glm::vec3(rect->Rect().Center(), 0.0f));
+    return glm::vec2(engine::WorldToScreenPoint(canvas ? canvas->EventCamera() : nullptr, world));
+}
+
+bool Grown(const engine::GameObject& object) {
+    return object.ActiveInHierarchy() && object.GetTransform().LocalScale().x > GrownScale;
+}
+
+}  // namespace
+
+bool PromptAnswerer::Busy(engine::World& world) {
+    return pressing || waitSeconds > 0.0f || Prompt(world);
+}
+
+void PromptAnswerer::Answer(engine::World& world, float seconds) {
+    auto* input = world.GetSystem<engine::Input>();
+    if (!input) return;
+    if (waitSeconds > 0.0f) {
+        waitSeconds -= seconds;
+        return;
+    }
+    if (pressing) {
+        input->QueueRelease(pressPoint);
+        pressing = false;
+        waitSeconds = LookSeconds;
+        return;
+    }
+    engine::GameObject* prompt = Prompt(world);
+    if (!prompt) return;
+    if (engine::GameObject* button = OfferButton(world, *prompt)) TapOn(world, *button);
+}
+
+// The prompt on screen that wants an answer, if any.
+engine::GameObject* PromptAnswerer::Prompt(engine::World& world) {
+    if (auto* offer = world.FindObjectOfType<ContinueUI>()) return &offer->GetGameObject();
+    return nullptr;
+}
+
+// The button to tap on the offer now, or null while the answer has to wait.
+engine::GameObject* PromptAnswerer::OfferButton(engine::World& world, engine::GameObject& panel) {
+    if (!Grown(panel)) return nullptr;
+    const auto* reviveUi = panel.GetComponentInChildren<ReviveUI>();
+    const auto* reviveButton = reviveUi ? reviveUi->GetGameObject().GetComponent<engine::Button>() : nullptr;
+    if (decidedOffer != panel.Id()) {
+        decidedOffer = panel.Id();
+        revive = world.GetRandom().Range(0.0f, 1.0f) < ReviveChance;
+    }
+    if (revive && reviveButton && reviveButton->interactable) return &reviveUi->GetGameObject();
+    engine::GameObject* giveUp = panel.GetComponent<ContinueUI>()->giveUpButton;
+    return giveUp && Grown(*giveUp) ? giveUp : nullptr;
+}
+
+void PromptAnswerer::TapOn(engine::World& world, const engine::GameObject& target) {
+    pressPoint = ScreenCentre(target);
+    world.GetSystem<engine::Input>()->QueuePress(pressPoint);
+    pressing = true;
+    waitSeconds = TapSeconds;
+}
+
+}  // namespace game

@@ -1,0 +1,68 @@
+#include "game/feedback/MakeoverSoundSystem.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tween.h"
+#include "game/core/MakeoverBackendEvents.h"
+#include "game/core/MakeoverData.h"
+#include "game/core/MakeoverGameplayEvents.h"
+#include "game/core/MakeoverUIEvents.h"
+
+namespace game {
+
+void MakeoverSoundSystem::OnCreate() {
+    audioSource = GetGameObject().GetComponent<engine::AudioSource>();
+    if (!audioSource) engine::Log::Warning("MakeoverSoundSystem has no AudioSource: the makeover scene is silent");
+}
+
+void MakeoverSoundSystem::OnEnable() {
+    subscriptions.Add(MakeoverGameplayEvents::OnItemFall, this, &MakeoverSoundSystem::ItemDrop);
+    subscriptions.Add(MakeoverUIEvents::OnSmallFinished, this, &MakeoverSoundSystem::SmallComplete);
+    subscriptions.Add(MakeoverUIEvents::OnMediumFinished, this, &MakeoverSoundSystem::MediumComplete);
+    subscriptions.Add(MakeoverUIEvents::OnLargeFinished, this, &MakeoverSoundSystem::LargeComplete);
+    subscriptions.Add(MakeoverUIEvents::OnHugeFinished, this, &MakeoverSoundSystem::HugeComplete);
+    subscriptions.Add(MakeoverBackendEvents::OnRoomFinished, this, &MakeoverSoundSystem::Complete);
+    subscriptions.Add(MakeoverBackendEvents::OnMakeoverSceneEnd, this, &MakeoverSoundSystem::SceneEndNow);
+}
+
+void MakeoverSoundSystem::Update(float seconds) { itemDropLimit.Update(seconds); }
+
+void MakeoverSoundSystem::ItemDrop() {
+    if (itemDropLimit.TryStart(itemDrop ? itemDrop->Length() : 0.0f)) Play(itemDrop);
+}
+
+void MakeoverSoundSystem::SmallComplete() { CompleteIfAllCollected(MakeoverData::SmallCount(), MakeoverData::SmallMax()); }
+
+void MakeoverSoundSystem::MediumComplete() {
+    CompleteIfAllCollected(MakeoverData::MediumCount(), MakeoverData::MediumMax());
+}
+
+void MakeoverSoundSystem::LargeComplete() { CompleteIfAllCollected(MakeoverData::LargeCount(), MakeoverData::LargeMax()); }
+
+void MakeoverSoundSystem::HugeComplete() { CompleteIfAllCollected(MakeoverData::HugeCount(), MakeoverData::HugeMax()); }
+
+void MakeoverSoundSystem::CompleteIfAllCollected(int collected, int total) {
+    if (collected != total || total == 0) return;
+    engine::Tween::DelayedCall(GetGameObject(), FurnitureCompleteDelay, [this] { Play(furnitureComplete); });
+}
+
+void MakeoverSoundSystem::Complete() { Play(complete); }
+
+void MakeoverSoundSystem::SceneEndNow(bool hasWon) {
+    if (hasWon) {
+        Play(complete);
+        return;
+    }
+    engine::Tween::DelayedCall(GetGameObject(), LostSwoshDelay, [this] {
+        Play(swoshOn);
+        engine::Tween::DelayedCall(GetGameObject(), SwoshOffDelay, [this] { Play(swoshOff); });
+    });
+}
+
+void MakeoverSoundSystem::Play(const engine::AudioClip* clip) {
+    if (audioSource) audioSource->PlayOneShot(clip);
+}
+
+}  // namespace game

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "game/core/MyDataValues.h"
+#include "game/feedback/ItemDropRateLimit.h"
+
+namespace engine {
+class AudioClip;
+class AudioSource;
+}  // namespace engine
+
+namespace game {
+
+// Turns the makeover scene's events into one-shot sounds on its object's AudioSource (taken on create; without
+// one it logs "MakeoverSoundSystem has no AudioSource: the makeover scene is silent" and stays quiet):
+//   ItemFall -> itemDrop, rate-limited as in the hole scene;
+//   SmallFinished .. HugeFinished -> furnitureComplete FurnitureCompleteDelay later, but only when every item
+//   of that size was collected in the hole level (MakeoverData: count equal to total, total not 0); a size
+//   collected in part finishes silently;
+//   RoomFinished -> complete; MakeoverSceneEnd(won) -> complete, (lost) -> swoshOn LostSwoshDelay later and
+//   swoshOff SwoshOffDelay after that.
+// The delays are delayed calls on this object, so a scene change discards a sound still waiting. A clip left
+// null is skipped.
+class MakeoverSoundSystem : public engine::Component {
+public:
+    // The flight of the last fired item into its furniture.
+    static constexpr float FurnitureCompleteDelay = 0.5f;
+    // The scene-end text waits this long before it slides in.
+    static constexpr float LostSwoshDelay = 0.5f;
+    // As in the hole scene: the side text's slide in, rest and most of its slide out.
+    static constexpr float SwoshOffDelay = MyDataValues::SideTextMoveTime * 1.5f + MyDataValues::SideTextDisplayTime;
+
+    const engine::AudioClip* itemDrop = nullptr;
+    const engine::AudioClip* furnitureComplete = nullptr;
+    const engine::AudioClip* swoshOn = nullptr;
+    const engine::AudioClip* swoshOff = nullptr;
+    const engine::AudioClip* complete = nullptr;
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void Update(float seconds) override;
+
+private:
+    void ItemDrop();
+    void SmallComplete();
+    void MediumComplete();
+    void LargeComplete();
+    void HugeComplete();
+    void Complete();
+    void SceneEndNow(bool hasWon);
+    void CompleteIfAllCollected(int collected, int total);
+    void Play(const engine::AudioClip* clip);
+
+    engine::AudioSource* audioSource = nullptr;
+    ItemDropRateLimit itemDropLimit;
+};
+
+}  // namespace game

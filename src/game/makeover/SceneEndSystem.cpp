@@ -1,0 +1,90 @@
+#include "game/makeover/SceneEndSystem.h"
+
+#include "engine/tween/Tween.h"
+#include "game/core/MakeoverBackendEvents.h"
+#include "game/core/MakeoverData.h"
+#include "game/core/MakeoverUIEvents.h"
+#include "game/core/MyDataValues.h"
+#include "game/makeover/FurnitureBase.h"
+#include "game/makeover/FurnitureButton.h"
+
+namespace game {
+namespace {
+
+// A size whose button has nothing to fire is finished before any press.
+bool NothingToFire(int count, int max) {
+    return FurnitureButton::AppliedItemsCollected(count, max) <= 0;
+}
+
+}  // namespace
+
+bool SceneEndSystem::HasWon() {
+    const int layoutItems =
+        MakeoverData::SmallMax() + MakeoverData::MediumMax() + MakeoverData::LargeMax() + MakeoverData::HugeMax();
+    return layoutItems > 0 && MakeoverData::SmallCount() == MakeoverData::SmallMax() &&
+           MakeoverData::MediumCount() == MakeoverData::MediumMax() &&
+           MakeoverData::LargeCount() == MakeoverData::LargeMax() &&
+           MakeoverData::HugeCount() == MakeoverData::HugeMax();
+}
+
+void SceneEndSystem::OnCreate() {
+    hasFinished = false;
+    hasEnded = false;
+    smallFinished = NothingToFire(MakeoverData::SmallCount(), MakeoverData::SmallMax());
+    mediumFinished = NothingToFire(MakeoverData::MediumCount(), MakeoverData::MediumMax());
+    largeFinished = NothingToFire(MakeoverData::LargeCount(), MakeoverData::LargeMax());
+    hugeFinished = NothingToFire(MakeoverData::HugeCount(), MakeoverData::HugeMax());
+    // Nothing to build at all: the sizes' start-up events change nothing, and the buttons' showing ends it.
+    if (smallFinished && mediumFinished && largeFinished && hugeFinished) hasFinished = true;
+}
+
+void SceneEndSystem::OnEnable() {
+    subscriptions.Add(MakeoverUIEvents::OnSmallFinished, this, &SceneEndSystem::SmallFinished);
+    subscriptions.Add(MakeoverUIEvents::OnMediumFinished, this, &SceneEndSystem::MediumFinished);
+    subscriptions.Add(MakeoverUIEvents::OnLargeFinished, this, &SceneEndSystem::LargeFinished);
+    subscriptions.Add(MakeoverUIEvents::OnHugeFinished, this, &SceneEndSystem::HugeFinished);
+    subscriptions.Add(MakeoverUIEvents::OnShowButtons, this, &SceneEndSystem::CheckIfAllFinished);
+}
+
+void SceneEndSystem::SmallFinished() { SizeFinished(smallFinished); }
+void SceneEndSystem::MediumFinished() { SizeFinished(mediumFinished); }
+void SceneEndSystem::LargeFinished() { SizeFinished(largeFinished); }
+void SceneEndSystem::HugeFinished() { SizeFinished(hugeFinished); }
+
+void SceneEndSystem::SizeFinished(bool& flag) {
+    if (hasFinished) return;
+    flag = true;
+    CheckIfAllFinished();
+}
+
+void SceneEndSystem::CheckIfAllFinished() {
+    if (smallFinished && mediumFinished && largeFinished && hugeFinished) EndScene();
+}
+
+void SceneEndSystem::EndScene() {
+    if (hasEnded) return;
+    hasEnded = true;
+    hasFinished = true;
+    engine::Tween::DelayedCall(GetGameObject(), FurnitureBase::ItemLandTime, [this] { ButtonsFinished(); });
+    if (HasWon())
+        engine::Tween::DelayedCall(GetGameObject(), WinWaitBeforeEnding, [this] { GameWin(); });
+    else
+        engine::Tween::DelayedCall(GetGameObject(), WaitBeforeEnding, [this] { GameLose(); });
+}
+
+void SceneEndSystem::ButtonsFinished() {
+    MakeoverUIEvents::AllFinishedEvent();
+}
+
+void SceneEndSystem::GameWin() {
+    if (MakeoverData::AppliedLevelNumber() == MyDataValues::MaxLevel)
+        MakeoverBackendEvents::RoomFinishedEvent();
+    else
+        MakeoverBackendEvents::MakeoverSceneEndEvent(true);
+}
+
+void SceneEndSystem::GameLose() {
+    MakeoverBackendEvents::MakeoverSceneEndEvent(false);
+}
+
+}  // namespace game

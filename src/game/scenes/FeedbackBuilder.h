@@ -1,0 +1,18 @@
+#pragma once
+
+namespace engine {
+class World;
+}
+
+namespace game {
+
+// The object that turns a playable scene's events into sounds and vibrations: an AudioSource with the scene's
+// sound system, given the game's own clips, and the scene's vibration system. Building it also applies the
+// player's sound and vibration settings.
+class FeedbackBuilder {
+public:
+    static void BuildHole(engine::World& world);
+    static void BuildMakeover(engine::World& world);
+};
+
+}  // namespace game

@@ -1,0 +1,68 @@
+#include "game/scenes/MakeoverScene.h"
+
+#include "engine/base/Log.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/World.h"
+#include "game/content/GameContent.h"
+#include "game/core/MyDataValues.h"
+#include "game/flow/SceneOrder.h"
+#include "game/makeover/MakeoverConfettis.h"
+#include "game/makeover/MakeoverEntry.h"
+#include "game/makeover/SceneEndSystem.h"
+#include "game/scenes/MakeoverHud.h"
+#include "game/scenes/MakeoverRoomBuilder.h"
+#include "game/scenes/Palette.h"
+#include "game/scenes/SceneCurtain.h"
+
+namespace game {
+namespace {
+
+using engine::GameObject;
+using engine::World;
+
+constexpr glm::vec3 ConfettiSource{0.0f, 0.2f, 0.0f};  // world position, the middle of the room's floor
+
+engine::ParticleSystem& Confetti(World& world, const char* name, int count, float speed, float spread) {
+    GameObject& object = world.CreateObject(name);
+    object.GetTransform().SetLocalPosition(ConfettiSource);
+    auto& confetti = object.AddComponent<engine::ParticleSystem>();
+    confetti.settings.burstCount = count;
+    confetti.settings.speed = speed;
+    confetti.settings.speedVariation = 0.5f;
+    confetti.settings.spreadAngle = spread;
+    confetti.settings.gravity = 5.0f;
+    confetti.settings.lifetime = 2.6f;
+    confetti.settings.size = 0.16f;
+    confetti.settings.spinSpeed = 540.0f;
+    confetti.settings.shape = engine::ParticleShape::Quad;
+    confetti.settings.colors = {Palette::Coral, Palette::Peach, Palette::Butter, Palette::Mint,
+                                Palette::Sky,   Palette::Lilac, Palette::Pink};
+    return confetti;
+}
+
+void BuildRules(World& world) {
+    GameObject& rules = world.CreateObject("Makeover rules");
+    rules.AddComponent<SceneEndSystem>();
+    auto& confettis = rules.AddComponent<MakeoverConfettis>();
+    confettis.small = &Confetti(world, "Small confetti", 120, 9.0f, 40.0f);
+    confettis.huge = &Confetti(world, "Huge confetti", 400, 12.0f, 55.0f);
+}
+
+}  // namespace
+
+void BuildMakeoverScene(World& world) {
+    const GameContent& content = GameContent::Get();
+    if (!content.room) engine::Log::Error("the makeover room could not be loaded. showing an empty room");
+    BuildMakeoverScene(world, content.room ? *content.room : RoomLayout{});
+}
+
+void BuildMakeoverScene(World& world, const RoomLayout& room) {
+    MakeoverEntry::TakeSavedLevelWhenEnteredDirectly();
+    World::Batch batch(world);
+    const auto targets = MakeoverRoomBuilder::Build(world, room);
+    MakeoverHud::Build(world, targets);
+    BuildRules(world);
+    BuildSceneCurtain(world, SceneOrder::NextSceneIndex(world.Scenes(), MyDataValues::MakeoverSceneName));
+}
+
+}  // namespace game
