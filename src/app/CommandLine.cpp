@@ -16,7 +16,9 @@ void RequireFinite(const std::string& option, double value) {
 
 // A headless run stops only by --seconds or --levels, and levels end only when someone plays them.
 void RequireAnEnd(const AppOptions& options, bool secondsGiven, bool levelsGiven) {
-    if (!options.headless || secondsGiven || !levelsGiven) return;
+    if (!options.headless || secondsGiven) return;
+    if (!levelsGiven)
+        throw CLI::ValidationError("--headless", "a headless run never stops: add --seconds or --levels");
     if (!options.autoplay)
         throw CLI::ValidationError(
             "--levels", "a headless run has nobody to play its levels: add --autoplay or --seconds");
