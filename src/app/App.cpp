@@ -14,9 +14,11 @@
 #include "engine/platform/FrameClock.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/SettingsStore.h"
 #include "engine/platform/Vibration.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/WindowSystem.h"
+#include "engine/render/FrameCapture.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 #include "engine/tween/TweenSystem.h"
@@ -120,6 +122,9 @@ RunResult RunFrames(engine::World& world, const AppOptions& options, engine::Win
         running = !outOfTime && !levelsDone && !headlessWithoutLimit && !quit;
         if (!running && options.screenshot && systems.renderer)
             systems.renderer->SaveScreenshot(*options.screenshot);
+        if (systems.window && systems.window->TakeScreenshotRequest() && systems.renderer)
+            systems.renderer->SaveScreenshot(
+                engine::FrameCapture::NextScreenshotPath(engine::Storage::DataDirectory()));
         if (window) {
             window->Present();
             clock.WaitForFrameRate(engine::Screen::TargetFrameRate());
@@ -158,6 +163,8 @@ int RunApp(const AppOptions& options) {
     world.ApplyPendingSceneLoad();
 
     const RunResult result = RunFrames(world, options, window.get(), systems, stats);
+    // However the run ends (a stop condition, Escape, the window's close button), the settings are kept.
+    engine::SettingsStore::Save();
     if (options.screenshot && !systems.renderer)
         engine::Log::Warning("No screenshot in a headless run: there is no renderer to draw one");
     PrintSummary(result, stats);

@@ -4,7 +4,8 @@ namespace engine {
 
 // The size of the surface the game draws to, in drawable pixels (not window points: on high-DPI screens they
 // differ). Screen coordinates have their origin at the bottom-left corner with y up. The window keeps these
-// up to date; a headless run keeps the size it was given.
+// up to date; a headless run keeps the size it was given. In a landscape window the game's screen is a portrait
+// strip of the drawable (see Letterbox): Origin is where that strip starts, and Width and Height are its size.
 class Screen {
 public:
     static int Width() { return width; }
@@ -12,6 +13,12 @@ public:
     static void SetSize(int newWidth, int newHeight) {
         width = newWidth;
         height = newHeight;
+    }
+    static int OriginX() { return originX; }
+    static int OriginY() { return originY; }
+    static void SetOrigin(int x, int y) {
+        originX = x;
+        originY = y;
     }
     static float RefreshRate() { return refreshRate; }
     static void SetRefreshRate(float hz) { refreshRate = hz; }
@@ -21,6 +28,8 @@ public:
 private:
     static inline int width = 540;
     static inline int height = 960;
+    static inline int originX = 0;
+    static inline int originY = 0;
     static inline float refreshRate = 60.0f;
     static inline int targetFrameRate = 60;
 };

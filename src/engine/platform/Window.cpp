@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/base/Log.h"
+#include "engine/platform/Letterbox.h"
 #include "engine/platform/Screen.h"
 
 namespace engine {
@@ -30,6 +31,7 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
     // One pointer path: a touch must not also arrive as a mouse click, nor a click as a touch.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error("Cannot open a window: no display ({})", SDL_GetError());
         return nullptr;
@@ -75,8 +77,9 @@ Window::~Window() {
 void Window::Present() { SDL_GL_SwapWindow(window); }
 
 void Window::UpdateScreen() {
-    const glm::ivec2 drawable = DrawableSize();
-    Screen::SetSize(drawable.x, drawable.y);
+    const Letterbox box = Letterbox::Fit(DrawableSize());
+    Screen::SetSize(box.size.x, box.size.y);
+    Screen::SetOrigin(box.origin.x, box.origin.y);
     SDL_DisplayMode mode{};
     const int display = SDL_GetWindowDisplayIndex(window);
     float refreshRate = FallbackRefreshRate;

@@ -16,8 +16,8 @@ struct WindowSettings {
 };
 
 // The SDL window and its OpenGL ES 3.0 context (with depth, stencil and vsync). Opening it also makes the
-// context current and sets the Screen's drawable size and refresh rate. Works on a desktop, on a phone and
-// under SDL_VIDEODRIVER=offscreen (Mesa EGL without a display). Only one window exists at a time.
+// context current and sets the Screen's letterboxed size and origin and the refresh rate. Works on a desktop, on
+// a phone and under SDL_VIDEODRIVER=offscreen (Mesa EGL without a display). Only one window exists at a time.
 class Window {
 public:
     // The window, or null after logging one error line saying what was missing (display, window or context).
@@ -28,7 +28,8 @@ public:
 
     // Shows the frame drawn since the last call.
     void Present();
-    // Reads the drawable size (pixels) and the display's refresh rate into Screen; call after a resize.
+    // Fits the game's screen into the drawable (see Letterbox) and reads the display's refresh rate into Screen;
+    // call after a resize.
     void UpdateScreen();
     glm::ivec2 DrawableSize() const;
     glm::ivec2 WindowSize() const;  // points: what SDL's mouse coordinates are measured in

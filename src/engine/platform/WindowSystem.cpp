@@ -24,6 +24,11 @@ void WindowSystem::HandleEvent(const SDL_Event& event, Input* input) {
         case SDL_WINDOWEVENT:
             HandleWindowEvent(event.window);
             break;
+        case SDL_KEYDOWN:
+            if (event.key.repeat) break;
+            if (event.key.keysym.sym == SDLK_ESCAPE) quitRequested = true;
+            if (event.key.keysym.sym == SDLK_F12) screenshotRequested = true;
+            break;
         case SDL_APP_WILLENTERBACKGROUND:
             AppLifecycle::Report(AppLifecycle::State::Background);
             break;
@@ -92,7 +97,10 @@ glm::vec2 WindowSystem::FromWindowPoints(int x, int y) const {
 }
 
 glm::vec2 WindowSystem::FromNormalised(float x, float y) const {
-    return {x * static_cast<float>(Screen::Width()), (1.0f - y) * static_cast<float>(Screen::Height())};
+    // Normalised over the whole drawable; the game's screen may be a letterboxed strip of it.
+    const glm::vec2 drawable = window.DrawableSize();
+    return {x * drawable.x - static_cast<float>(Screen::OriginX()),
+            (1.0f - y) * drawable.y - static_cast<float>(Screen::OriginY())};
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <glm/vec2.hpp>
 #include <optional>
+#include <utility>
 
 #include "engine/scene/WorldSystem.h"
 
@@ -15,13 +16,16 @@ class Window;
 // Drains SDL's event queue at the start of every frame. Mouse and touch become the one pointer path queued into
 // Input (drawable pixels, origin bottom-left, y up), so add this system before Input: then what happened since
 // the last frame is latched by Input in this same frame. Resizes update Screen, focus changes are reported to
-// AppLifecycle, and a quit request (window closed, Ctrl+C) sets QuitRequested for the frame loop to end the run.
+// AppLifecycle, and a quit request (window closed, Escape, Ctrl+C) sets QuitRequested for the frame loop to end the
+// run. F12 asks for a screenshot, which the frame loop takes once the frame is drawn.
 class WindowSystem : public WorldSystem {
 public:
     explicit WindowSystem(Window& window) : window(window) {}
 
     void FrameStart(World& world) override;
     bool QuitRequested() const { return quitRequested; }
+    // True once per press of F12.
+    bool TakeScreenshotRequest() { return std::exchange(screenshotRequested, false); }
 
     // Handles one event; FrameStart calls it for each polled event (tests feed synthetic ones).
     void HandleEvent(const SDL_Event& event, Input* input);
@@ -35,6 +39,7 @@ private:
     std::optional<SDL_FingerID> activeFinger;  // the finger that owns the pointer; other fingers are ignored
     bool mouseDown = false;
     bool quitRequested = false;
+    bool screenshotRequested = false;
 };
 
 }  // namespace engine

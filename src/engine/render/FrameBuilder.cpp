@@ -1,12 +1,15 @@
 #include "engine/render/FrameBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/PatternedSurface.h"
 #include "engine/render/Primitives.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -15,6 +18,8 @@ namespace engine {
 namespace {
 
 constexpr float MaxOutlineWidth = 32.0f;  // pixels
+constexpr float ShadowLift = 0.01f;  // world units above the floor: clear of its depth, below any item part
+constexpr float ShadowSoftEdge = 1.7f;  // the quad's reach over the shadow's half size: room for the fade
 
 // Every part in its material colour, or all in the outline's colour and width.
 void AddParts(const MeshRenderer& renderer, InstanceBatches& batches, const Outline* outline = nullptr) {
@@ -36,6 +41,7 @@ void FrameBuilder::Build(World& world, glm::ivec2 viewport, const UiSource& uiSo
         lists.viewProjection = camera->ViewProjection();
         lists.clearColor = camera->clearColor;
         AddRenderers(world, lists);
+        AddShadows(world, lists);
         AddOutlines(world, lists);
         AddParticles(world, *camera, lists);
     }
@@ -43,8 +49,33 @@ void FrameBuilder::Build(World& world, glm::ivec2 viewport, const UiSource& uiSo
 }
 
 void FrameBuilder::AddRenderers(World& world, FrameDrawLists& lists) {
-    for (const MeshRenderer* renderer : world.FindObjectsOfType<MeshRenderer>())
-        if (renderer->Enabled()) AddParts(*renderer, lists.opaque);
+    for (const MeshRenderer* renderer : world.FindObjectsOfType<MeshRenderer>()) {
+        if (!renderer->Enabled()) continue;
+        const auto* patterned = renderer->GetGameObject().GetComponent<PatternedSurface>();
+        if (patterned && patterned->Enabled())
+            AddParts(*renderer, lists.AddPatterned(patterned->pattern).batches);
+        else
+            AddParts(*renderer, lists.opaque);
+    }
+}
+
+void FrameBuilder::AddShadows(World& world, FrameDrawLists& lists) {
+    const float floor = lists.lighting.floorHeight;
+    for (const BlobShadow* shadow : world.FindObjectsOfType<BlobShadow>()) {
+        if (!shadow->Enabled()) continue;
+        const Transform& transform = shadow->GetTransform();
+        const glm::vec3 position = transform.Position();
+        const float strength = shadow->StrengthAt(position.y - floor);
+        if (strength <= 0.0f) continue;
+        // Only the turn about the vertical: a tipping item's shadow keeps lying flat.
+        const glm::vec3 side = transform.Rotation() * glm::vec3(1.0f, 0.0f, 0.0f);
+        const float heading = std::atan2(-side.z, side.x);
+        glm::mat4 model = glm::translate(glm::mat4(1.0f), {position.x, floor + ShadowLift, position.z});
+        model = glm::rotate(model, heading, glm::vec3(0.0f, 1.0f, 0.0f));
+        model = glm::rotate(model, glm::radians(90.0f), glm::vec3(1.0f, 0.0f, 0.0f));  // the quad faces up
+        model = glm::scale(model, glm::vec3(2.0f * ShadowSoftEdge * shadow->halfSize, 1.0f));
+        lists.shadows.Add(Primitives::Quad(), {model, {0.0f, 0.0f, 0.0f, strength}, 0.0f});
+    }
 }
 
 void FrameBuilder::AddOutlines(World& world, FrameDrawLists& lists) {

@@ -17,17 +17,25 @@ glm::u8vec4 CapturedImage::At(int x, int y) const {
 
 namespace FrameCapture {
 
-CapturedImage ReadFramebuffer(glm::ivec2 size) {
+CapturedImage ReadFramebuffer(glm::ivec2 origin, glm::ivec2 size) {
     CapturedImage image;
     if (size.x <= 0 || size.y <= 0) return image;
     image.width = size.x;
     image.height = size.y;
     image.rgba.resize(static_cast<size_t>(size.x) * static_cast<size_t>(size.y) * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    glReadPixels(origin.x, origin.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
     // The screen is opaque whatever blending left in the alpha channel.
     for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
     return image;
+}
+
+std::filesystem::path NextScreenshotPath(const std::filesystem::path& directory) {
+    for (int number = 1;; ++number) {
+        std::filesystem::path candidate = directory / ("screenshot-" + std::to_string(number) + ".png");
+        std::error_code error;
+        if (!std::filesystem::exists(candidate, error)) return candidate;
+    }
 }
 
 bool WritePng(const std::filesystem::path& path, const CapturedImage& image) {

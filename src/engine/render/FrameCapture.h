@@ -20,7 +20,10 @@ struct CapturedImage {
 
 namespace FrameCapture {
 
-CapturedImage ReadFramebuffer(glm::ivec2 size);
+// The rectangle of the framebuffer at origin (drawable pixels from the bottom-left) of the given size.
+CapturedImage ReadFramebuffer(glm::ivec2 origin, glm::ivec2 size);
+// A file in directory for the next numbered screenshot: screenshot-1.png, screenshot-2.png, ... the first not taken.
+std::filesystem::path NextScreenshotPath(const std::filesystem::path& directory);
 // Writes the image as PNG, top row first; logs and returns false when the file cannot be written.
 bool WritePng(const std::filesystem::path& path, const CapturedImage& image);
 

@@ -58,13 +58,14 @@ OutlinePass::OutlinePass()
 
 void OutlinePass::Draw(const FrameDrawLists& frame, MeshBufferCache& meshes, RenderStats& stats) {
     if (frame.outlineMasks.Batches().empty()) return;
+    // The low seven bits: the top one marks the surfaces that receive blob shadows.
     glEnable(GL_STENCIL_TEST);
-    glStencilMask(0xFF);
+    glStencilMask(0x7F);
     glDepthMask(GL_FALSE);
 
     glDisable(GL_DEPTH_TEST);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glStencilFunc(GL_ALWAYS, 1, 0xFF);
+    glStencilFunc(GL_ALWAYS, 1, 0x7F);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     maskShader.Use();
     glUniformMatrix4fv(maskShader.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
@@ -74,7 +75,7 @@ void OutlinePass::Draw(const FrameDrawLists& frame, MeshBufferCache& meshes, Ren
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     // Draw only on unmarked pixels and mark them, so overlapping hull triangles never blend twice.
-    glStencilFunc(GL_EQUAL, 0, 0xFF);
+    glStencilFunc(GL_EQUAL, 0, 0x7F);
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
     hullShader.Use();
     glUniformMatrix4fv(hullShader.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
@@ -86,6 +87,7 @@ void OutlinePass::Draw(const FrameDrawLists& frame, MeshBufferCache& meshes, Ren
 
     glDisable(GL_BLEND);
     glDisable(GL_STENCIL_TEST);
+    glStencilMask(0xFF);
     glDepthMask(GL_TRUE);
 }
 

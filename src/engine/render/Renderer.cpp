@@ -5,49 +5,81 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/LitPass.h"
 #include "engine/render/OutlinePass.h"
+#include "engine/render/ShadowPass.h"
 #include "engine/render/UiPass.h"
 
 namespace engine {
 
 Renderer::Renderer()
     : litPass(std::make_unique<LitPass>()),
+      shadowPass(std::make_unique<ShadowPass>()),
       outlinePass(std::make_unique<OutlinePass>()),
       uiPass(std::make_unique<UiPass>()) {}
 
 Renderer::~Renderer() = default;
 
-bool Renderer::IsReady() const { return litPass->IsValid() && outlinePass->IsValid() && uiPass->IsValid(); }
+bool Renderer::IsReady() const {
+    return litPass->IsValid() && shadowPass->IsValid() && outlinePass->IsValid() && uiPass->IsValid();
+}
 
 void Renderer::Render(World& world) {
     stats = {};
     const glm::ivec2 viewport{Screen::Width(), Screen::Height()};
+    const glm::ivec2 origin{Screen::OriginX(), Screen::OriginY()};
     builder.Build(world, viewport, uiSource, lists);
 
-    glViewport(0, 0, viewport.x, viewport.y);
     glDepthMask(GL_TRUE);
     glStencilMask(0xFF);
-    glClearColor(lists.clearColor.r, lists.clearColor.g, lists.clearColor.b, 1.0f);
     glClearStencil(0);
+    if (origin != glm::ivec2(0)) {
+        // The bars either side of a letterboxed picture.
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    const bool sampled = lists.hasCamera && multisample.Begin(origin + viewport);
+    glViewport(origin.x, origin.y, viewport.x, viewport.y);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(origin.x, origin.y, viewport.x, viewport.y);
+    glClearColor(lists.clearColor.r, lists.clearColor.g, lists.clearColor.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
 
     if (lists.hasCamera) {
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
-        glEnable(GL_CULL_FACE);
-        glCullFace(GL_BACK);
-        // Meshes face where cross(b - a, c - a) points; the camera's flip from the left-handed world into GL's
-        // view space mirrors the picture, so a front face arrives clockwise on screen.
-        glFrontFace(GL_CW);
-        glDisable(GL_BLEND);
-        litPass->Draw(lists.opaque, lists, meshes, stats);
-        litPass->Draw(lists.particles, lists, meshes, stats);
-        outlinePass->Draw(lists, meshes, stats);
+        DrawScene();
+        if (sampled) multisample.Resolve(origin, viewport);
     }
     uiPass->Draw(lists.ui, viewport, stats);
     meshes.Sweep();
 }
 
-CapturedImage Renderer::CaptureFrame() const { return FrameCapture::ReadFramebuffer(lists.viewport); }
+void Renderer::DrawScene() {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // Meshes face where cross(b - a, c - a) points; the camera's flip from the left-handed world into GL's
+    // view space mirrors the picture, so a front face arrives clockwise on screen.
+    glFrontFace(GL_CW);
+    glDisable(GL_BLEND);
+    // Patterned surfaces first, marking where they are the nearest thing so far: what stands on them later
+    // covers the mark's colour but not the mark, and the shadow's depth test keeps it off those things.
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_ALWAYS, ShadowPass::ReceiverBit, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glStencilMask(ShadowPass::ReceiverBit);
+    for (size_t i = 0; i < lists.patternedCount; ++i)
+        litPass->Draw(lists.patterned[i].batches, lists, meshes, stats, lists.patterned[i].pattern);
+    glStencilMask(0xFF);
+    glDisable(GL_STENCIL_TEST);
+    litPass->Draw(lists.opaque, lists, meshes, stats);
+    shadowPass->Draw(lists, meshes, stats);
+    litPass->Draw(lists.particles, lists, meshes, stats);
+    outlinePass->Draw(lists, meshes, stats);
+}
+
+CapturedImage Renderer::CaptureFrame() const {
+    return FrameCapture::ReadFramebuffer({Screen::OriginX(), Screen::OriginY()}, lists.viewport);
+}
 
 bool Renderer::SaveScreenshot(const std::filesystem::path& path) const {
     return FrameCapture::WritePng(path, CaptureFrame());

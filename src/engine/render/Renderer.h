@@ -6,6 +6,7 @@
 #include "engine/render/FrameBuilder.h"
 #include "engine/render/FrameCapture.h"
 #include "engine/render/MeshBuffers.h"
+#include "engine/render/MultisampleTarget.h"
 #include "engine/render/RenderStats.h"
 #include "engine/scene/WorldSystem.h"
 
@@ -13,11 +14,13 @@ namespace engine {
 
 class LitPass;
 class OutlinePass;
+class ShadowPass;
 class UiPass;
 
 // Draws the world at the end of every frame (the Render step of WorldSystem), into the current GL context at
-// the Screen's drawable size: the main camera's view of every MeshRenderer, lit and fogged; the particles; the
-// outlines; then the UI on top. Add it after every other system so that it draws what they have settled.
+// the Screen's size and origin: the main camera's view of every MeshRenderer, lit and fogged, patterned where a
+// PatternedSurface says so, with blob shadows on those surfaces; the particles; the outlines; all multisampled
+// where the driver allows; then the UI on top. Add it after every other system so that it draws what they have settled.
 // It does not present the frame: the frame loop reads back a screenshot, if wanted, and then presents.
 class Renderer : public WorldSystem {
 public:
@@ -38,11 +41,15 @@ public:
     bool SaveScreenshot(const std::filesystem::path& path) const;
 
 private:
+    void DrawScene();
+
     FrameBuilder builder;
     FrameDrawLists lists;
     MeshBufferCache meshes;
     std::unique_ptr<LitPass> litPass;
+    std::unique_ptr<ShadowPass> shadowPass;
     std::unique_ptr<OutlinePass> outlinePass;
+    MultisampleTarget multisample;
     std::unique_ptr<UiPass> uiPass;
     UiSource uiSource;
     RenderStats stats;

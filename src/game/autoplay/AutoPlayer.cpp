@@ -37,6 +37,7 @@ void AutoPlayer::Update(float seconds) {
     if (hole && sceneHole.Get() != &hole->GetGameObject()) {
         sceneHole = engine::ObjectRef(hole->GetGameObject());
         shopper = UpgradeShopper();
+        adWatcher = AdUpgradeWatcher();
         prompts = PromptAnswerer();
     }
     if (prompts.Busy(GetWorld())) {
@@ -48,7 +49,7 @@ void AutoPlayer::Update(float seconds) {
         Release();
         return;
     }
-    if (shopper.Shop(GetWorld(), seconds)) return;
+    if (shopper.Shop(GetWorld(), seconds) || adWatcher.Watch(GetWorld(), seconds)) return;
     const glm::vec3 holePosition = hole->GetTransform().Position();
     const float holeRadius = HoleRadiusAtScaleOne * hole->GetTransform().LocalScale().x;
     const double now = GetWorld().TimeSinceStart();

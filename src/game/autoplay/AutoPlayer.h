@@ -5,6 +5,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/World.h"
+#include "game/autoplay/AdUpgradeWatcher.h"
 #include "game/autoplay/PromptAnswerer.h"
 #include "game/autoplay/UpgradeShopper.h"
 
@@ -13,7 +14,8 @@ namespace game {
 // The built-in player of --autoplay. It lives on a persistent object and plays whatever hole scene is loaded
 // through the same pointer input a person uses: it presses on the joystick's touch area and drags towards
 // the item it wants, holding the finger down while it steers. Before its first move in each hole scene it
-// taps the upgrade buttons it can afford (UpgradeShopper). It never reaches into the game's state to
+// taps the upgrade buttons it can afford (UpgradeShopper), then watches an ad for each upgrade it cannot
+// afford while one is on offer (AdUpgradeWatcher). It never reaches into the game's state to
 // move anything; it only reads where things are, as a player looks at the screen.
 class AutoPlayer : public engine::Component {
 public:
@@ -39,6 +41,7 @@ private:
 
     engine::ObjectRef sceneHole;  // the hole of the scene being played, to notice a new scene
     UpgradeShopper shopper;
+    AdUpgradeWatcher adWatcher;
     PromptAnswerer prompts;
     engine::ObjectRef target;
     float chaseSeconds = 0.0f;

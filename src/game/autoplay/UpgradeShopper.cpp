@@ -5,22 +5,9 @@
 #include "engine/platform/Input.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "game/hud/UpgradesUIBase.h"
 
 namespace game {
-namespace {
-
-glm::vec2 ScreenCentre(const UpgradesUIBase& button) {
-    const auto* rect = button.GetGameObject().GetComponent<engine::RectTransform>();
-    const auto* canvas = button.GetGameObject().GetComponentInParent<engine::Canvas>();
-    if (!rect) return glm::vec2(button.GetTransform().Position());
-    const glm::vec3 world = button.GetTransform().TransformPoint(glm::vec3(rect->Rect().Center(), 0.0f));
-    return glm::vec2(engine::WorldToScreenPoint(canvas ? canvas->EventCamera() : nullptr, world));
-}
-
-}  // namespace
 
 bool UpgradeShopper::Shop(engine::World& world, float seconds) {
     if (done) return false;
@@ -29,14 +16,7 @@ bool UpgradeShopper::Shop(engine::World& world, float seconds) {
         done = true;
         return false;
     }
-    waitSeconds -= seconds;
-    if (waitSeconds > 0.0f) return true;
-    if (pressing) {
-        input->QueueRelease(pressPoint);
-        pressing = false;
-        waitSeconds = LookSeconds;
-        return true;
-    }
+    if (tap.Busy(*input, seconds)) return true;
 
     const UpgradesUIBase* cheapest = nullptr;
     for (const UpgradesUIBase* button : world.FindObjectsOfType<UpgradesUIBase>()) {
@@ -50,10 +30,7 @@ bool UpgradeShopper::Shop(engine::World& world, float seconds) {
         return false;
     }
     tapped.push_back(cheapest->GetGameObject().Id());
-    pressPoint = ScreenCentre(*cheapest);
-    input->QueuePress(pressPoint);
-    pressing = true;
-    waitSeconds = TapSeconds;
+    tap.Tap(*input, *cheapest);
     return true;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <glm/vec2.hpp>
 #include <vector>
+
+#include "game/autoplay/ButtonTap.h"
 
 namespace engine {
 class World;
@@ -28,10 +29,8 @@ private:
     std::vector<std::uint64_t> tapped;  // ids of the buttons already tapped in this scene
     // A person looks at a new scene before tapping; the buttons also show their prices only once the scene's
     // first frame has run, and a shopper that looked earlier would find nothing to buy and leave.
-    float waitSeconds = LookSeconds;
-    bool pressing = false;
+    ButtonTap tap{TapSeconds, LookSeconds, LookSeconds};
     bool done = false;
-    glm::vec2 pressPoint{0.0f};
 };
 
 }  // namespace game

@@ -49,6 +49,7 @@ std::optional<LevelLayout> LevelLayout::Parse(std::string_view text, const std::
     }
     LevelLayout layout;
     layout.name = root.contains("name") && root["name"].is_string() ? root["name"].get<std::string>() : sourceName;
+    if (root.contains("room")) layout.room = RoomStyle::Parse(root["room"], layout.name);
     const json& items = root["items"];
     for (size_t entry = 0; entry < items.size(); ++entry) {
         const json& node = items[entry];

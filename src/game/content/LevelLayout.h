@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/content/RoomStyle.h"
+
 namespace game {
 
 class ItemCatalog;
@@ -22,6 +24,7 @@ struct ItemPlacement {
 struct LevelLayout {
     std::string name;
     std::vector<ItemPlacement> placements;
+    RoomStyle room = RoomStyle::Default();  // from the file's optional "room" object
 
     // Reads a layout; unknown item kinds are reported and skipped. No layout when the file is unusable.
     static std::optional<LevelLayout> Parse(std::string_view text, const std::string& sourceName,

@@ -163,7 +163,6 @@ void SaveData::LoadCustom(int loadMoney, int loadLevel, int loadTimerUpgrade, in
     values.savedHighscorePercentage = loadHighscorePercentage;
     values.savedTimesSeenFailTutorial = loadTimesSeenFailTutorial;
     values.savedTimesFail = loadTimesFail;
-    ClampToDomain(values, "custom values");
 }
 
 }  // namespace game

@@ -68,8 +68,8 @@ public:
     // Replaces the eight values from the file; no file (first launch) or an unusable one gives all zeros. A
     // temporary file left by a save that a crash interrupted is removed first.
     static void Load();
-    // Replaces the eight values without touching the file (the debug start-with-custom-values setting),
-    // clamped into their domains like loaded ones.
+    // Replaces the eight values without touching the file (the debug start-with-custom-values setting). Taken
+    // as given, unlike a file's: a developer may want to see how the game copes with a value out of range.
     static void LoadCustom(int loadMoney, int loadLevel, int loadTimerUpgrade, int loadSizeUpgrade,
                            int loadSpeedUpgrade, float loadHighscorePercentage, int loadTimesSeenFailTutorial,
                            int loadTimesFail);

@@ -1,18 +1,12 @@
 #include "game/feedback/HoleSoundSystem.h"
 
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/base/Log.h"
-#include "engine/scene/GameObject.h"
-#include "engine/tween/Tween.h"
 #include "game/core/HoleGameplayEvents.h"
 #include "game/core/HoleUIEvents.h"
 
 namespace game {
 
 void HoleSoundSystem::OnCreate() {
-    audioSource = GetGameObject().GetComponent<engine::AudioSource>();
-    if (!audioSource) engine::Log::Warning("HoleSoundSystem has no AudioSource: the hole scene is silent");
+    voice.Attach(GetGameObject(), "HoleSoundSystem has no AudioSource: the hole scene is silent");
 }
 
 void HoleSoundSystem::OnEnable() {
@@ -27,35 +21,44 @@ void HoleSoundSystem::OnEnable() {
     subscriptions.Add(HoleUIEvents::OnDontGiveUp, this, &HoleSoundSystem::Revive);
 }
 
-void HoleSoundSystem::Update(float seconds) { itemDropLimit.Update(seconds); }
+void HoleSoundSystem::Update(float seconds) {
+    voice.Update(seconds);
+}
 
 void HoleSoundSystem::ItemDrop(int /*itemPoint*/) {
-    if (itemDropLimit.TryStart(itemDrop ? itemDrop->Length() : 0.0f)) Play(itemDrop);
+    voice.PlayItemDrop(itemDrop);
 }
 
-void HoleSoundSystem::SizeUp() { Play(sizeUp); }
+void HoleSoundSystem::SizeUp() {
+    voice.Play(sizeUp);
+}
 
 void HoleSoundSystem::SwoshFull() {
-    Play(swoshOn);
-    engine::Tween::DelayedCall(GetGameObject(), SwoshOffDelay, [this] { Play(swoshOff); });
+    voice.PlaySwoosh(swoshOn, swoshOff);
 }
 
-void HoleSoundSystem::TimerUpgrade() { Play(timerUpgrade); }
+void HoleSoundSystem::TimerUpgrade() {
+    voice.Play(timerUpgrade);
+}
 
-void HoleSoundSystem::SizeUpgrade() { Play(sizeUpgrade); }
+void HoleSoundSystem::SizeUpgrade() {
+    voice.Play(sizeUpgrade);
+}
 
-void HoleSoundSystem::SpeedUpgrade() { Play(speedUpgrade); }
+void HoleSoundSystem::SpeedUpgrade() {
+    voice.Play(speedUpgrade);
+}
 
 void HoleSoundSystem::CoinsFall() {
-    engine::Tween::DelayedCall(GetGameObject(), CoinsFallDelay, [this] { Play(coinsFall); });
+    voice.PlayAfter(CoinsFallDelay, coinsFall);
 }
 
-void HoleSoundSystem::TimeAboutToRunOut() { Play(timeAboutToRunOut); }
+void HoleSoundSystem::TimeAboutToRunOut() {
+    voice.Play(timeAboutToRunOut);
+}
 
-void HoleSoundSystem::Revive() { Play(revive); }
-
-void HoleSoundSystem::Play(const engine::AudioClip* clip) {
-    if (audioSource) audioSource->PlayOneShot(clip);
+void HoleSoundSystem::Revive() {
+    voice.Play(revive);
 }
 
 }  // namespace game

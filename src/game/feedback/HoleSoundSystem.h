@@ -1,31 +1,25 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/core/MyDataValues.h"
-#include "game/feedback/ItemDropRateLimit.h"
+#include "game/feedback/SceneVoice.h"
 #include "game/hud/CoinsGoUp.h"
 
 namespace engine {
 class AudioClip;
-class AudioSource;
-}  // namespace engine
+}
 
 namespace game {
 
 // Turns the hole scene's events into one-shot sounds on its object's AudioSource (taken on create; without
 // one it logs "HoleSoundSystem has no AudioSource: the hole scene is silent" and stays quiet):
 //   ItemCollect -> itemDrop, rate-limited by ItemDropRateLimit (the points are ignored);
-//   SizeUp -> sizeUp; TimeUp -> swoshOn at once and swoshOff SwoshOffDelay later; the three upgrade events ->
-//   their upgrade sound; CoinsGoUp -> coinsFall CoinsFallDelay later; TimeAboutToRunOut -> timeAboutToRunOut;
-//   DontGiveUp -> revive.
-// The delays are delayed calls on this object, so a scene change discards a sound still waiting. A clip left
-// null is skipped.
+//   SizeUp -> sizeUp; TimeUp -> swoshOn at once and swoshOff SceneVoice::SwoshOffDelay later; the three
+//   upgrade events -> their upgrade sound; CoinsGoUp -> coinsFall CoinsFallDelay later; TimeAboutToRunOut ->
+//   timeAboutToRunOut; DontGiveUp -> revive.
 class HoleSoundSystem : public engine::Component {
 public:
     // The moment the coins leave their burst and start to fly into the counter.
     static constexpr float CoinsFallDelay = CoinsGoUp::InitialMoveTime + CoinsGoUp::AfterInitialMoveDelay;
-    // The side text's slide in, rest and most of its slide out, which the swoosh pair brackets.
-    static constexpr float SwoshOffDelay = MyDataValues::SideTextMoveTime * 1.5f + MyDataValues::SideTextDisplayTime;
 
     const engine::AudioClip* timerUpgrade = nullptr;
     const engine::AudioClip* sizeUpgrade = nullptr;
@@ -53,10 +47,8 @@ private:
     void CoinsFall();
     void TimeAboutToRunOut();
     void Revive();
-    void Play(const engine::AudioClip* clip);
 
-    engine::AudioSource* audioSource = nullptr;
-    ItemDropRateLimit itemDropLimit;
+    SceneVoice voice;
 };
 
 }  // namespace game

@@ -1,9 +1,5 @@
 #include "game/feedback/MakeoverSoundSystem.h"
 
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/base/Log.h"
-#include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "game/core/MakeoverBackendEvents.h"
 #include "game/core/MakeoverData.h"
@@ -13,8 +9,7 @@
 namespace game {
 
 void MakeoverSoundSystem::OnCreate() {
-    audioSource = GetGameObject().GetComponent<engine::AudioSource>();
-    if (!audioSource) engine::Log::Warning("MakeoverSoundSystem has no AudioSource: the makeover scene is silent");
+    voice.Attach(GetGameObject(), "MakeoverSoundSystem has no AudioSource: the makeover scene is silent");
 }
 
 void MakeoverSoundSystem::OnEnable() {
@@ -27,10 +22,12 @@ void MakeoverSoundSystem::OnEnable() {
     subscriptions.Add(MakeoverBackendEvents::OnMakeoverSceneEnd, this, &MakeoverSoundSystem::SceneEndNow);
 }
 
-void MakeoverSoundSystem::Update(float seconds) { itemDropLimit.Update(seconds); }
+void MakeoverSoundSystem::Update(float seconds) {
+    voice.Update(seconds);
+}
 
 void MakeoverSoundSystem::ItemDrop() {
-    if (itemDropLimit.TryStart(itemDrop ? itemDrop->Length() : 0.0f)) Play(itemDrop);
+    voice.PlayItemDrop(itemDrop);
 }
 
 void MakeoverSoundSystem::SmallComplete() { CompleteIfAllCollected(MakeoverData::SmallCount(), MakeoverData::SmallMax()); }
@@ -44,25 +41,20 @@ void MakeoverSoundSystem::LargeComplete() { CompleteIfAllCollected(MakeoverData:
 void MakeoverSoundSystem::HugeComplete() { CompleteIfAllCollected(MakeoverData::HugeCount(), MakeoverData::HugeMax()); }
 
 void MakeoverSoundSystem::CompleteIfAllCollected(int collected, int total) {
-    if (collected != total || total == 0) return;
-    engine::Tween::DelayedCall(GetGameObject(), FurnitureCompleteDelay, [this] { Play(furnitureComplete); });
+    if (collected == total && total != 0) voice.PlayAfter(FurnitureCompleteDelay, furnitureComplete);
 }
 
-void MakeoverSoundSystem::Complete() { Play(complete); }
+void MakeoverSoundSystem::Complete() {
+    voice.Play(complete);
+}
 
 void MakeoverSoundSystem::SceneEndNow(bool hasWon) {
     if (hasWon) {
-        Play(complete);
+        voice.Play(complete);
         return;
     }
-    engine::Tween::DelayedCall(GetGameObject(), LostSwoshDelay, [this] {
-        Play(swoshOn);
-        engine::Tween::DelayedCall(GetGameObject(), SwoshOffDelay, [this] { Play(swoshOff); });
-    });
-}
-
-void MakeoverSoundSystem::Play(const engine::AudioClip* clip) {
-    if (audioSource) audioSource->PlayOneShot(clip);
+    engine::Tween::DelayedCall(GetGameObject(), LostSwoshDelay,
+                               [this] { voice.PlaySwoosh(swoshOn, swoshOff); });
 }
 
 }  // namespace game

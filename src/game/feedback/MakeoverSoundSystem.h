@@ -1,13 +1,11 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/core/MyDataValues.h"
-#include "game/feedback/ItemDropRateLimit.h"
+#include "game/feedback/SceneVoice.h"
 
 namespace engine {
 class AudioClip;
-class AudioSource;
-}  // namespace engine
+}
 
 namespace game {
 
@@ -18,17 +16,13 @@ namespace game {
 //   of that size was collected in the hole level (MakeoverData: count equal to total, total not 0); a size
 //   collected in part finishes silently;
 //   RoomFinished -> complete; MakeoverSceneEnd(won) -> complete, (lost) -> swoshOn LostSwoshDelay later and
-//   swoshOff SwoshOffDelay after that.
-// The delays are delayed calls on this object, so a scene change discards a sound still waiting. A clip left
-// null is skipped.
+//   swoshOff SceneVoice::SwoshOffDelay after that.
 class MakeoverSoundSystem : public engine::Component {
 public:
     // The flight of the last fired item into its furniture.
     static constexpr float FurnitureCompleteDelay = 0.5f;
     // The scene-end text waits this long before it slides in.
     static constexpr float LostSwoshDelay = 0.5f;
-    // As in the hole scene: the side text's slide in, rest and most of its slide out.
-    static constexpr float SwoshOffDelay = MyDataValues::SideTextMoveTime * 1.5f + MyDataValues::SideTextDisplayTime;
 
     const engine::AudioClip* itemDrop = nullptr;
     const engine::AudioClip* furnitureComplete = nullptr;
@@ -50,10 +44,8 @@ private:
     void Complete();
     void SceneEndNow(bool hasWon);
     void CompleteIfAllCollected(int collected, int total);
-    void Play(const engine::AudioClip* clip);
 
-    engine::AudioSource* audioSource = nullptr;
-    ItemDropRateLimit itemDropLimit;
+    SceneVoice voice;
 };
 
 }  // namespace game

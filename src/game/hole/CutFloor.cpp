@@ -22,6 +22,16 @@ bool CutFloor::CutAtHole() {
     return true;
 }
 
+bool CutFloor::OpeningContains(glm::vec2 point) const {
+    bool inside = false;
+    for (std::size_t i = 0, j = opening.size() - 1; i < opening.size(); j = i++) {
+        const glm::vec2 a = opening[i], b = opening[j];
+        if ((a.y > point.y) != (b.y > point.y) && point.x < (b.x - a.x) * (point.y - a.y) / (b.y - a.y) + a.x)
+            inside = !inside;
+    }
+    return inside;
+}
+
 void CutFloor::PhysicsStep(float) {
     CutAtHole();
     if (!collider || colliderRevision == revision) return;

@@ -41,6 +41,8 @@ public:
     std::uint64_t Revision() const { return revision; }
     // The opening of the last cut, in the 2D plane.
     const std::vector<glm::vec2>& Opening() const { return opening; }
+    // Whether a point of the 2D plane lies inside the opening of the last cut.
+    bool OpeningContains(glm::vec2 point) const;
 
 protected:
     void PhysicsStep(float seconds) override;

@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "game/hole/Item.h"
+#include "game/hole/ItemShadow.h"
 
 namespace game {
 namespace {
@@ -36,7 +37,8 @@ std::shared_ptr<const engine::Mesh> LookMesh(PartShape shape) {
 engine::MeshRenderer& ItemFactory::AddLook(engine::GameObject& object, const std::vector<ItemPart>& parts) {
     auto& look = object.AddComponent<engine::MeshRenderer>();
     for (const ItemPart& part : parts)
-        look.AddPart(LookMesh(part.shape), part.color, part.center, part.size, glm::quat(glm::radians(part.rotationDegrees)));
+        look.AddPart(LookMesh(part.shape), part.color, part.center - glm::vec3(0.0f, LookSink, 0.0f),
+                     part.size, glm::quat(glm::radians(part.rotationDegrees)));
     return look;
 }
 
@@ -55,6 +57,7 @@ engine::GameObject& ItemFactory::BuildItem(engine::World& world, const ItemKind&
     object.AddComponent<engine::CompoundCollider>(std::move(colliderParts));
     object.AddComponent<engine::RigidBody>().SetMass(kind.mass);
     object.AddComponent<Item>(kind.settings);
+    ItemShadow::Add(object, kind);
     return object;
 }
 

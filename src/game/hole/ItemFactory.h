@@ -15,6 +15,9 @@ namespace game {
 class ItemFactory {
 public:
     static constexpr float SpawnClearance = 0.02f;  // world units above the floor, so no item starts inside it
+    // World units the look sits below the collider: a resting item's bottom faces then lie under the floor
+    // instead of in its plane, where the depth buffer cannot tell them apart and they flicker in stripes.
+    static constexpr float LookSink = 0.012f;
 
     // Adds the look of the parts to the object: one renderer part per primitive, placed relative to it.
     static engine::MeshRenderer& AddLook(engine::GameObject& object, const std::vector<ItemPart>& parts);

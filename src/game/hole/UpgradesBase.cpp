@@ -6,6 +6,7 @@
 #include "game/core/HoleUIEvents.h"
 #include "game/core/PublishEvents.h"
 #include "game/core/SaturatingMath.h"
+#include "game/core/SaveData.h"
 #include "game/hole/MoneySystem.h"
 #include "game/services/RewardedAds.h"
 
@@ -53,6 +54,7 @@ void UpgradesBase::CheckIfCanPay() {
 }
 
 void UpgradesBase::UpgradePress() {
+    if (AtMostUpgrades()) return;
     if (tutorialActive) {
         FreeUpgrade();
         return;
@@ -67,7 +69,13 @@ void UpgradesBase::UpgradePress() {
     UpgradeEvent();
 }
 
+// A save holds at most MaxUpgradeLevel of a kind; one more would be read back as fewer than were paid for.
+bool UpgradesBase::AtMostUpgrades() const {
+    return currentUpgradeIndex >= SaveData::MaxUpgradeLevel;
+}
+
 void UpgradesBase::FreeUpgrade() {
+    if (AtMostUpgrades()) return;
     currentUpgradeIndex = SaturatingAdd(currentUpgradeIndex, 1);
     currentPrice = upgradePrices.GetUpgradePrice(currentUpgradeIndex);
     UpgradeEvent();

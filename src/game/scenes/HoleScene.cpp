@@ -38,8 +38,11 @@
 #include "game/hud/FloatingJoystick.h"
 #include "game/hud/JoystickLook.h"
 #include "game/scenes/FeedbackBuilder.h"
+#include "game/scenes/FloatingTextsBuilder.h"
 #include "game/scenes/LevelEndHud.h"
 #include "game/scenes/Palette.h"
+#include "game/scenes/ProgressBarBuilder.h"
+#include "game/scenes/RoomBuilder.h"
 #include "game/scenes/SceneCurtain.h"
 #include "game/scenes/SettingsHudBuilder.h"
 #include "game/scenes/TimerDisplayBuilder.h"
@@ -228,6 +231,7 @@ GameObject& BuildHud(World& world) {
     // sit over it, and the level-end banners and reset button over both.
     auto& joystick = JoystickLook::Add<FloatingJoystick>(world, canvasObject.GetTransform());
     UpgradeButtonsBuilder::Build(world, canvasObject.GetTransform());
+    ProgressBarBuilder::Build(world, canvasObject.GetTransform());
     BuildLevelEndHud(world, canvasObject.GetTransform(), joystick);
     SettingsHudBuilder::Build(world, canvasObject.GetTransform());
     return canvasObject;
@@ -274,10 +278,12 @@ void BuildHoleScene(World& world, std::vector<engine::Template> layouts) {
     auto& ignore = hole.trigger->AddComponent<HoleIgnoreCollisions>();
     ignore.groundCollider = floor.solid;
     ignore.generatedMeshCollider = floor.cut;
+    ignore.cutFloor = floor.cutFloor;
 
     BuildRules(world, cameraRig, hole, std::move(layouts));
     TimerDisplayBuilder::Build(world, *hole.object, cameraRig);
     FeedbackBuilder::BuildHole(world);
+    FloatingTextsBuilder::Build(world, *hole.object, cameraRig);
 
     auto& movement = hole.object->AddComponent<HoleMovement>();
     movement.holeCameraParent = &cameraRig;
@@ -287,6 +293,7 @@ void BuildHoleScene(World& world, std::vector<engine::Template> layouts) {
     floor.look->AddComponent<MeshRenderer>().AddPart(mesh, Palette::Floor);
     floor.cutFloor->hole = &hole.object->GetTransform();
     floor.look->AddComponent<CutFloorLook>(*floor.cutFloor, mesh);
+    RoomBuilder::Build(world, *floor.look);
 
     BuildSceneCurtain(world, SceneOrder::NextSceneIndex(world.Scenes(), MyDataValues::HoleSceneName));
 }

@@ -15,6 +15,15 @@ constexpr glm::vec4 GrowthTrack{1.0f, 1.0f, 1.0f, 0.35f};
 constexpr glm::vec4 GrowthFill{1.0f, 0.86f, 0.35f, 1.0f};
 constexpr glm::vec4 Outline{1.0f, 0.92156863f, 0.015686275f, 1.0f};  // the makeover's building outline
 
+// The rooms of the hole scene: floors, walls and skirting, chosen by name in each layout's file.
+constexpr glm::vec4 Oak{0.93f, 0.80f, 0.64f, 1.0f};
+constexpr glm::vec4 OakSeam{0.76f, 0.60f, 0.46f, 1.0f};
+constexpr glm::vec4 Cream{1.0f, 0.96f, 0.89f, 1.0f};
+constexpr glm::vec4 Grout{0.84f, 0.80f, 0.86f, 1.0f};
+constexpr glm::vec4 Blush{0.98f, 0.84f, 0.84f, 1.0f};
+constexpr glm::vec4 Haze{0.80f, 0.78f, 0.96f, 1.0f};
+constexpr glm::vec4 Sage{0.78f, 0.90f, 0.80f, 1.0f};
+
 // Accents, for things and widgets alike.
 constexpr glm::vec4 Coral{1.0f, 0.54f, 0.52f, 1.0f};
 constexpr glm::vec4 Peach{1.0f, 0.76f, 0.58f, 1.0f};

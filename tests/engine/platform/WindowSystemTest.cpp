@@ -103,4 +103,30 @@ TEST_F(WindowSystemTest, FocusChangesNotifyListenersOnceEachAndQuitStopsTheRun) 
     EXPECT_TRUE(system->QuitRequested());
 }
 
+TEST_F(WindowSystemTest, EscapeQuitsAndF12AsksForOneScreenshotPerPress) {
+    struct Case {
+        SDL_Keycode key;
+        bool repeat;
+        bool quits;
+        bool screenshots;
+    };
+    const Case cases[] = {
+        {SDLK_a, false, false, false},
+        {SDLK_F12, true, false, false},  // a held key's repeats take no extra pictures
+        {SDLK_F12, false, false, true},
+        {SDLK_ESCAPE, false, true, false},
+    };
+    for (const Case& c : cases) {
+        engine::WindowSystem fresh(*window);
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.sym = c.key;
+        key.key.repeat = c.repeat ? 1 : 0;
+        fresh.HandleEvent(key, &input);
+        EXPECT_EQ(fresh.QuitRequested(), c.quits) << SDL_GetKeyName(c.key);
+        EXPECT_EQ(fresh.TakeScreenshotRequest(), c.screenshots) << SDL_GetKeyName(c.key);
+        EXPECT_FALSE(fresh.TakeScreenshotRequest()) << "a request is taken once";
+    }
+}
+
 }  // namespace

@@ -3,9 +3,11 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/platform/Screen.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
+#include "engine/render/PatternedSurface.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneLighting.h"
@@ -195,6 +197,58 @@ TEST_F(RendererTest, UiIsDrawnOnTopAndItsBitmapUploadedAgainWhenItsVersionMoves)
         paint(color);
         ExpectNear(Rgb(Draw().At(centre, centre)), glm::ivec3(color), 1, "over the box");
     }
+}
+
+// Blob shadows darken the patterned floor only: not the opening in it, not the things standing on it, and less
+// the higher their object is.
+TEST_F(RendererTest, BlobShadowsDarkenThePatternedFloorAloneAndFadeWithHeight) {
+    camera->GetTransform().SetLocalPosition({0.0f, 8.0f, 0.0f});
+    camera->GetTransform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+    lighting->lightIntensity = 0.0f;
+    lighting->skyAmbient = lighting->groundAmbient = glm::vec3(1.0f);
+    // A floor strip from x = -3 to 3 with an opening from x = -0.5 to 0.5.
+    auto floorMesh = std::make_shared<engine::Mesh>();
+    floorMesh->SetFloorTriangles(
+        {{-3, -1}, {-0.5f, -1}, {-0.5f, 1}, {-3, 1}, {0.5f, -1}, {3, -1}, {3, 1}, {0.5f, 1}},
+        {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7});
+    GameObject& floor = world.CreateObject("floor");
+    floor.AddComponent<engine::MeshRenderer>().AddPart(floorMesh, BoxColor);
+    floor.AddComponent<engine::PatternedSurface>();
+    GameObject& standing = AddBox({-2.2f, 0.15f, 0.0f}, 0.3f, {0.3f, 0.8f, 0.3f, 1.0f});
+    standing.AddComponent<engine::BlobShadow>(glm::vec2(0.45f), 0.5f);
+
+    struct Case {
+        const char* name;
+        float x, height;
+        bool darker;
+    };
+    const Case cases[] = {
+        {"on the floor", -1.3f, 0.0f, true},
+        {"high above the floor", 1.3f, engine::BlobShadow::FadeHeight + 0.5f, false},
+        {"over the opening", 0.0f, 0.0f, false},
+        {"sunk under the floor", 2.3f, -engine::BlobShadow::SinkDepth - 0.1f, false},
+    };
+    for (const Case& c : cases) {
+        GameObject& caster = world.CreateObject(c.name);
+        caster.GetTransform().SetLocalPosition({c.x, c.height, 0.0f});
+        caster.AddComponent<engine::BlobShadow>(glm::vec2(0.3f), 0.5f);
+    }
+    const engine::CapturedImage image = Draw();
+    for (const Case& c : cases) {
+        const glm::ivec3 pixel = PixelAt(image, {c.x, 0.0f, 0.0f});
+        const glm::ivec3 bare = std::abs(c.x) < 0.5f ? Rgb(ClearColor) : Rgb(BoxColor);
+        if (c.darker)
+            EXPECT_LT(pixel.r + pixel.g + pixel.b, bare.r + bare.g + bare.b - 60) << c.name;
+        else
+            ExpectNear(pixel, bare, 2, c.name);
+    }
+    ExpectNear(PixelAt(image, {-2.2f, 0.3f, 0.0f}), Rgb(glm::vec4(0.3f, 0.8f, 0.3f, 1.0f)), 2,
+               "the top of a thing standing in its own shadow");
+    EXPECT_LT(Rgb(image.At(static_cast<int>(camera->WorldToScreenPoint({-2.2f, 0.0f, 0.4f}).x),
+                           static_cast<int>(camera->WorldToScreenPoint({-2.2f, 0.0f, 0.4f}).y)))
+                  .r,
+              Rgb(BoxColor).r - 20)
+        << "the floor beside a thing standing on it";
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "game/core/HoleBackendEvents.h"
 #include "game/hole/HoleIgnoreCollisions.h"
 #include "game/hole/HoleMovement.h"
 #include "game/hole/HoleSceneFixture.h"
@@ -92,5 +95,39 @@ TEST(CaptureTest, AnItemSinkingIntoThePitStaysGoneWhenTheHoleRacesOnAndLeavesItB
     EXPECT_EQ(scene.collectedPoints, std::vector<int>{1});
     EXPECT_TRUE(!mug.ActiveSelf() || Height(mug) < -5.0f) << Height(mug);
 }
+
+struct DriveCase {
+    const char* name;
+    int speedUpgrades;  // saved, so the hole starts at 3.5 + this many metres per second
+};
+
+class FullSpeedDriveTest : public ::testing::TestWithParam<DriveCase> {};
+
+// Straight up a line of small items at full deflection: each whose centre passes inside the opening is
+// swallowed, however fast the hole; those it only brushes with the rim stay on the floor. At full speed with
+// three upgrades an item is over the opening for about a third of a second.
+TEST_P(FullSpeedDriveTest, SwallowsTheItemsWhoseCentresPassInsideTheOpening) {
+    HoleSceneFixture scene({{"mug", {0.0f, 3.0f}, 0.0f},
+                            {"vase", {0.5f, 5.5f}, 0.0f},
+                            {"cushion", {-0.45f, 8.0f}, 30.0f},
+                            {"book_stack", {0.2f, 10.5f}, 10.0f},
+                            {"teddy", {-1.25f, 6.0f}, 0.0f},
+                            {"potted_plant", {1.3f, 9.0f}, 0.0f}});
+    game::HoleBackendEvents::SpeedLoadEvent(GetParam().speedUpgrades);
+    scene.Press();
+    scene.Drag({0.0f, 200.0f});
+    scene.StepSeconds(14.0f / scene.Hole().CurrentSpeed());
+    scene.Release();
+    scene.StepSeconds(1.5f);
+    std::vector<int> points = scene.collectedPoints;
+    std::sort(points.begin(), points.end());
+    EXPECT_EQ(points, (std::vector<int>{1, 1, 1, 2}));  // mug, vase and cushion, book stack
+    for (const char* brushed : {"teddy", "potted_plant"})
+        EXPECT_GT(Height(scene.ItemNamed(brushed)), -0.1f) << brushed;
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, FullSpeedDriveTest,
+                         ::testing::Values(DriveCase{"no_upgrades", 0}, DriveCase{"three_speed_upgrades", 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

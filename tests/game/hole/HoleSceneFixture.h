@@ -26,13 +26,14 @@
 namespace testing_support {
 
 // The real hole scene, headless, with a hand-placed layout and a finger on the joystick. The save file says
-// which level it is (level 2 by default: normal bounds, no tutorial) and how many coins the player has;
-// items are named by their kind.
+// which level it is (level 2 by default: normal bounds, no tutorial), how many coins the player has and the
+// best share of the level's points a failed attempt reached; items are named by their kind.
 class HoleSceneFixture {
 public:
-    explicit HoleSceneFixture(std::vector<game::ItemPlacement> placements, int level = 2, int money = 0) {
+    explicit HoleSceneFixture(std::vector<game::ItemPlacement> placements, int level = 2, int money = 0,
+                              float bestAttempt = 0.0f) {
         engine::Screen::SetSize(540, 960);
-        game::SaveData::LoadCustom(money, level, 0, 0, 0, 0.0f, 3, 0);
+        game::SaveData::LoadCustom(money, level, 0, 0, 0, bestAttempt, 3, 0);
         game::SaveData::Save();
         test.world.AddSystem<engine::Input>();
         test.world.AddSystem<engine::TweenSystem>();

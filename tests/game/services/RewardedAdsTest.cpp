@@ -1,10 +1,12 @@
-#include "game/services/RewardedAds.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/platform/SettingsStore.h"
+#include "game/core/MakeoverData.h"
+#include "game/core/SaveData.h"
 #include "game/services/AdServicesFixture.h"
 #include "game/services/FirebaseManager.h"
+#include "game/services/InterstitialAds.h"
+#include "game/services/RewardedAds.h"
 
 namespace {
 
@@ -95,34 +97,57 @@ TEST_F(RewardedAdsTest, ARewardThatArrivesAfterTheSceneChangedIsCountedButGrants
                                           "Rewarded ad reward arrived after the scene changed; nothing granted"));
 }
 
-// The counter lives in the settings store, so it carries on from whatever an earlier run left there.
-TEST(RewardedAdsMilestones, TheFirstFifthAndTwentyFifthRewardEachLogOneMilestoneAcrossRestarts) {
+// Each counter lives in the settings store, so it carries on from whatever an earlier run left there.
+TEST(AdMilestones, TheFirstFifthAndTwentyFifthRewardAndInterstitialEachLogOneMilestoneAcrossRestarts) {
+    struct Kind {
+        const char* key;
+        const char* prefix;
+        // Watches one ad of the kind to its end in a started fixture.
+        void (*watch)(AdServicesFixture& fixture);
+    };
+    const Kind kinds[] = {
+        {game::RewardedAds::CounterKey, "rewarded",
+         [](AdServicesFixture&) { game::RewardedAds::Instance->ShowCorrectAd(RewardType::Timer); }},
+        {game::InterstitialAds::CounterKey, "inter",
+         [](AdServicesFixture& fixture) {
+             game::SaveData::SetLevel(1);
+             game::MakeoverData::Initialize();
+             fixture.LoadScene("Makeover");
+         }},
+    };
     const struct {
         int stored;
-        const char* milestone;
-    } cases[] = {{0, "rewarded_1"}, {1, nullptr}, {4, "rewarded_5"}, {5, nullptr}, {24, "rewarded_25"}, {25, nullptr}};
-    for (const auto& each : cases) {
-        AdServicesFixture fixture(1.0, Latency);
-        fixture.data.Write("settings.json", "{\"rewarded_ads\":" + std::to_string(each.stored) + "}");
-        auto& ads = fixture.AddService<game::RewardedAds>();
-        fixture.AddService<game::FirebaseManager>();
-        fixture.Start();
-        fixture.StepSeconds(Latency + 0.1f);
-        ads.ShowCorrectAd(RewardType::Timer);
-        fixture.WatchToEnd();
+        int milestone;  // 0: none
+    } cases[] = {{0, 1}, {1, 0}, {4, 5}, {5, 0}, {24, 25}, {25, 0}};
+    for (const Kind& kind : kinds) {
+        for (const auto& each : cases) {
+            SCOPED_TRACE(std::string(kind.prefix) + " after " + std::to_string(each.stored));
+            AdServicesFixture fixture(1.0, Latency);
+            fixture.data.Write("settings.json",
+                               "{\"" + std::string(kind.key) + "\":" + std::to_string(each.stored) + "}");
+            fixture.AddService<game::FirebaseManager>();
+            fixture.AddService<game::RewardedAds>();
+            fixture.AddService<game::InterstitialAds>();
+            fixture.Start();
+            fixture.StepSeconds(Latency + 0.1f);
+            kind.watch(fixture);
+            fixture.WatchToEnd();
 
-        const std::string after = std::to_string(each.stored + 1);
-        EXPECT_EQ(ads.RewardedAdsWatched(), each.stored + 1) << each.stored;
-        EXPECT_NE(fixture.data.Read("settings.json").find("\"rewarded_ads\":" + after), std::string::npos);
-        if (each.milestone) {
-            EXPECT_EQ(fixture.test.log.Count(engine::LogLevel::Info,
-                                             std::string("$$ Firebase Event: ") + each.milestone),
-                      1);
+            const std::string after = std::to_string(each.stored + 1);
+            EXPECT_NE(fixture.data.Read("settings.json").find("\"" + std::string(kind.key) + "\":" + after),
+                      std::string::npos);
+            const std::string logged = std::string("$$ Firebase Event: ") + kind.prefix + "_";
+            if (each.milestone) {
+                EXPECT_EQ(
+                    fixture.test.log.Count(engine::LogLevel::Info, logged + std::to_string(each.milestone)),
+                    1);
+            }
+            EXPECT_EQ(fixture.test.log.ContainsSubstring(engine::LogLevel::Info, logged),
+                      each.milestone != 0);
         }
-        EXPECT_EQ(fixture.test.log.ContainsSubstring(engine::LogLevel::Info, "Firebase Event: rewarded_"),
-                  each.milestone != nullptr)
-            << each.stored;
     }
+    game::SaveData::SetLevel(0);
+    game::MakeoverData::Initialize();
 }
 
 }  // namespace

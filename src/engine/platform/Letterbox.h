@@ -1,0 +1,25 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+namespace engine {
+
+// Where the game draws inside a drawable surface. The game is laid out for portrait phones and locks portrait
+// there; a landscape desktop window shows it as a portrait picture centred between two bars, so the HUD, the
+// camera's framing and the joystick keep the proportions they were made for.
+struct Letterbox {
+    static constexpr int PortraitWidth = 9;  // the aspect a landscape surface is fitted to, width : height
+    static constexpr int PortraitHeight = 16;
+
+    glm::ivec2 origin{0, 0};  // drawable pixels from the bottom-left corner
+    glm::ivec2 size{0, 0};    // drawable pixels
+
+    // A portrait (or square) surface is used whole; a landscape one gets the widest 9:16 strip in its middle.
+    static Letterbox Fit(glm::ivec2 drawable) {
+        if (drawable.x <= drawable.y) return {{0, 0}, drawable};
+        const int width = drawable.y * PortraitWidth / PortraitHeight;
+        return {{(drawable.x - width) / 2, 0}, {width, drawable.y}};
+    }
+};
+
+}  // namespace engine

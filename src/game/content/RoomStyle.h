@@ -1,0 +1,36 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/render/SurfacePattern.h"
+
+namespace game {
+
+// How a level's room looks: the floor's colour and pattern (with up to four rugs), the walls and the skirting.
+// A layout file may give it as its "room" object, every colour a name from the game's palette:
+//   "room": {"floor": "planks", "floorColor": "Oak", "lineColor": "OakSeam", "cellSize": 1.2,
+//            "wallColor": "Haze", "skirtingColor": "Cream",
+//            "rugs": [{"center": [0, 8], "size": [6, 4], "color": "Pink"}]}
+// Any member left out keeps the default room's value.
+struct RoomStyle {
+    engine::SurfacePattern floorPattern;
+    glm::vec4 floorColor{1.0f};
+    glm::vec4 wallColor{1.0f};
+    glm::vec4 skirtingColor{1.0f};
+    glm::vec4 outsideColor{
+        1.0f};  // the floor beyond the walls: the scene's backdrop, so the room stands in it
+
+    static RoomStyle Default();
+    // The room of a layout's "room" object. A pattern or colour name that is not known, or a member of the wrong
+    // type, logs the layout and the name, and the whole room falls back to the default one.
+    static RoomStyle Parse(const nlohmann::json& node, const std::string& layoutName);
+
+    // A colour of the palette by its name (as in Palette.h), or none.
+    static std::optional<glm::vec4> PaletteColor(std::string_view name);
+};
+
+}  // namespace game

@@ -1,0 +1,57 @@
+#include "game/hole/RoomLook.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PatternedSurface.h"
+#include "game/content/LevelLayout.h"
+#include "game/core/HoleBackendEvents.h"
+#include "game/core/MyStaticMethods.h"
+#include "game/core/SaveData.h"
+#include "game/hole/RoomWalls.h"
+
+namespace game {
+
+RoomBounds RoomBounds::Around(const LevelLayout& layout) {
+    RoomBounds bounds;
+    for (const ItemPlacement& placement : layout.placements) {
+        bounds.halfWidth = std::max(bounds.halfWidth, std::abs(placement.position.x) + ItemMargin);
+        bounds.front = std::max(bounds.front, placement.position.y + ItemMargin);
+    }
+    return bounds;
+}
+
+RoomLook::RoomLook(std::vector<Room> rooms, Parts parts) : rooms(std::move(rooms)), parts(std::move(parts)) {
+    Show(shown);
+}
+
+void RoomLook::OnEnable() {
+    subscriptions.Add(HoleBackendEvents::OnSavesLoad, this, &RoomLook::ShowLevelRoom);
+}
+
+void RoomLook::ShowLevelRoom() {
+    const int index = MyStaticMethods::GetAppliedLevel(SaveData::Level());
+    Show(index >= 0 && index < static_cast<int>(rooms.size()) ? rooms[static_cast<size_t>(index)] : Room{});
+}
+
+void RoomLook::Show(const Room& room) {
+    shown = room;
+    if (parts.floor && !parts.floor->Parts().empty())
+        parts.floor->GetMaterial(0).color = room.style.floorColor;
+    if (parts.floorPattern) {
+        parts.floorPattern->pattern = room.style.floorPattern;
+        const float outer = room.bounds.halfWidth + RoomWalls::Thickness;
+        parts.floorPattern->pattern.insideMin = {-outer, room.bounds.back};
+        parts.floorPattern->pattern.insideMax = {outer, room.bounds.front + RoomWalls::Thickness};
+        parts.floorPattern->pattern.outsideColor = room.style.outsideColor;
+    }
+    if (parts.wallMesh) RoomWalls::BuildWalls(room.bounds, *parts.wallMesh);
+    if (parts.skirtingMesh) RoomWalls::BuildSkirting(room.bounds, *parts.skirtingMesh);
+    if (parts.walls && parts.walls->Parts().size() >= 2) {
+        parts.walls->GetMaterial(0).color = room.style.wallColor;
+        parts.walls->GetMaterial(1).color = room.style.skirtingColor;
+    }
+}
+
+}  // namespace game

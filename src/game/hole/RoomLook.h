@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "game/content/RoomStyle.h"
+
+namespace engine {
+class Mesh;
+class MeshRenderer;
+class PatternedSurface;
+}  // namespace engine
+
+namespace game {
+
+class LevelLayout;
+
+// Where a room's walls stand: the side walls at x = -halfWidth and +halfWidth from z = back to the far wall at
+// z = front. No near wall: the camera looks in from that side.
+struct RoomBounds {
+    static constexpr float ItemMargin = 3.5f;    // world units of floor between the outermost item and a wall
+    static constexpr float MinHalfWidth = 8.0f;  // world units
+    static constexpr float MinFront = 14.0f;     // world z
+    static constexpr float Back = -40.0f;        // world z, past the nearest the hole may come
+
+    float halfWidth = MinHalfWidth;
+    float front = MinFront;
+    float back = Back;
+
+    // Around every item of the layout, with room to steer the hole between the items and the walls.
+    static RoomBounds Around(const LevelLayout& layout);
+};
+
+struct Room {
+    RoomStyle style = RoomStyle::Default();
+    RoomBounds bounds;
+};
+
+// Dresses the hole scene's room for the level being played: once the save is loaded it picks the room of the
+// applied level's layout and colours and patterns the floor, and builds the walls and skirting where that
+// room's bounds put them. Until then, and for a level without a layout, the default room stands.
+class RoomLook : public engine::Component {
+public:
+    struct Parts {
+        engine::MeshRenderer* floor;
+        engine::PatternedSurface* floorPattern;
+        engine::MeshRenderer* walls;  // part 0 the walls, part 1 the skirting
+        std::shared_ptr<engine::Mesh> wallMesh;
+        std::shared_ptr<engine::Mesh> skirtingMesh;
+    };
+
+    // rooms[i] is the room of applied level i.
+    RoomLook(std::vector<Room> rooms, Parts parts);
+
+    const Room& Shown() const { return shown; }
+
+protected:
+    void OnEnable() override;
+
+private:
+    void ShowLevelRoom();
+    void Show(const Room& room);
+
+    std::vector<Room> rooms;
+    Parts parts;
+    Room shown;
+};
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+
+namespace engine {
+class Mesh;
+}
+
+namespace game {
+
+struct RoomBounds;
+
+// The walls and skirting of a room as two meshes, each drawn in one call whatever the room's size: the far wall
+// and both side walls, low enough that the camera always sees the hole over them, and a skirting board along
+// their inner feet. Every face stands clear of the floor's plane or lies under it, so none flickers against it.
+namespace RoomWalls {
+
+constexpr float Height = 1.6f;           // world units
+constexpr float Thickness = 0.5f;        // world units, all outside the room's bounds
+constexpr float SkirtingHeight = 0.24f;  // world units
+constexpr float SkirtingDepth = 0.07f;   // world units it stands proud of the wall
+constexpr float Footing = 0.05f;         // world units the walls reach under the floor
+
+void BuildWalls(const RoomBounds& bounds, engine::Mesh& out);
+void BuildSkirting(const RoomBounds& bounds, engine::Mesh& out);
+
+}  // namespace RoomWalls
+}  // namespace game

@@ -1,0 +1,36 @@
+#include "game/scenes/RoomBuilder.h"
+
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PatternedSurface.h"
+#include "engine/scene/World.h"
+#include "game/content/GameContent.h"
+#include "game/hole/RoomLook.h"
+
+namespace game::RoomBuilder {
+namespace {
+
+std::vector<Room> LayoutRooms(const GameContent& content) {
+    std::vector<Room> rooms;
+    for (const auto& layout : content.layouts)
+        rooms.push_back(layout ? Room{layout->room, RoomBounds::Around(*layout)} : Room{});
+    return rooms;
+}
+
+}  // namespace
+
+void Build(engine::World& world, engine::GameObject& floorLook) {
+    auto& pattern = floorLook.AddComponent<engine::PatternedSurface>();
+    auto* floor = floorLook.GetComponent<engine::MeshRenderer>();
+
+    engine::GameObject& walls = world.CreateObject("Room walls");
+    auto wallMesh = std::make_shared<engine::Mesh>();
+    auto skirtingMesh = std::make_shared<engine::Mesh>();
+    auto& wallLook = walls.AddComponent<engine::MeshRenderer>();
+    wallLook.AddPart(wallMesh, glm::vec4(1.0f));
+    wallLook.AddPart(skirtingMesh, glm::vec4(1.0f));
+    walls.AddComponent<RoomLook>(LayoutRooms(GameContent::Get()),
+                                 RoomLook::Parts{floor, &pattern, &wallLook, wallMesh, skirtingMesh});
+}
+
+}  // namespace game::RoomBuilder

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/Log.h"
+#include "game/content/RoomStyle.h"
+#include "game/scenes/Palette.h"
+
+namespace {
+
+using game::RoomStyle;
+
+TEST(RoomStyleTest, ReadsANamedRoomAndLeavesOutMembersAtTheDefault) {
+    engine::LogCapture log;
+    const RoomStyle room = RoomStyle::Parse(nlohmann::json::parse(R"({"floor": "tiles", "floorColor": "Cream",
+        "cellSize": 1.5, "rugs": [{"center": [1, 8], "size": [4, 2], "color": "Pink"}]})"),
+                                            "Den");
+    EXPECT_EQ(room.floorPattern.kind, engine::PatternKind::Tiles);
+    EXPECT_EQ(room.floorColor, game::Palette::Cream);
+    EXPECT_FLOAT_EQ(room.floorPattern.cellSize, 1.5f);
+    ASSERT_EQ(room.floorPattern.rugCount, 1);
+    EXPECT_EQ(room.floorPattern.rugs[0].center, glm::vec2(1.0f, 8.0f));
+    EXPECT_EQ(room.floorPattern.rugs[0].halfSize, glm::vec2(2.0f, 1.0f));
+    EXPECT_EQ(room.floorPattern.rugs[0].color, game::Palette::Pink);
+    EXPECT_EQ(room.wallColor, RoomStyle::Default().wallColor);
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+// A room that cannot be read as written is not half applied: the default room stands, and the log says which
+// layout and which name.
+TEST(RoomStyleTest, AnUnknownNameOrABadMemberFallsBackToTheDefaultRoomAndSaysWhere) {
+    struct Case {
+        const char* room;
+        const char* named;  // what the log line must quote
+    };
+    const Case cases[] = {
+        {R"({"floor": "parquet", "floorColor": "Cream"})", "\"parquet\""},
+        {R"({"floor": "tiles", "wallColor": "Teal"})", "\"Teal\""},
+        {R"({"floor": "tiles", "skirtingColor": 7})", "skirtingColor"},
+        {R"({"rugs": [{"center": [0, 0], "size": [2, 2], "color": "Mauve"}]})", "\"Mauve\""},
+        {R"({"rugs": [{"center": [0, 0], "size": [-2, 2], "color": "Pink"}]})", "rugs"},
+        {R"({"cellSize": 0})", "cellSize"},
+        {R"("tiles")", "room"},
+    };
+    const RoomStyle fallback = RoomStyle::Default();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.room);
+        engine::LogCapture log;
+        const RoomStyle room = RoomStyle::Parse(nlohmann::json::parse(c.room), "Attic");
+        EXPECT_EQ(room.floorPattern.kind, fallback.floorPattern.kind);
+        EXPECT_EQ(room.floorColor, fallback.floorColor);
+        EXPECT_EQ(room.wallColor, fallback.wallColor);
+        EXPECT_EQ(room.floorPattern.rugCount, 0);
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_NE(log.Lines()[0].text.find("Attic"), std::string::npos) << log.Lines()[0].text;
+        EXPECT_NE(log.Lines()[0].text.find(c.named), std::string::npos) << log.Lines()[0].text;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/platform/Vibration.h"
+#include "engine/tween/TweenSystem.h"
+#include "game/core/MakeoverBackendEvents.h"
+#include "game/core/MakeoverData.h"
+#include "game/core/MakeoverGameplayEvents.h"
+#include "game/core/MakeoverUIEvents.h"
+#include "game/hole/HoleSceneFixture.h"
+#include "game/scenes/FeedbackBuilder.h"
+#include "support/TempDataDirectory.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+std::vector<std::string> Clips(const engine::World& world) {
+    std::vector<std::string> clips;
+    for (const auto& play : world.GetSystem<engine::AudioSystem>()->RecentPlays()) clips.push_back(play.clip);
+    return clips;
+}
+
+// The real hole scene with one mug over the opening: it falls in and wins the level, so the scene's feedback
+// object plays the game's own drop sound and buzzes once, and the win's time-up swooshes in
+// and out before the coins pour into the counter.
+TEST(SceneFeedbackTest, ACollectedItemSoundsAndBuzzesInTheRealScene) {
+    testing_support::HoleSceneFixture scene({{"mug", {0.0f, 0.0f}, 0.0f}});
+    scene.StepSeconds(3.0f);
+    ASSERT_EQ(scene.collectedPoints, std::vector<int>{1});
+    EXPECT_EQ(Clips(scene.World()),
+              (std::vector<std::string>{"item_drop", "swoosh_on", "swoosh_off", "coins_fall"}));
+    const auto& buzzes = scene.World().GetSystem<engine::Vibration>()->RecentRequests();
+    ASSERT_EQ(buzzes.size(), 1u);
+    EXPECT_EQ(buzzes[0].milliseconds, 50);
+}
+
+// The makeover scene's feedback object carries the game's makeover clips: a landing knock, the furniture's
+// "ta-da" for a size collected in full, the room's fanfare for a win, and a buzz per finished size.
+TEST(SceneFeedbackTest, TheMakeoverFeedbackPlaysTheMakeoverClips) {
+    testing_support::TempDataDirectory data;
+    testing_support::TestWorld test;
+    test.world.AddSystem<engine::TweenSystem>();
+    test.world.AddSystem<engine::AudioSystem>(test.world);
+    auto& vibration = test.world.AddSystem<engine::Vibration>(test.world);
+    game::MakeoverData::SetMaxAmounts(1, 0, 0, 0);
+    game::MakeoverData::Initialize();
+    game::MakeoverData::AddSmall();
+    {
+        engine::World::Batch batch(test.world);
+        game::FeedbackBuilder::BuildMakeover(test.world);
+    }
+    test.StepFrames(1);
+    game::MakeoverGameplayEvents::ItemFallEvent();
+    game::MakeoverUIEvents::SmallFinishedEvent();
+    game::MakeoverUIEvents::MediumFinishedEvent();
+    test.StepSeconds(0.6f);
+    game::MakeoverBackendEvents::MakeoverSceneEndEvent(true);
+    EXPECT_EQ(Clips(test.world),
+              (std::vector<std::string>{"makeover_item_drop", "furniture_complete", "room_complete"}));
+    EXPECT_EQ(vibration.RecentRequests().size(), 2u);
+    game::MakeoverData::SetMaxAmounts(0, 0, 0, 0);
+    game::MakeoverData::Initialize();
+}
+
+}  // namespace

@@ -1,0 +1,294 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "engine/platform/AppLifecycle.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/content/GameContent.h"
+#include "game/makeover/FurnitureBase.h"
+#include "game/makeover/FurnitureButton.h"
+#include "game/makeover/MakeoverConfettis.h"
+#include "game/makeover/MakeoverSceneFixture.h"
+#include "game/makeover/RoomComplete.h"
+#include "game/makeover/SceneEndSystem.h"
+#include "game/makeover/SingleFurniture.h"
+
+namespace {
+
+using testing_support::MakeoverSceneFixture;
+using testing_support::Tallies;
+
+constexpr float Frame = 1.0f / 60.0f;
+constexpr double ButtonsAt = 1.75;  // the opening banner raises ShowButtons this long after the scene's start
+
+std::vector<game::FurnitureButton*> ShownButtons(MakeoverSceneFixture& scene) {
+    return scene.World().FindObjectsOfType<game::FurnitureButton>();
+}
+
+// Presses every button of the level in turn and holds it until its size is finished.
+void HoldEveryButton(MakeoverSceneFixture& scene) {
+    ASSERT_TRUE(scene.test.StepUntil([&] { return scene.events.Count("ShowButtons") == 1; }, 3.0f));
+    scene.test.StepSeconds(0.4f);  // the panels have grown in
+    for (game::FurnitureButton* button : ShownButtons(scene)) {
+        if (button->IsFinished()) continue;
+        const glm::vec2 point(button->GetTransform().Position());
+        scene.input->QueuePress(point);
+        ASSERT_TRUE(scene.test.StepUntil([&] { return button->IsFinished(); }, 10.0f));
+        scene.input->QueueRelease(point);
+        scene.test.StepFrames(1);
+    }
+}
+
+std::string LabelOf(MakeoverSceneFixture& scene, const char* name) {
+    return scene.Named(name).GetComponent<engine::Text>()->text;
+}
+
+struct EndCase {
+    const char* name;
+    Tallies tallies;
+    const char* result;  // the one result event
+    double resultDelay;  // seconds from the last size's finish
+    const char* banner;  // the SceneEnd line, or "" when the room-complete presentation runs instead
+    bool smallConfetti;
+};
+
+class MakeoverEndTest : public ::testing::TestWithParam<EndCase> {};
+
+TEST_P(MakeoverEndTest, TheLastFinishedSizeEndsTheSceneWithOneResult) {
+    const EndCase& c = GetParam();
+    MakeoverSceneFixture scene(c.tallies);
+    HoldEveryButton(scene);
+    auto& events = scene.events;
+    // The last size to finish: a button's release, or the buttons' showing when nothing could be pressed.
+    double last = events.First("ShowButtons");
+    for (const auto& entry : events.entries)
+        if (entry.name.ends_with("Finished") && entry.name != "AllFinished" && entry.name != "RoomFinished")
+            last = std::max(last, entry.time);
+
+    ASSERT_TRUE(scene.test.StepUntil(
+        [&] { return events.Count("SceneFinish") == 1 || events.Count("RoomFinished"); }, 8.0f));
+    EXPECT_NEAR(events.First("AllFinished") - last, 0.5, 0.03);
+    EXPECT_NEAR(events.First(c.result) - last, c.resultDelay, 0.03);
+    EXPECT_EQ(events.Count("Won") + events.Count("Lost") + events.Count("RoomFinished"), 1);
+    EXPECT_EQ(scene.Find<game::MakeoverConfettis>().small->IsPlaying(), c.smallConfetti);
+    if (*c.banner) {
+        EXPECT_EQ(LabelOf(scene, "End line"), c.banner);
+        EXPECT_NEAR(events.First("SceneFinish") - events.First(c.result), 2.2, 0.05);
+    } else {
+        EXPECT_TRUE(scene.Find<game::MakeoverConfettis>().huge->IsPlaying());
+        EXPECT_FALSE(scene.Named("End line").ActiveInHierarchy());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Results, MakeoverEndTest,
+    ::testing::Values(
+        EndCase{
+            "EverythingOfTheFirstLevel", {{14, 0, 0, 0}, {14, 0, 0, 0}, 0}, "Won", 1.25, "Completed", true},
+        EndCase{"ALevelBelowTheLastOfTheCycle",
+                {{26, 6, 1, 0}, {26, 6, 1, 0}, 6},
+                "Won",
+                1.25,
+                "Completed",
+                true},
+        EndCase{"OneItemMissing", {{20, 4, 0, 0}, {21, 4, 0, 0}, 1}, "Lost", 0.75, "Try Again", false},
+        EndCase{"ASizeWithNothingCollectedIsFinishedFromTheStart",
+                {{21, 0, 0, 0}, {21, 4, 0, 0}, 1},
+                "Lost",
+                0.75,
+                "Try Again",
+                false},
+        EndCase{"NothingCollectedEndsWhenTheButtonsShow",
+                {{0, 0, 0, 0}, {21, 4, 0, 0}, 5},
+                "Lost",
+                0.75,
+                "Try Again",
+                false},
+        EndCase{"UnderOneHundredthOfAScaledSizeFinishesAtStart",
+                {{26, 6, 1, 0}, {26, 250, 1, 0}, 2},
+                "Lost",
+                0.75,
+                "Try Again",
+                false},
+        EndCase{"EverythingOfTheLastLevelOfTheCycle",
+                {{27, 8, 3, 2}, {27, 8, 3, 2}, 4},
+                "RoomFinished",
+                1.25,
+                "",
+                false},
+        EndCase{"EnteredWithoutAHoleLevelCelebratesNothing", {}, "Lost", 0.75, "Try Again", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MakeoverSceneTest, TheRoomShowsEarlierLevelsFinishedTheCurrentOneBuildingAndLaterOnesHidden) {
+    MakeoverSceneFixture scene({{26, 6, 1, 0}, {26, 6, 1, 0}, 2});
+    scene.test.StepFrames(1);
+    const auto& room = *game::GameContent::Get().room;
+    for (const game::RoomTarget& target : room.targets) {
+        engine::GameObject& object = scene.Named(target.name);
+        SCOPED_TRACE(target.name);
+        EXPECT_EQ(object.ActiveInHierarchy(), target.level <= 2);
+        if (target.level > 2 || target.kind != game::TargetKind::Single) continue;
+        const auto* single = object.GetComponent<game::SingleFurniture>();
+        EXPECT_EQ(single->furniture->ActiveSelf(), target.level < 2);
+        EXPECT_FALSE(single->brokenFurniture->ActiveSelf());
+    }
+}
+
+// The scene's own wiring of the room's content: every size a layout uses can be built at its level.
+TEST(MakeoverSceneTest, EverySizeALayoutUsesHasOneButtonAndOneTargetAtItsLevel) {
+    const auto& content = game::GameContent::Get();
+    ASSERT_TRUE(content.room);
+    for (int level = 0; level < game::GameContent::LayoutCount; ++level) {
+        ASSERT_TRUE(content.layouts[static_cast<size_t>(level)]);
+        std::set<game::ItemSize> used;
+        for (const auto& placement : content.layouts[static_cast<size_t>(level)]->placements)
+            used.insert(content.items.Find(placement.kind)->settings.Size());
+        Tallies tallies;
+        tallies.level = level;
+        for (game::ItemSize size : used)
+            tallies.max[static_cast<size_t>(size)] = tallies.count[static_cast<size_t>(size)] = 1;
+        MakeoverSceneFixture scene(tallies);
+        scene.test.StepFrames(1);
+        for (game::ItemSize size : used) {
+            int buttons = 0;
+            for (game::FurnitureButton* button : ShownButtons(scene)) buttons += button->itemSize == size;
+            EXPECT_EQ(buttons, 1) << "level " << level << " size " << static_cast<int>(size);
+            EXPECT_NE(content.room->Find(level, size), nullptr);
+        }
+    }
+}
+
+TEST(MakeoverSceneTest, PanelsAreSpacedForTheSizesOfTheLevel) {
+    struct Case {
+        int level;
+        std::vector<float> x;  // small, medium, large, huge; those not moved keep 0
+    };
+    for (const Case& c : {Case{0, {0, 0, 0, 0}}, Case{1, {-75, 75, 0, 0}}, Case{2, {-150, 0, 150, 0}},
+                          Case{3, {-225, -75, 75, 225}}, Case{4, {-225, -75, 75, 225}}}) {
+        MakeoverSceneFixture scene({{1, 0, 0, 0}, {1, 0, 0, 0}, c.level});
+        scene.test.StepFrames(1);
+        const char* names[] = {"Small panel", "Medium panel", "Large panel", "Huge panel"};
+        for (size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(scene.Named(names[i]).GetComponent<engine::RectTransform>()->AnchoredPosition().x,
+                      c.x[i])
+                << "level " << c.level << " " << names[i];
+    }
+}
+
+TEST(MakeoverSceneTest, HoldingFiresAtSixtyASecondOfHeldTimeAndPausesOnRelease) {
+    MakeoverSceneFixture scene({{40, 0, 0, 0}, {40, 0, 0, 0}, 0});
+    ASSERT_TRUE(scene.test.StepUntil([&] { return scene.events.Count("ShowButtons") == 1; }, 3.0f));
+    scene.test.StepSeconds(0.4f);
+    auto* button = ShownButtons(scene).front();
+    EXPECT_EQ(LabelOf(scene, "Count"), "40");
+    const glm::vec2 point(button->GetTransform().Position());
+    scene.input->QueuePress(point);
+    scene.test.StepFrames(1);  // the press: nothing fired in the first frame of holding
+    EXPECT_EQ(button->AppliedItemsRemain(), 40);
+    // Long frames fire several items each: item k goes in the first frame that starts with more than k/60 s
+    // held, so the last of these frames, starting at 29/60 s, has fired 28.
+    scene.test.StepFrames(15, 2 * Frame);
+    EXPECT_EQ(button->AppliedItemsRemain(), 40 - 28);
+    scene.input->QueueRelease(point);
+    scene.test.StepSeconds(0.5f);
+    EXPECT_EQ(button->AppliedItemsRemain(), 12);
+    scene.input->QueuePress(point);
+    ASSERT_TRUE(scene.test.StepUntil([&] { return button->IsFinished(); }, 1.0f));
+    EXPECT_EQ(LabelOf(scene, "Count"), "0");
+    EXPECT_FALSE(button->IsPressed());  // it let go of itself
+    EXPECT_EQ(scene.events.Count("SmallFinished"), 1);
+    EXPECT_EQ(scene.events.Count("ButtonPressed"), 2);
+}
+
+TEST(MakeoverSceneTest, AScaledSizeFiresItsShareAndTheLabelCountsTheRealItems) {
+    // 150 of 250 medium items: 60 fired into a target needing 100; the label runs down 150 at 150 a second.
+    MakeoverSceneFixture scene({{0, 150, 0, 0}, {0, 250, 0, 0}, 1});
+    ASSERT_TRUE(scene.test.StepUntil([&] { return scene.events.Count("ShowButtons") == 1; }, 3.0f));
+    scene.test.StepSeconds(0.4f);
+    game::FurnitureButton* button = nullptr;
+    for (auto* shown : ShownButtons(scene))
+        if (shown->itemSize == game::ItemSize::Medium) button = shown;
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->furniture->RequiredItems(), 100);
+    EXPECT_EQ(button->furniture->PooledItems().size(), 60u);
+    scene.input->QueuePress(glm::vec2(button->GetTransform().Position()));
+    scene.test.StepSeconds(0.5f);
+    EXPECT_NEAR(button->ItemsRemain(), 150 - 75, 3);
+    EXPECT_NEAR(button->AppliedItemsRemain(), 60 - 30, 1);
+    ASSERT_TRUE(scene.test.StepUntil([&] { return button->IsFinished(); }, 1.0f));
+    EXPECT_EQ(button->ItemsRemain(), 0);
+    scene.test.StepSeconds(1.0f);
+    const auto* chair = button->furniture->GetGameObject().GetComponent<game::SingleFurniture>();
+    ASSERT_NE(chair, nullptr);
+    EXPECT_FALSE(chair->furniture->ActiveSelf());  // 60 of 100: still broken
+    EXPECT_TRUE(chair->brokenFurniture->ActiveSelf());
+}
+
+TEST(MakeoverSceneTest, AHeldButtonStopsFiringWhenTheAppLosesFocus) {
+    MakeoverSceneFixture scene({{40, 0, 0, 0}, {40, 0, 0, 0}, 0});
+    ASSERT_TRUE(scene.test.StepUntil([&] { return scene.events.Count("ShowButtons") == 1; }, 3.0f));
+    scene.test.StepSeconds(0.4f);
+    auto* button = ShownButtons(scene).front();
+    scene.input->QueuePress(glm::vec2(button->GetTransform().Position()));
+    scene.test.StepSeconds(0.2f);
+    engine::AppLifecycle::Report(engine::AppLifecycle::State::Background);
+    scene.test.StepFrames(1);
+    const int remaining = button->AppliedItemsRemain();
+    engine::AppLifecycle::Report(engine::AppLifecycle::State::Foreground);
+    scene.test.StepSeconds(0.3f);  // back in front, the old press is not a hold any more
+    EXPECT_FALSE(button->IsPressed());
+    EXPECT_EQ(button->AppliedItemsRemain(), remaining);
+    EXPECT_GT(remaining, 0);
+}
+
+TEST(MakeoverSceneTest, AFinishedSizeGreysOutAndAFullyCollectedOneTicksHalfASecondLater) {
+    struct Case {
+        Tallies tallies;
+        bool tick;
+    };
+    for (const Case& c :
+         {Case{{{14, 0, 0, 0}, {14, 0, 0, 0}, 0}, true}, Case{{{10, 0, 0, 0}, {14, 0, 0, 0}, 0}, false}}) {
+        MakeoverSceneFixture scene(c.tallies);
+        engine::GameObject& grey = scene.Named("Grey out");
+        engine::GameObject& tick = scene.Named("Tick");
+        ASSERT_TRUE(scene.test.StepUntil([&] { return scene.events.Count("ShowButtons") == 1; }, 3.0f));
+        EXPECT_FALSE(grey.ActiveSelf());
+        HoldEveryButton(scene);
+        EXPECT_TRUE(grey.ActiveSelf());
+        EXPECT_FALSE(tick.ActiveSelf());
+        scene.test.StepSeconds(0.5f);
+        EXPECT_EQ(tick.ActiveSelf(), c.tick);
+        scene.test.StepSeconds(0.35f + 0.25f + 0.4f);  // popped in, held, popped out
+        EXPECT_FALSE(tick.ActiveSelf());
+    }
+}
+
+TEST(MakeoverSceneTest, TheRoomCompletePromptAnswersOnlyTheFirstTapFromItsShowingOn) {
+    MakeoverSceneFixture scene({{27, 8, 3, 2}, {27, 8, 3, 2}, 4});
+    HoldEveryButton(scene);
+    ASSERT_TRUE(scene.test.StepUntil([&] { return scene.events.Count("RoomFinished") == 1; }, 3.0f));
+    const double result = scene.World().TimeSinceStart();
+    auto& room = scene.Find<game::RoomComplete>();
+    auto tap = [&] {
+        scene.input->QueuePress({270.0f, 480.0f});
+        scene.input->QueueRelease({270.0f, 480.0f});
+        scene.test.StepFrames(1);
+    };
+    scene.test.StepSeconds(5.0f);
+    tap();
+    EXPECT_FALSE(room.ShowingContinue());
+    EXPECT_EQ(scene.World().Scenes().ActiveSceneName(), "Makeover");
+    ASSERT_TRUE(scene.test.StepUntil([&] { return room.ShowingContinue(); }, 1.0f));
+    EXPECT_NEAR(scene.World().TimeSinceStart() - result, 5.2, 0.05);
+    tap();
+    tap();
+    ASSERT_TRUE(scene.test.StepUntil([&] { return scene.events.Count("SceneFinish") > 0; }, 1.0f));
+    EXPECT_EQ(scene.events.Count("SceneFinish"), 1);
+    ASSERT_TRUE(
+        scene.test.StepUntil([&] { return scene.World().Scenes().ActiveSceneName() == "Hole"; }, 1.0f));
+}
+
+}  // namespace
