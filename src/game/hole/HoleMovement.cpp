@@ -64,7 +64,20 @@ void HoleMovement::FirstTutorial() {
     currentBoundaryDown = TutorialBoundaryDown;
 }
 
+void HoleMovement::PhysicsStep(float seconds) {
+    if (GetWorld().DeltaTime() <= LongFrame) return;
+    Move(seconds);
+    secondsMovedInSteps += seconds;
+}
+
 void HoleMovement::Update(float seconds) {
+    // What the physics steps of a long frame have not covered yet (the accumulator keeps a remainder).
+    const float rest = seconds - secondsMovedInSteps;
+    secondsMovedInSteps = 0.0f;
+    if (rest > 0.0f) Move(rest);
+}
+
+void HoleMovement::Move(float seconds) {
     const glm::vec3 move = FrameMove(seconds);
     GetTransform().Translate(move, engine::Space::Self);
     if (holeCameraParent) holeCameraParent->GetTransform().Translate(move, engine::Space::World);

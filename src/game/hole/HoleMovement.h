@@ -26,6 +26,10 @@ public:
     static constexpr float TutorialBoundaryX = 5.0f;
     static constexpr float TutorialBoundaryUp = 11.0f;
     static constexpr float TutorialBoundaryDown = 3.0f;
+    // Frames longer than this (seconds; two physics steps) move the hole step by step with the physics
+    // instead of in one jump after it: a jump of a third of a second at speed carries the opening past small
+    // items without swallowing them, and leaves those already sinking into the old opening inside solid floor.
+    static constexpr float LongFrame = 0.04f;
 
     engine::GameObject* holeCameraParent = nullptr;         // the camera rig
     engine::GameObject* holeArrowParent = nullptr;          // the direction arrow; its local z is the vertical
@@ -36,6 +40,7 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override;
+    void PhysicsStep(float seconds) override;
     void Update(float seconds) override;
 
 private:
@@ -47,6 +52,7 @@ private:
     void FirstTutorial();
 
     glm::vec3 FrameMove(float seconds);
+    void Move(float seconds);
     void ShowArrow(bool visible);
 
     Joystick* joystick = nullptr;
@@ -56,6 +62,7 @@ private:
     float currentBoundaryUp = BoundaryUp;
     float currentBoundaryDown = BoundaryDown;
     bool movementAllowed = true;
+    float secondsMovedInSteps = 0.0f;  // of this frame, moved already by its physics steps
 };
 
 }  // namespace game
