@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/App.h"
 #include "game/core/SaveData.h"
-#include "support/TempDataDirectory.h"
+#include "support/HeadlessRun.h"
 
 namespace {
 
@@ -64,18 +63,9 @@ class BadSaveRunTest : public ::testing::TestWithParam<BadSave> {};
 TEST_P(BadSaveRunTest, PlaysALevelAndSavesValuesInTheirDomain) {
     testing_support::TempDataDirectory data;
     data.Write("savefile.json", Content(GetParam()));
-    app::AppOptions options;
-    options.dataDirectory = data.path.string();
-    options.headless = true;
-    options.autoplay = true;
-    options.scene = "Hole";
-    options.levels = 1;
-    options.seconds = 150.0;
-
-    testing::internal::CaptureStdout();
-    ASSERT_EQ(app::RunApp(options), 0);
-    const nlohmann::json summary =
-        nlohmann::json::parse(testing::internal::GetCapturedStdout(), nullptr, false);
+    const auto run = testing_support::RunGame(testing_support::OneAutoplayedLevel(data));
+    ASSERT_EQ(run.exitCode, 0);
+    const nlohmann::json& summary = run.summary;
     ASSERT_TRUE(summary.is_object());
     EXPECT_EQ(summary["levels_ended"], 1);
 

@@ -7,7 +7,7 @@
 
 #include "app/App.h"
 #include "engine/base/Storage.h"
-#include "support/TempDataDirectory.h"
+#include "support/HeadlessRun.h"
 
 namespace {
 
@@ -24,11 +24,7 @@ void LoseHomeAndWorkingDirectory() {
 // Each runs in a child process, since it takes away what the rest of the tests rely on.
 TEST(NoHomeRunTest, GivenDataDirectoryRunsAndExitsZero) {
     testing_support::TempDataDirectory data;
-    app::AppOptions options;
-    options.dataDirectory = data.path.string();
-    options.headless = true;
-    options.autoplay = true;
-    options.scene = "Hole";
+    app::AppOptions options = testing_support::OneAutoplayedLevel(data);
     options.seconds = 1.0;
     EXPECT_EXIT(
         {
