@@ -8,11 +8,22 @@
 namespace app {
 namespace {
 
-// NaN slips past every range check (it is neither below nor above anything), and an endless --seconds would
-// never stop a headless run: every number on the command line must be finite.
-void RequireFinite(const std::string& option, double value) {
-    if (!std::isfinite(value)) throw CLI::ValidationError(option, "must be a finite number");
-}
+// Range checks compare, and NaN passes every comparison: a number option must be finite first.
+const CLI::Validator Finite(
+    [](const std::string& text) {
+        double value = 0.0;
+        return CLI::detail::lexical_cast(text, value) && std::isfinite(value) ? std::string()
+                                                                              : "expected a finite number, got " + text;
+    },
+    "FINITE");
+
+const CLI::Validator NonNegative(
+    [](const std::string& text) {
+        double value = 0.0;
+        return CLI::detail::lexical_cast(text, value) && value >= 0.0 ? std::string()
+                                                                       : "expected 0 or more, got " + text;
+    },
+    "NONNEGATIVE");
 
 // A headless run stops only by --seconds or --levels, and levels end only when someone plays them.
 void RequireAnEnd(const AppOptions& options, bool secondsGiven, bool levelsGiven) {
@@ -43,7 +54,7 @@ std::variant<AppOptions, ExitCode> ParseCommandLine(int argc, const char* const*
     cli.add_flag("--headless", options.headless, "No window and no sound; fixed 1/60 s frames as fast as possible");
     cli.add_flag("--autoplay", options.autoplay, "A built-in player plays through the same pointer input");
     auto* secondsOption = cli.add_option("--seconds", seconds, "Stop after S seconds of game time")
-                              ->check(CLI::NonNegativeNumber);
+                              ->check(Finite & NonNegative);
     auto* levelsOption =
         cli.add_option("--levels", levels, "Stop once N hole levels have ended")->check(CLI::PositiveNumber);
     cli.add_option("--seed", options.seed, "Seed of the game's randomness");
@@ -52,9 +63,9 @@ std::variant<AppOptions, ExitCode> ParseCommandLine(int argc, const char* const*
     cli.add_option("--scene", options.scene, "First scene (Gallery is a development scene)")
         ->check(CLI::IsMember({"Loading", "Hole", "Makeover", "Gallery"}));
     cli.add_option("--ad-fill", options.adFill, "Fill rate of the local ad network, 0 to 1")
-        ->check(CLI::Range(0.0, 1.0));
+        ->check(Finite & CLI::Range(0.0, 1.0));
     cli.add_option("--ad-latency", options.adLatency, "Seconds the local ad network takes to load an ad")
-        ->check(CLI::NonNegativeNumber);
+        ->check(Finite & NonNegative);
     cli.add_flag("--trace-events", options.traceEvents, "Write every event raise to standard error");
 
     try {
@@ -70,11 +81,9 @@ std::variant<AppOptions, ExitCode> ParseCommandLine(int argc, const char* const*
                 options.windowHeight > 16384)
                 throw CLI::ValidationError("--window", "both sides must be 200 to 16384, got " + window);
         }
+        // An empty directory once fell back to the player's real data without a word.
         if (*dataDirectoryOption && dataDirectory.empty())
             throw CLI::ValidationError("--data-dir", "must name a directory");
-        RequireFinite("--seconds", seconds);
-        RequireFinite("--ad-fill", options.adFill);
-        RequireFinite("--ad-latency", options.adLatency);
         RequireAnEnd(options, secondsOption->count() > 0, levelsOption->count() > 0);
     } catch (const CLI::CallForHelp& help) {
         std::cout << cli.help();

@@ -1,65 +1,85 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "app/CommandLine.h"
 
 namespace {
 
-struct CommandLineCase {
+std::variant<app::AppOptions, app::ExitCode> Parse(std::vector<const char*> arguments) {
+    arguments.insert(arguments.begin(), "sinkhole");
+    return app::ParseCommandLine(static_cast<int>(arguments.size()), arguments.data());
+}
+
+TEST(CommandLineTest, AdOptionsOutsideTheirRangeOrNotFiniteExitWithUsage) {
+    for (const std::vector<const char*>& bad : std::vector<std::vector<const char*>>{
+             {"--ad-fill", "1.5"},
+             {"--ad-fill", "-0.1"},
+             {"--ad-fill", "nan"},
+             {"--ad-latency", "-1"},
+             {"--ad-latency", "nan"},
+             {"--ad-latency", "inf"},
+             {"--seconds", "nan"}}) {
+        testing::internal::CaptureStderr();
+        const auto parsed = Parse(bad);
+        testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(std::holds_alternative<app::ExitCode>(parsed)) << bad[0] << " " << bad[1];
+        EXPECT_EQ(std::get<app::ExitCode>(parsed).code, 2) << bad[0] << " " << bad[1];
+    }
+}
+
+TEST(CommandLineTest, AdOptionsDefaultToAFullFillAfterOneSecondAndTakeTheirBounds) {
+    const auto defaults = Parse({});
+    ASSERT_TRUE(std::holds_alternative<app::AppOptions>(defaults));
+    EXPECT_EQ(std::get<app::AppOptions>(defaults).adFill, 1.0);
+    EXPECT_EQ(std::get<app::AppOptions>(defaults).adLatency, 1.0);
+    EXPECT_EQ(std::get<app::AppOptions>(defaults).scene, "Loading");
+
+    const auto bounds = Parse({"--ad-fill", "0", "--ad-latency", "0"});
+    ASSERT_TRUE(std::holds_alternative<app::AppOptions>(bounds));
+    EXPECT_EQ(std::get<app::AppOptions>(bounds).adFill, 0.0);
+    EXPECT_EQ(std::get<app::AppOptions>(bounds).adLatency, 0.0);
+}
+
+struct RunCase {
     const char* name;
     std::vector<const char*> arguments;
-    int exitCode;           // 2 for a refused command line, -1 for one that parses
-    const char* complaint;  // part of the usage message when refused
+    const char* complaint;  // part of the usage message; empty for a command line that parses
 };
 
-class CommandLineTest : public ::testing::TestWithParam<CommandLineCase> {};
+class CommandLineRunTest : public ::testing::TestWithParam<RunCase> {};
 
-// NaN passes every range check, since it compares false with everything, and an endless or unattended
-// headless run never stops: each must be refused with exit 2 and say why, before anything starts.
-TEST_P(CommandLineTest, RefusesRunsThatCannotWorkOrNeverStop) {
-    const CommandLineCase& c = GetParam();
-    std::vector<const char*> argv{"sinkhole"};
-    argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+// An empty directory, and a headless run that nobody plays or that has no end, are refused with exit 2 and
+// say why, before anything starts.
+TEST_P(CommandLineRunTest, RefusesRunsThatCannotWorkOrNeverStop) {
+    const RunCase& c = GetParam();
     testing::internal::CaptureStderr();
-    testing::internal::CaptureStdout();
-    const auto parsed = app::ParseCommandLine(static_cast<int>(argv.size()), argv.data());
+    const auto parsed = Parse(c.arguments);
     const std::string errors = testing::internal::GetCapturedStderr();
-    testing::internal::GetCapturedStdout();
-    if (c.exitCode < 0) {
+    if (c.complaint[0] == '\0') {
         EXPECT_TRUE(std::holds_alternative<app::AppOptions>(parsed)) << errors;
         return;
     }
     ASSERT_TRUE(std::holds_alternative<app::ExitCode>(parsed));
-    EXPECT_EQ(std::get<app::ExitCode>(parsed).code, c.exitCode);
+    EXPECT_EQ(std::get<app::ExitCode>(parsed).code, 2);
     EXPECT_NE(errors.find(c.complaint), std::string::npos) << errors;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, CommandLineTest,
+    Cases, CommandLineRunTest,
     ::testing::Values(
-        CommandLineCase{
-            "seconds_nan", {"--headless", "--seconds", "nan"}, 2, "--seconds: must be a finite number"},
-        CommandLineCase{"seconds_infinite", {"--headless", "--seconds", "inf"}, 2, "--seconds"},
-        CommandLineCase{"ad_fill_nan", {"--ad-fill", "nan"}, 2, "--ad-fill: must be a finite number"},
-        CommandLineCase{
-            "ad_latency_nan", {"--ad-latency", "nan"}, 2, "--ad-latency: must be a finite number"},
-        CommandLineCase{"empty_data_dir", {"--data-dir", ""}, 2, "--data-dir: must name a directory"},
-        CommandLineCase{"headless_levels_without_a_player",
-                        {"--headless", "--levels", "1"},
-                        2,
-                        "a headless run has nobody to play its levels"},
-        CommandLineCase{
-            "headless_without_an_end", {"--headless", "--autoplay"}, 2, "a headless run never stops"},
-        CommandLineCase{"gallery_has_no_levels",
-                        {"--headless", "--autoplay", "--scene", "Gallery", "--levels", "1"},
-                        2,
-                        "the Gallery has no levels to end"},
-        CommandLineCase{"headless_autoplay_levels", {"--headless", "--autoplay", "--levels", "1"}, -1, ""},
-        CommandLineCase{"headless_seconds_alone", {"--headless", "--seconds", "3"}, -1, ""},
-        CommandLineCase{"windowed_runs_until_closed", {}, -1, ""}),
+        RunCase{"empty_data_dir", {"--data-dir", ""}, "--data-dir: must name a directory"},
+        RunCase{"headless_levels_without_a_player",
+                {"--headless", "--levels", "1"},
+                "a headless run has nobody to play its levels"},
+        RunCase{"headless_without_an_end", {"--headless", "--autoplay"}, "a headless run never stops"},
+        RunCase{"gallery_has_no_levels",
+                {"--headless", "--autoplay", "--scene", "Gallery", "--levels", "1"},
+                "the Gallery has no levels to end"},
+        RunCase{"headless_autoplay_levels", {"--headless", "--autoplay", "--levels", "1"}, ""},
+        RunCase{"headless_seconds_alone", {"--headless", "--seconds", "3"}, ""},
+        RunCase{"windowed_runs_until_closed", {}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -22,7 +22,8 @@ protected:
     static void TearDownTestSuite() { window.reset(); }
     void SetUp() override {
         if (!window) {
-            if (GlRequired()) FAIL() << "no OpenGL ES 3.0 context can be made here, and SINKHOLE_REQUIRE_GL=1";
+            if (GlRequired())
+                FAIL() << "no OpenGL ES 3.0 context can be made here, and SINKHOLE_REQUIRE_GL=1";
             GTEST_SKIP() << "no OpenGL ES 3.0 context can be made here";
         }
         window->UpdateScreen();

@@ -5,8 +5,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/hud/CollectTutorial.h"
 #include "game/hud/ContinueUI.h"
 #include "game/hud/ReviveUI.h"
+#include "game/hud/SecondTutorial.h"
+#include "game/hud/UpgradeTutorial.h"
+#include "game/hud/UpgradesUIBase.h"
 
 namespace game {
 namespace {
@@ -25,10 +29,16 @@ bool Grown(const engine::GameObject& object) {
     return object.ActiveInHierarchy() && object.GetTransform().LocalScale().x > GrownScale;
 }
 
+bool Tappable(const UpgradesUIBase& ui) {
+    return ui.UpgradeButton() && ui.UpgradeButton()->interactable && ui.GetGameObject().ActiveInHierarchy();
+}
+
 }  // namespace
 
 bool PromptAnswerer::Busy(engine::World& world) {
-    return pressing || waitSeconds > 0.0f || Prompt(world);
+    bool showing = false;
+    Next(world, showing);
+    return pressing || waitSeconds > 0.0f || showing;
 }
 
 void PromptAnswerer::Answer(engine::World& world, float seconds) {
@@ -44,14 +54,28 @@ void PromptAnswerer::Answer(engine::World& world, float seconds) {
         waitSeconds = LookSeconds;
         return;
     }
-    engine::GameObject* prompt = Prompt(world);
-    if (!prompt) return;
-    if (engine::GameObject* button = OfferButton(world, *prompt)) TapOn(world, *button);
+    bool showing = false;
+    if (engine::GameObject* button = Next(world, showing)) TapOn(world, *button);
 }
 
-// The prompt on screen that wants an answer, if any.
-engine::GameObject* PromptAnswerer::Prompt(engine::World& world) {
-    if (auto* offer = world.FindObjectOfType<ContinueUI>()) return &offer->GetGameObject();
+engine::GameObject* PromptAnswerer::Next(engine::World& world, bool& showing) {
+    showing = true;
+    if (auto* offer = world.FindObjectOfType<ContinueUI>()) return OfferButton(world, offer->GetGameObject());
+    if (auto* popUp = world.FindObjectOfType<CollectTutorial>(); popUp && popUp->popUp && popUp->popUp->ActiveSelf())
+        return popUp->button && Grown(*popUp->button) ? popUp->button : nullptr;
+    if (auto* walk = world.FindObjectOfType<SecondTutorial>(); walk && walk->TutorialActive()) {
+        engine::GameObject* highlighted = walk->upgrades[static_cast<size_t>(walk->CurrentIndex())];
+        const auto* ui = highlighted ? highlighted->GetComponent<UpgradesUIBase>() : nullptr;
+        return ui && ui->ShowsFree() && Tappable(*ui) ? highlighted : nullptr;
+    }
+    if (auto* nudge = world.FindObjectOfType<UpgradeTutorial>(); nudge && nudge->TutorialActive()) {
+        const UpgradesUIBase* cheapest = nullptr;
+        for (const UpgradesUIBase* ui : world.FindObjectsOfType<UpgradesUIBase>())
+            if (ui->ShowsCanPay() && Tappable(*ui) && (!cheapest || ui->ShownPrice() < cheapest->ShownPrice()))
+                cheapest = ui;
+        return cheapest ? &cheapest->GetGameObject() : nullptr;
+    }
+    showing = false;
     return nullptr;
 }
 

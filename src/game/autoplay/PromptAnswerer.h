@@ -11,10 +11,12 @@ class World;
 namespace game {
 
 // The built-in player's answers to what the hole scene asks between moves, read off the screen and given by
-// taps through engine::Input as a person would: the first level's pop-up, the walk-through's pointing hand,
-// and the continue offer after a lost level. At an offer it revives when the revive button is enabled and
-// the world's seeded randomness says so (ReviveChance), and otherwise waits for the give-up button to have
-// grown in and gives up. One answerer serves one scene: make a fresh one for the next.
+// taps through engine::Input as a person would: the first level's pop-up (its continue button, once grown
+// in), the walk-through (the button under the pointing hand), the shop nudge's overlay (the cheapest button
+// that looks affordable, until the overlay goes) and the continue offer after a lost level. At an offer it
+// revives when the revive button is enabled and the world's seeded randomness says so (ReviveChance), and
+// otherwise waits for the give-up button to have grown in and gives up. One answerer serves one scene: make
+// a fresh one for the next.
 class PromptAnswerer {
 public:
     static constexpr float ReviveChance = 0.5f;  // share of offers answered with a revive when an ad is ready
@@ -27,7 +29,8 @@ public:
     void Answer(engine::World& world, float seconds);
 
 private:
-    engine::GameObject* Prompt(engine::World& world);
+    // The button to tap now, or null while the showing prompt wants a wait; showing tells whether any does.
+    engine::GameObject* Next(engine::World& world, bool& showing);
     engine::GameObject* OfferButton(engine::World& world, engine::GameObject& panel);
     void TapOn(engine::World& world, const engine::GameObject& target);
 

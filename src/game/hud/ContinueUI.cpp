@@ -1,6 +1,6 @@
 #include "game/hud/ContinueUI.h"
 
-#include <charconv>
+#include <fmt/format.h>
 
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
@@ -9,7 +9,7 @@
 #include "game/core/MyDataValues.h"
 #include "game/core/PublishEvents.h"
 #include "game/hole/TimerSystem.h"
-#include "game/hud/RewardedAdQuery.h"
+#include "game/services/RewardedAds.h"
 
 namespace game {
 
@@ -17,11 +17,8 @@ using engine::Ease;
 using engine::Tween;
 
 std::string ContinueUI::PlusSecondsText(float seconds) {
-    char digits[32];
-    const auto result = std::to_chars(digits, digits + sizeof digits, seconds);
-    std::string text("+ ");
-    text.append(digits, result.ptr).append(" seconds");
-    return text;
+    // fmt's shortest round-trip form, as std::to_chars gives, which the browser build's library lacks for floats.
+    return fmt::format("+ {} seconds", seconds);
 }
 
 void ContinueUI::OnCreate() {
@@ -49,8 +46,8 @@ void ContinueUI::OnDisable() {
 }
 
 void ContinueUI::AdPress() {
-    if (answered) return;
-    RewardedAdQuery::ShowAd(RewardType::Revive);
+    if (answered || !RewardedAds::Instance) return;
+    RewardedAds::Instance->ShowCorrectAd(RewardType::Revive);
 }
 
 void ContinueUI::CheckIfRevivePress(RewardType rewardType) {

@@ -2,7 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
-#include "game/hud/RewardedAdQuery.h"
+#include "game/services/RewardedAds.h"
 
 namespace game {
 
@@ -13,7 +13,7 @@ void ReviveUI::OnCreate() {
 
 void ReviveUI::Update(float) {
     if (!loadingAd) return;
-    const bool adReady = RewardedAdQuery::AdReady();
+    const bool adReady = RewardedAds::Instance && RewardedAds::Instance->canShowAd();
     if (!loadingAd->ActiveInHierarchy() && !adReady) {
         loadingAd->SetActive(true);
         if (button) button->interactable = false;

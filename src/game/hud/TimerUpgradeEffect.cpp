@@ -1,6 +1,6 @@
 #include "game/hud/TimerUpgradeEffect.h"
 
-#include <charconv>
+#include <fmt/format.h>
 
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
@@ -11,12 +11,9 @@
 namespace game {
 
 std::string TimerUpgradeEffect::EffectText(float seconds) {
-    char digits[32];
-    const auto result = std::to_chars(digits, digits + sizeof digits, seconds);
-    // Built in place: GCC 12 at -O3 falsely reports overlapping copies (-Wrestrict) for "literal" + string.
-    std::string text("+");
-    text.append(digits, result.ptr).append("s");
-    return text;
+    // The shortest text that reads back as the same float, like std::to_chars, which the browser build's
+    // standard library lacks for floating point.
+    return fmt::format("+{}s", seconds);
 }
 
 void TimerUpgradeEffect::OnEnable() {

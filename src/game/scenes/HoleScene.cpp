@@ -22,6 +22,8 @@
 #include "game/flow/SceneOrder.h"
 #include "game/hole/CutFloor.h"
 #include "game/hole/CutFloorLook.h"
+#include "game/hole/HoleArrow.h"
+#include "game/hole/HoleCameraFollow.h"
 #include "game/hole/HoleFill.h"
 #include "game/hole/HoleIgnoreCollisions.h"
 #include "game/hole/HoleMovement.h"
@@ -46,6 +48,7 @@
 #include "game/scenes/SceneCurtain.h"
 #include "game/scenes/SettingsHudBuilder.h"
 #include "game/scenes/TimerDisplayBuilder.h"
+#include "game/scenes/TutorialsBuilder.h"
 #include "game/scenes/UpgradeButtonsBuilder.h"
 
 namespace game {
@@ -228,12 +231,16 @@ GameObject& BuildHud(World& world) {
     canvasObject.AddComponent<engine::CanvasScaler>();
     canvasObject.AddComponent<engine::RectTransform>();
     // Sibling order is press order, front last: the joystick's touch area covers the screen, the upgrade buttons
-    // sit over it, and the level-end banners and reset button over both.
+    // sit over it, and the level-end banners and reset button over both; each tutorial lies where it must.
     auto& joystick = JoystickLook::Add<FloatingJoystick>(world, canvasObject.GetTransform());
+    TutorialsBuilder::BuildShopOverlay(world, canvasObject.GetTransform());
     UpgradeButtonsBuilder::Build(world, canvasObject.GetTransform());
     ProgressBarBuilder::Build(world, canvasObject.GetTransform());
+    TutorialsBuilder::BuildJoystickHint(world, canvasObject.GetTransform());
     BuildLevelEndHud(world, canvasObject.GetTransform(), joystick);
     SettingsHudBuilder::Build(world, canvasObject.GetTransform());
+    TutorialsBuilder::BuildWalkThrough(world, canvasObject.GetTransform());
+    TutorialsBuilder::BuildCollectPopUp(world, canvasObject.GetTransform());
     return canvasObject;
 }
 
@@ -286,8 +293,8 @@ void BuildHoleScene(World& world, std::vector<engine::Template> layouts) {
     FloatingTextsBuilder::Build(world, *hole.object, cameraRig);
 
     auto& movement = hole.object->AddComponent<HoleMovement>();
-    movement.holeCameraParent = &cameraRig;
-    movement.holeArrowParent = hole.arrow;
+    hole.object->AddComponent<HoleCameraFollow>(movement, cameraRig);
+    hole.object->AddComponent<HoleArrow>(movement, *hole.arrow);
 
     auto mesh = std::make_shared<engine::Mesh>();
     floor.look->AddComponent<MeshRenderer>().AddPart(mesh, Palette::Floor);

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/hud/BannerClearance.h"
 #include "game/hud/CoinsGoUp.h"
 #include "game/hud/Joystick.h"
 #include "game/hud/JoystickVisibility.h"
@@ -126,6 +127,9 @@ TimeUpUI& BuildBanner(World& world, Transform& root) {
     GameObject& owner = world.CreateObject("Time up UI", &root);
     auto& timeUp = owner.AddComponent<TimeUpUI>();
     timeUp.finishText = &banner.GetGameObject();
+    auto& clearance = owner.AddComponent<BannerClearance>();
+    clearance.track = &track;
+    clearance.band = &banner;
     return timeUp;
 }
 

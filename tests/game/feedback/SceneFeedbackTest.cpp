@@ -10,10 +10,11 @@
 #include "game/core/MakeoverData.h"
 #include "game/core/MakeoverGameplayEvents.h"
 #include "game/core/MakeoverUIEvents.h"
-#include "game/hole/HoleSceneFixture.h"
 #include "game/scenes/FeedbackBuilder.h"
 #include "support/TempDataDirectory.h"
 #include "support/TestWorld.h"
+#include "game/hole/HoleSceneFixture.h"
+#include "game/makeover/MakeoverSceneFixture.h"
 
 namespace {
 
@@ -30,8 +31,7 @@ TEST(SceneFeedbackTest, ACollectedItemSoundsAndBuzzesInTheRealScene) {
     testing_support::HoleSceneFixture scene({{"mug", {0.0f, 0.0f}, 0.0f}});
     scene.StepSeconds(3.0f);
     ASSERT_EQ(scene.collectedPoints, std::vector<int>{1});
-    EXPECT_EQ(Clips(scene.World()),
-              (std::vector<std::string>{"item_drop", "swoosh_on", "swoosh_off", "coins_fall"}));
+    EXPECT_EQ(Clips(scene.World()), (std::vector<std::string>{"item_drop", "swoosh_on", "swoosh_off", "coins_fall"}));
     const auto& buzzes = scene.World().GetSystem<engine::Vibration>()->RecentRequests();
     ASSERT_EQ(buzzes.size(), 1u);
     EXPECT_EQ(buzzes[0].milliseconds, 50);
@@ -58,11 +58,20 @@ TEST(SceneFeedbackTest, TheMakeoverFeedbackPlaysTheMakeoverClips) {
     game::MakeoverUIEvents::MediumFinishedEvent();
     test.StepSeconds(0.6f);
     game::MakeoverBackendEvents::MakeoverSceneEndEvent(true);
-    EXPECT_EQ(Clips(test.world),
-              (std::vector<std::string>{"makeover_item_drop", "furniture_complete", "room_complete"}));
+    EXPECT_EQ(Clips(test.world), (std::vector<std::string>{"makeover_item_drop", "furniture_complete", "room_complete"}));
     EXPECT_EQ(vibration.RecentRequests().size(), 2u);
     game::MakeoverData::SetMaxAmounts(0, 0, 0, 0);
     game::MakeoverData::Initialize();
+}
+
+// The real makeover scene carries the same feedback object: a landing knocks, and a won level's end plays the
+// fanfare.
+TEST(SceneFeedbackTest, TheRealMakeoverSceneSoundsLandingsAndTheWin) {
+    testing_support::MakeoverSceneFixture scene({{14, 0, 0, 0}, {14, 0, 0, 0}, 0});
+    scene.test.StepFrames(1);
+    game::MakeoverGameplayEvents::ItemFallEvent();
+    game::MakeoverBackendEvents::MakeoverSceneEndEvent(true);
+    EXPECT_EQ(Clips(scene.World()), (std::vector<std::string>{"makeover_item_drop", "room_complete"}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/core/HoleGameplayEvents.h"
 #include "game/core/HoleUIEvents.h"
 #include "game/hole/CutFloor.h"
+#include "game/hole/HoleArrow.h"
 #include "game/hole/HoleMovement.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/hole/HoleSceneFixture.h"
@@ -33,7 +34,7 @@ class ArrowTest : public ::testing::TestWithParam<ArrowCase> {};
 
 TEST_P(ArrowTest, PointsWhereTheStickPushes) {
     HoleSceneFixture scene({});
-    engine::GameObject* arrow = scene.Hole().holeArrowParent;
+    engine::GameObject* arrow = &scene.World().FindObjectOfType<game::HoleArrow>()->Arrow();
     EXPECT_FALSE(arrow->ActiveSelf());  // at rest the arrow is hidden
     scene.Press();
     scene.Drag(GetParam().drag);
@@ -67,7 +68,7 @@ TEST_P(ClampTest, EachAxisStopsAtTheBoundOnItsOwn) {
     const ClampCase& c = GetParam();
     HoleSceneFixture scene({});
     engine::Transform& hole = scene.Hole().GetTransform();
-    engine::Transform& rig = scene.Hole().holeCameraParent->GetTransform();
+    engine::Transform& rig = scene.World().FindObjectByName("Hole camera rig")->GetTransform();
     scene.Press();
     scene.Drag(c.drag);
     scene.StepSeconds(0.02f, 0.02f);  // the finger lands; the stick is held from now on
@@ -85,17 +86,19 @@ TEST_P(ClampTest, EachAxisStopsAtTheBoundOnItsOwn) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ClampTest,
     // Frames of LongFrame seconds, the longest the hole moves in one piece (0.14 m at full deflection).
-    ::testing::Values(ClampCase{"slides_along_the_right_edge", {39.95f, 0, 0}, {200, 200}, 0.04f, false, true},
-                      ClampCase{"free_in_the_middle", {0, 0, 0}, {200, 200}, 0.04f, true, true},
-                      ClampCase{"top_edge_blocks_z_only", {0, 0, 119.95f}, {-200, 200}, 0.04f, true, false},
-                      ClampCase{"beyond_the_back_edge_a_short_move_stays_out", {0, 0, -30.5f}, {0, 200}, 0.04f,
-                                false, false},
-                      ClampCase{"beyond_the_back_edge_a_long_move_comes_back", {0, 0, -30.1f}, {0, 200}, 0.04f,
-                                false, true}),
+    ::testing::Values(
+        ClampCase{"slides_along_the_right_edge", {39.95f, 0, 0}, {200, 200}, 0.04f, false, true},
+        ClampCase{"free_in_the_middle", {0, 0, 0}, {200, 200}, 0.04f, true, true},
+        ClampCase{"top_edge_blocks_z_only", {0, 0, 119.95f}, {-200, 200}, 0.04f, true, false},
+        ClampCase{
+            "beyond_the_back_edge_a_short_move_stays_out", {0, 0, -30.5f}, {0, 200}, 0.04f, false, false},
+        ClampCase{
+            "beyond_the_back_edge_a_long_move_comes_back", {0, 0, -30.1f}, {0, 200}, 0.04f, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HoleMovementTest, FirstTutorialKeepsTheHoleInItsNarrowBounds) {
     HoleSceneFixture scene({}, 0);
+    scene.ClosePopUp();
     scene.Press();
     scene.Drag({200, 200});
     scene.StepSeconds(6.0f);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <glm/glm.hpp>
 #include <stdexcept>
 #include <string>
@@ -15,10 +16,12 @@
 #include "game/content/GameContent.h"
 #include "game/core/HoleGameplayEvents.h"
 #include "game/core/SaveData.h"
+#include "game/flow/PersistentObject.h"
 #include "game/hole/CutFloor.h"
 #include "game/hole/HoleMovement.h"
 #include "game/hole/Item.h"
 #include "game/hole/ItemFactory.h"
+#include "game/hud/CollectTutorial.h"
 #include "game/scenes/HoleScene.h"
 #include "support/TempDataDirectory.h"
 #include "support/TestWorld.h"
@@ -30,8 +33,15 @@ namespace testing_support {
 // best share of the level's points a failed attempt reached; items are named by their kind.
 class HoleSceneFixture {
 public:
+    // The game's persistent object with local ads that always fill, not drawn, loading in AdLatency.
+    static constexpr float AdLatency = 0.5f;
+    static void WithServices(engine::World& world) { game::BuildPersistentObject(world, {1.0, AdLatency, false}); }
+
+    // beforeLoad runs once the world's systems exist and before the scene loads: the place to add the
+    // persistent services a scene finds on load, WithServices for the game's own.
     explicit HoleSceneFixture(std::vector<game::ItemPlacement> placements, int level = 2, int money = 0,
-                              float bestAttempt = 0.0f) {
+                              float bestAttempt = 0.0f,
+                              const std::function<void(engine::World&)>& beforeLoad = {}) {
         engine::Screen::SetSize(540, 960);
         game::SaveData::LoadCustom(money, level, 0, 0, 0, bestAttempt, 3, 0);
         game::SaveData::Save();
@@ -46,6 +56,7 @@ public:
         std::vector<engine::Template> layouts(5, game::ItemFactory::LayoutTemplate(layout, catalog));
         test.world.Scenes().Register(1, "Hole", [layouts](engine::World& world) { game::BuildHoleScene(world, layouts); });
         test.world.Scenes().Register(2, "Makeover", [](engine::World&) {});  // where a finished level leads
+        if (beforeLoad) beforeLoad(test.world);
         test.world.Scenes().LoadScene(1);
         test.world.ApplyPendingSceneLoad();
         game::HoleGameplayEvents::OnItemCollect.Subscribe(this, &HoleSceneFixture::Collected);
@@ -73,6 +84,21 @@ public:
     void Release() { test.world.GetSystem<engine::Input>()->QueueRelease(finger); }
 
     void StepSeconds(float seconds, float frame = 1.0f / 60.0f) { test.StepSeconds(seconds, frame); }
+
+    // The first level's pop-up keeps every touch from the joystick: wait for its continue button, tap it and
+    // let the pop-up shrink away.
+    void ClosePopUp() {
+        engine::GameObject* button = test.world.FindObjectOfType<game::CollectTutorial>()->button;
+        if (!test.StepUntil([&] { return button->ActiveInHierarchy() && button->GetTransform().LocalScale().x > 0.999f; },
+                            3.0f))
+            throw std::runtime_error("the pop-up's continue button never grew in");
+        auto* input = test.world.GetSystem<engine::Input>();
+        const glm::vec2 centre(button->GetTransform().Position());
+        input->QueuePress(centre);
+        test.StepFrames(1);
+        input->QueueRelease(centre);
+        test.StepSeconds(0.4f);
+    }
 
     std::vector<int> collectedPoints;
     TempDataDirectory data;

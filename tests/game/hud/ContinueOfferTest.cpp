@@ -1,39 +1,65 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <utility>
 #include <vector>
+
+#include "engine/events/Subscriptions.h"
 
 #include "engine/ui/Button.h"
 #include "game/core/PublishEvents.h"
 #include "game/hole/TimerSystem.h"
 #include "game/hud/LevelEndSteps.h"
-#include "game/hud/RewardedAdQuery.h"
+#include "game/services/LocalAdNetwork.h"
+#include "game/services/RewardedAds.h"
 
 namespace {
 
 using game::RewardType;
 using namespace testing_support::level_end;
 
-// A rewarded-ad service under the test's control: an ad is ready or not, and a shown ad pays at once.
-class FakeRewardedAds : public game::RewardedAdQuery {
-public:
-    explicit FakeRewardedAds(bool ready) : ready(ready) { Instance = this; }
-    ~FakeRewardedAds() override { Instance = nullptr; }
-    FakeRewardedAds(const FakeRewardedAds&) = delete;
-    FakeRewardedAds& operator=(const FakeRewardedAds&) = delete;
-
-    bool CanShowAd() const override { return ready; }
-    void ShowCorrectAd(RewardType rewardType) override {
-        shown.push_back(rewardType);
-        if (ready) game::PublishEvents::UpgradeRewardEvent(rewardType);
+// The persistent rewarded-ad service on the local ad network, quick to load and not drawn. An empty network
+// (fill 0) never has an ad ready.
+struct AdServices {
+    explicit AdServices(bool filled) : filled(filled) {}
+    void Add(engine::World& world) {
+        engine::GameObject& persistent = world.CreateObject("Persistent");
+        world.DontDestroyOnLoad(persistent);
+        auto& network = persistent.AddComponent<game::LocalAdNetwork>();
+        network.fillRate = filled ? 1.0 : 0.0;
+        network.latencySeconds = 0.1;
+        network.drawAds = false;
+        this->network = &network;
+        persistent.AddComponent<game::RewardedAds>();
     }
+    bool filled;
+    game::LocalAdNetwork* network = nullptr;
+};
 
-    bool ready;
-    std::vector<RewardType> shown;
+// Every reward raised, with its game time.
+class RewardTimes {
+public:
+    explicit RewardTimes(engine::World& world) : world(world) {
+        subscriptions.Add(game::PublishEvents::OnUpgradeReward, this, &RewardTimes::Reward);
+    }
+    std::vector<std::pair<RewardType, double>> rewards;
+
+private:
+    void Reward(RewardType type) { rewards.emplace_back(type, world.TimeSinceStart()); }
+    engine::World& world;
+    engine::Subscriptions subscriptions;
 };
 
 // A level that cannot be won in time: the only item sits far from the hole.
 struct LostLevel {
-    LostLevel() : events(scene.World()) {
+    explicit LostLevel(std::optional<bool> adsFilled = std::nullopt)
+        : ads(adsFilled.value_or(false)),
+          scene({{"mug", {6.0f, 6.0f}, 0.0f}}, 2, 0, 0.0f,
+                [this, adsFilled](engine::World& world) {
+                    if (adsFilled) ads.Add(world);
+                }),
+          events(scene.World()),
+          rewards(scene.World()) {
         StartPlaying(scene);
         if (!scene.test.StepUntil([&] { return OfferOpen(scene); }, 40.0f)) throw std::runtime_error("no offer");
         openedAt = scene.World().TimeSinceStart();
@@ -41,32 +67,45 @@ struct LostLevel {
     engine::GameObject& Object(const char* name) { return HudObject(scene.World(), name); }
     void TapObject(const char* name) { Tap(scene, glm::vec2(Object(name).GetTransform().Position())); }
     float GiveUpScale() { return Object("Give up").GetTransform().LocalScale().x; }
+    bool ReviveEnabled() { return Object("Revive").GetComponent<engine::Button>()->interactable; }
+    // Taps the revive button and watches the ad to its end.
+    void Revive() {
+        TapObject("Revive");
+        ASSERT_TRUE(ads.network->IsShowingFullScreenAd());
+        scene.test.StepUntil([&] { return !ads.network->IsShowingFullScreenAd(); }, 40.0f);
+    }
 
-    HoleSceneFixture scene{{{"mug", {6.0f, 6.0f}, 0.0f}}};
+    AdServices ads;
+    HoleSceneFixture scene;
     LevelEndRecorder events;
+    RewardTimes rewards;
     double openedAt = 0.0;
 };
 
 TEST(ContinueOfferTest, WithoutAnAdTheReviveWaitsAndTheGiveUpGrowsInAfterTwoSeconds) {
-    LostLevel level;
-    EXPECT_EQ(level.events.timeUps.size(), 1u);
-    EXPECT_TRUE(level.events.coinsGoUps.empty());
-    level.scene.StepSeconds(0.1f);
-    EXPECT_TRUE(level.Object("Loading ad").ActiveInHierarchy());
-    EXPECT_FALSE(level.Object("Revive").GetComponent<engine::Button>()->interactable);
-    level.TapObject("Revive");
+    for (const std::optional<bool> service : {std::optional<bool>(), std::optional<bool>(false)}) {
+        SCOPED_TRACE(service ? "an empty ad network" : "no ad service");
+        LostLevel level(service);
+        EXPECT_EQ(level.events.timeUps.size(), 1u);
+        EXPECT_TRUE(level.events.coinsGoUps.empty());
+        level.scene.StepSeconds(0.4f);
+        EXPECT_TRUE(level.Object("Loading ad").ActiveInHierarchy());
+        EXPECT_FALSE(level.ReviveEnabled());
+        level.TapObject("Revive");
 
-    level.scene.test.StepUntil([&] { return level.scene.World().TimeSinceStart() >= level.openedAt + 1.95; }, 3.0f);
-    EXPECT_EQ(level.GiveUpScale(), 0.0f);
-    level.scene.StepSeconds(0.45f);
-    EXPECT_NEAR(level.GiveUpScale(), 1.0f, 1e-3f);
-    EXPECT_TRUE(level.events.dontGiveUps.empty());
-    EXPECT_TRUE(level.events.coinsGoUps.empty());
+        level.scene.test.StepUntil([&] { return level.scene.World().TimeSinceStart() >= level.openedAt + 1.95; },
+                                   3.0f);
+        EXPECT_EQ(level.GiveUpScale(), 0.0f);
+        level.scene.StepSeconds(0.45f);
+        EXPECT_NEAR(level.GiveUpScale(), 1.0f, 1e-3f);
+        EXPECT_TRUE(level.events.dontGiveUps.empty());
+        EXPECT_TRUE(level.events.coinsGoUps.empty());
+        EXPECT_TRUE(level.rewards.rewards.empty());
+    }
 }
 
 TEST(ContinueOfferTest, OneAnswerPerOfferWhateverArrivesAfterTheGiveUp) {
-    FakeRewardedAds ads(true);
-    LostLevel level;
+    LostLevel level(true);
     const double pressed = GiveUp(level.scene);
     level.TapObject("Give up");
     game::PublishEvents::UpgradeRewardEvent(RewardType::Revive);  // an ad's reward landing during the shrink
@@ -78,20 +117,19 @@ TEST(ContinueOfferTest, OneAnswerPerOfferWhateverArrivesAfterTheGiveUp) {
 }
 
 TEST(ContinueOfferTest, AReviveGivesTwentySecondsAndTheResetButtonAnswersAgain) {
-    FakeRewardedAds ads(true);
-    LostLevel level;
-    level.scene.StepSeconds(0.1f);
+    LostLevel level(true);
+    level.scene.StepSeconds(0.4f);
     EXPECT_FALSE(level.Object("Loading ad").ActiveInHierarchy());
-    EXPECT_TRUE(level.Object("Revive").GetComponent<engine::Button>()->interactable);
+    ASSERT_TRUE(level.ReviveEnabled());
     game::PublishEvents::UpgradeRewardEvent(RewardType::Speed);  // another button's reward: not a revive
     level.scene.StepSeconds(0.5f);
     ASSERT_TRUE(OfferOpen(level.scene));
 
-    level.TapObject("Revive");
-    const double rewarded = level.scene.World().TimeSinceStart();
-    EXPECT_EQ(ads.shown, std::vector<RewardType>{RewardType::Revive});
+    level.Revive();
+    ASSERT_EQ(level.rewards.rewards.size(), 2u);
+    EXPECT_EQ(level.rewards.rewards[1].first, RewardType::Revive);
     ASSERT_TRUE(level.scene.test.StepUntil([&] { return !level.events.dontGiveUps.empty(); }, 1.0f));
-    EXPECT_NEAR(level.events.dontGiveUps[0] - rewarded, 0.35, 0.05);
+    EXPECT_NEAR(level.events.dontGiveUps[0] - level.rewards.rewards[1].second, 0.35, 0.05);
     EXPECT_FALSE(OfferOpen(level.scene));
     EXPECT_FALSE(level.Object("Finish text").ActiveInHierarchy());
     const auto& timer = *level.scene.World().FindObjectOfType<game::TimerSystem>();
@@ -104,10 +142,9 @@ TEST(ContinueOfferTest, AReviveGivesTwentySecondsAndTheResetButtonAnswersAgain) 
 }
 
 TEST(ContinueOfferTest, AfterAReviveTheNextTimeUpEndsTheLevelWithoutASecondOffer) {
-    FakeRewardedAds ads(true);
-    LostLevel level;
+    LostLevel level(true);
     level.scene.StepSeconds(0.4f);  // popped in
-    level.TapObject("Revive");
+    level.Revive();
     ASSERT_TRUE(level.scene.test.StepUntil([&] { return !level.events.dontGiveUps.empty(); }, 1.0f));
     ASSERT_TRUE(level.scene.test.StepUntil([&] { return level.events.timeUps.size() == 2; }, 25.0f));
     ASSERT_TRUE(level.scene.test.StepUntil([&] { return !level.events.coinsGoUps.empty(); }, 2.0f));

@@ -16,6 +16,8 @@
 #include "game/hole/MoneySystem.h"
 #include "game/hole/UpgradesBase.h"
 #include "game/hud/UpgradesUIBase.h"
+#include "game/services/LocalAdNetwork.h"
+#include "engine/platform/SettingsStore.h"
 
 namespace {
 
@@ -92,7 +94,7 @@ constexpr const char* ButtonNames[] = {"Timer upgrade", "Size upgrade", "Speed u
 TEST(UpgradeButtonsTest, TappingAnAffordableButtonBuysItsUpgradeAndPulses) {
     for (const char* name : ButtonNames) {
         SCOPED_TRACE(name);
-        HoleSceneFixture scene({}, 2, 1000);
+        HoleSceneFixture scene({}, 4, 1000);  // level 4: no shop nudge holds the joystick
         EventLog log;
         ButtonView button(scene, name);
         const game::UpgradePrices& prices = button.Upgrade().Prices();
@@ -136,12 +138,40 @@ TEST(UpgradeButtonsTest, AnUnaffordableButtonIsDisabledAndATapDoesNothing) {
     EXPECT_TRUE(log.events.empty()) << "no upgrade, and the tap never reached the joystick";
 }
 
+// With the ad service, an unaffordable button waits disabled for an ad, then offers it; the watched ad
+// upgrades that kind for free, and the other holder serves the next button at once.
+TEST(UpgradeButtonsTest, AnUnaffordableButtonOffersAReadyAdAndTheWatchedAdUpgradesItsKind) {
+    HoleSceneFixture scene({}, 2, 10, 0.0f, HoleSceneFixture::WithServices);
+    ButtonView size(scene, "Size upgrade");
+    ButtonView timer(scene, "Timer upgrade");
+    EXPECT_FALSE(size.Ui().UpgradeButton()->interactable);
+    EXPECT_TRUE(size.Ui().adLoadingObject->ActiveSelf());
+    scene.StepSeconds(HoleSceneFixture::AdLatency + 0.1f);
+    EXPECT_TRUE(size.Ui().UpgradeButton()->interactable);
+    EXPECT_FALSE(size.Ui().adLoadingObject->ActiveSelf());
+    EXPECT_TRUE(size.Ui().cantPayObject->ActiveSelf());
+
+    auto* ads = scene.World().FindObjectOfType<game::LocalAdNetwork>();
+    for (ButtonView* button : {&size, &timer}) {
+        button->Tap();
+        ASSERT_TRUE(ads->IsShowingFullScreenAd());
+        scene.test.StepUntil([ads] { return !ads->IsShowingFullScreenAd(); }, 10.0f);
+        scene.test.StepFrames(2);
+        EXPECT_EQ(button->Level(), "LVL 2");
+    }
+    EXPECT_EQ(ButtonView(scene, "Speed upgrade").Level(), "LVL 1");
+    EXPECT_EQ(Money(scene), 10) << "an ad pays, not the coins";
+    EXPECT_EQ(game::SaveData::SizeUpgrade(), 1);
+    EXPECT_EQ(game::SaveData::TimerUpgrade(), 1);
+    EXPECT_EQ(engine::SettingsStore::GetInt("rewarded_ads", 0), 2);
+}
+
 TEST(UpgradeButtonsTest, BuyingOneUpgradeRechecksWhatTheOthersCanAfford) {
     const game::UpgradePriceLists& prices = *game::GameContent::Get().prices;
     const int timerPrice = prices.timer.GetUpgradePrice(0);
     const int sizePrice = prices.size.GetUpgradePrice(0);
     ASSERT_LT(timerPrice, sizePrice);
-    HoleSceneFixture scene({}, 2, sizePrice);  // enough for either alone, not for both
+    HoleSceneFixture scene({}, 4, sizePrice);  // enough for either alone, not for both
     ButtonView timer(scene, "Timer upgrade");
     ButtonView size(scene, "Size upgrade");
     ASSERT_TRUE(size.Ui().UpgradeButton()->interactable);
@@ -156,7 +186,7 @@ TEST(UpgradeButtonsTest, BuyingOneUpgradeRechecksWhatTheOthersCanAfford) {
 
 TEST(UpgradeButtonsTest, ButtonsShrinkAwayOnTheFirstMoveAndNeverShowInTheFirstTutorial) {
     {
-        HoleSceneFixture scene({}, 2, 1000);
+        HoleSceneFixture scene({}, 4, 1000);  // level 4: no shop nudge holds the joystick
         scene.Press();
         scene.StepSeconds(0.1f);
         for (const char* name : ButtonNames) {
@@ -174,7 +204,7 @@ TEST(UpgradeButtonsTest, ButtonsShrinkAwayOnTheFirstMoveAndNeverShowInTheFirstTu
 TEST(UpgradeButtonsTest, ATapWhileTheButtonsShrinkAwayBuysNothingAndTheyStayAway) {
     for (const char* name : ButtonNames) {
         SCOPED_TRACE(name);
-        HoleSceneFixture scene({}, 2, 1000);
+        HoleSceneFixture scene({}, 4, 1000);  // level 4: no shop nudge holds the joystick
         EventLog log;
         scene.Press();
         scene.test.StepFrames(2);
@@ -208,7 +238,7 @@ TEST(UpgradeButtonsTest, AutoplayBuysWhatItCanAffordCheapestFirstThenMoves) {
     ASSERT_LT(timerPrice, speedPrice);
     ASSERT_LT(speedPrice, sizePrice);
     const int money = timerPrice + speedPrice + sizePrice / 2;
-    HoleSceneFixture scene({{"mug", {0.0f, 4.0f}, 0.0f}}, 2, money);  // something to steer for
+    HoleSceneFixture scene({{"mug", {0.0f, 4.0f}, 0.0f}}, 4, money);  // something to steer for
     EventLog log;
     scene.World().CreateObject("Player").AddComponent<game::AutoPlayer>();
 

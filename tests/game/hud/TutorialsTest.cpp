@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/Image.h"
+#include "game/core/HoleBackendEvents.h"
+#include "game/hole/UpgradesBase.h"
+#include "game/hud/Handle.h"
+#include "game/hud/LevelEndSteps.h"
+#include "game/hud/UpgradeTutorial.h"
+#include "game/hud/UpgradesUIBase.h"
+
+namespace {
+
+using game::HoleBackendEvents;
+using namespace testing_support::level_end;
+
+// The tutorial announcements and the upgrades, in the order raised.
+class TutorialLog {
+public:
+    TutorialLog() {
+        HoleUIEvents::OnTutorialPopUpContinue.Subscribe(this, &TutorialLog::PopUpContinue);
+        HoleGameplayEvents::OnStartedMoving.Subscribe(this, &TutorialLog::Moved);
+        HoleBackendEvents::OnSecondTutorialEnd.Subscribe(this, &TutorialLog::WalkThroughEnd);
+        HoleUIEvents::OnTimerUpgrade.Subscribe(this, &TutorialLog::Timer);
+        HoleUIEvents::OnSizeUpgrade.Subscribe(this, &TutorialLog::Size);
+        HoleUIEvents::OnSpeedUpgrade.Subscribe(this, &TutorialLog::Speed);
+    }
+    ~TutorialLog() {
+        HoleUIEvents::OnTutorialPopUpContinue.Unsubscribe(this, &TutorialLog::PopUpContinue);
+        HoleGameplayEvents::OnStartedMoving.Unsubscribe(this, &TutorialLog::Moved);
+        HoleBackendEvents::OnSecondTutorialEnd.Unsubscribe(this, &TutorialLog::WalkThroughEnd);
+        HoleUIEvents::OnTimerUpgrade.Unsubscribe(this, &TutorialLog::Timer);
+        HoleUIEvents::OnSizeUpgrade.Unsubscribe(this, &TutorialLog::Size);
+        HoleUIEvents::OnSpeedUpgrade.Unsubscribe(this, &TutorialLog::Speed);
+    }
+    TutorialLog(const TutorialLog&) = delete;
+    TutorialLog& operator=(const TutorialLog&) = delete;
+
+    std::vector<std::string> events;
+
+private:
+    void PopUpContinue() { events.push_back("PopUpContinue"); }
+    void Moved() { events.push_back("StartedMoving"); }
+    void WalkThroughEnd() { events.push_back("SecondTutorialEnd"); }
+    void Timer() { events.push_back("Timer"); }
+    void Size() { events.push_back("Size"); }
+    void Speed() { events.push_back("Speed"); }
+};
+
+void TapObject(HoleSceneFixture& scene, const char* name) {
+    Tap(scene, glm::vec2(HudObject(scene.World(), name).GetTransform().Position()));
+}
+
+float ScaleOf(HoleSceneFixture& scene, const char* name) {
+    return HudObject(scene.World(), name).GetTransform().LocalScale().x;
+}
+
+TEST(TutorialsTest, TheFirstLevelsPopUpHoldsTheJoystickUntilClosedThenTheBarAndTheHintGrowIn) {
+    HoleSceneFixture scene({{"mug", {6.0f, 6.0f}, 0.0f}}, 0);
+    TutorialLog log;
+    EXPECT_TRUE(HudObject(scene.World(), "Pop-up").ActiveInHierarchy());
+    EXPECT_FALSE(HudObject(scene.World(), "Progress bar").ActiveInHierarchy());
+    StartPlaying(scene);  // on the dark layer: the joystick never hears it
+    scene.StepSeconds(1.8f);
+    EXPECT_FALSE(HudObject(scene.World(), "Pop-up continue").ActiveInHierarchy());
+    scene.StepSeconds(0.6f);
+    ASSERT_NEAR(ScaleOf(scene, "Pop-up continue"), 1.0f, 1e-3f);
+
+    TapObject(scene, "Pop-up continue");
+    TapObject(scene, "Pop-up continue");  // a second tap during the shrink
+    scene.StepSeconds(0.25f);
+    EXPECT_TRUE(log.events.empty());
+    scene.StepSeconds(0.15f);
+    EXPECT_EQ(log.events, std::vector<std::string>{"PopUpContinue"});
+    EXPECT_FALSE(HudObject(scene.World(), "Pop-up").ActiveInHierarchy());
+    EXPECT_FALSE(HudObject(scene.World(), "Pop-up dark").ActiveInHierarchy());
+    scene.StepSeconds(0.4f);
+    EXPECT_NEAR(ScaleOf(scene, "Progress bar"), 1.0f, 1e-3f);
+    EXPECT_NEAR(ScaleOf(scene, "Joystick hint"), 1.0f, 1e-3f);
+
+    StartPlaying(scene);
+    EXPECT_EQ(log.events, (std::vector<std::string>{"PopUpContinue", "StartedMoving"}));
+    scene.StepSeconds(0.4f);
+    EXPECT_FALSE(HudObject(scene.World(), "Joystick hint").ActiveInHierarchy());
+}
+
+TEST(TutorialsTest, TheJoystickHintNeverShowsWithoutThePopUp) {
+    HoleSceneFixture scene({{"mug", {6.0f, 6.0f}, 0.0f}}, 4);
+    StartPlaying(scene);
+    scene.StepSeconds(0.5f);
+    EXPECT_FALSE(HudObject(scene.World(), "Joystick hint").ActiveInHierarchy());
+}
+
+TEST(TutorialsTest, TheWalkThroughGivesOneFreeUpgradePerHighlightedButtonThenUpgradesArePaid) {
+    HoleSceneFixture scene({{"mug", {6.0f, 6.0f}, 0.0f}}, 1, 0);
+    TutorialLog log;
+    scene.StepSeconds(0.2f);
+    EXPECT_TRUE(HudObject(scene.World(), "Walk-through dark").ActiveInHierarchy());
+    StartPlaying(scene);        // the dark layer keeps the joystick still
+    TapObject(scene, "Speed upgrade");  // not highlighted yet: under the dark layer
+    EXPECT_TRUE(log.events.empty());
+
+    for (const char* name : {"Timer upgrade", "Size upgrade", "Speed upgrade"}) {
+        TapObject(scene, name);
+        scene.StepSeconds(0.4f);  // the purchase pulse
+    }
+    // The end is raised from inside the last upgrade's raise, so this later subscriber hears it first.
+    EXPECT_EQ(log.events, (std::vector<std::string>{"Timer", "Size", "SecondTutorialEnd", "Speed"}));
+    EXPECT_FALSE(HudObject(scene.World(), "Walk-through dark").ActiveInHierarchy());
+    for (const game::UpgradesBase* upgrade : scene.World().FindObjectsOfType<game::UpgradesBase>()) {
+        EXPECT_FALSE(upgrade->TutorialActive());
+        EXPECT_FALSE(upgrade->CanPay()) << "no money: the next level of each is paid";
+    }
+    TapObject(scene, "Timer upgrade");
+    HoleGameplayEvents::SizeUpEvent();  // unrelated events leave the ended walk-through alone
+    StartPlaying(scene);
+    EXPECT_EQ(log.events.back(), "StartedMoving");
+    EXPECT_EQ(log.events.size(), 5u);
+}
+
+TEST(TutorialsTest, TheShopNudgeHoldsTheJoystickOnlyWhileSomethingIsAffordable) {
+    const struct {
+        int money;
+        int purchases;
+    } cases[] = {{0, 0}, {1000, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.money);
+        HoleSceneFixture scene({{"mug", {6.0f, 6.0f}, 0.0f}}, 2, c.money);
+        TutorialLog log;
+        auto& nudge = *scene.World().FindObjectOfType<game::UpgradeTutorial>();
+        engine::GameObject& overlay = nudge.darkBackground->GetGameObject();
+        scene.test.StepFrames(1);
+        EXPECT_EQ(overlay.ActiveInHierarchy(), c.purchases > 0);
+        if (c.purchases > 0) {
+            EXPECT_EQ(nudge.darkBackground->color.a, 0.0f) << "invisible until touched";
+            StartPlaying(scene);
+            EXPECT_TRUE(log.events.empty());
+            EXPECT_GT(nudge.darkBackground->color.a, 0.0f) << "the touch darkened it";
+        }
+        // The buttons lie above the overlay: buy until nothing is affordable, cheapest first.
+        for (int i = 0; i < 10 && overlay.ActiveInHierarchy(); ++i) {
+            const game::UpgradesUIBase* cheapest = nullptr;
+            for (const auto* ui : scene.World().FindObjectsOfType<game::UpgradesUIBase>())
+                if (ui->ShowsCanPay() && (!cheapest || ui->ShownPrice() < cheapest->ShownPrice())) cheapest = ui;
+            ASSERT_NE(cheapest, nullptr);
+            Tap(scene, glm::vec2(cheapest->GetTransform().Position()));
+            scene.StepSeconds(0.4f);
+        }
+        EXPECT_FALSE(overlay.ActiveInHierarchy());
+        EXPECT_FALSE(nudge.TutorialActive());
+        EXPECT_GE(static_cast<int>(log.events.size()), c.purchases);
+        StartPlaying(scene);
+        EXPECT_EQ(log.events.back(), "StartedMoving");
+    }
+}
+
+TEST(TutorialsTest, TheHintsFingerTracesAFigureEight) {
+    HoleSceneFixture scene({}, 0);
+    engine::GameObject& finger = HudObject(scene.World(), "Finger");
+    ASSERT_NE(finger.GetComponent<game::Handle>(), nullptr);
+    scene.ClosePopUp();  // the hint shows and its finger starts moving
+    // Sample the path over one whole loop (pi seconds): it spans 200 by 150 units around the stick.
+    glm::vec2 low(1e9f), high(-1e9f);
+    int crossings = 0;  // frames near the centre, where the eight crosses itself
+    for (int frame = 0; frame < 189; ++frame) {
+        scene.test.StepFrames(1);
+        const glm::vec2 at(finger.GetTransform().LocalPosition());
+        low = glm::min(low, at);
+        high = glm::max(high, at);
+        crossings += glm::length(at) < 6.0f ? 1 : 0;
+    }
+    EXPECT_NEAR(high.x - low.x, 200.0f, 1.0f);
+    EXPECT_NEAR(high.y - low.y, 150.0f, 1.0f);
+    EXPECT_GE(crossings, 2);
+}
+
+}  // namespace
