@@ -1,7 +1,9 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "FuzzSupport.h"
@@ -13,10 +15,20 @@ namespace {
 // One data directory for the whole run, emptied before each input so numbered .corrupt files never pile up.
 const std::filesystem::path& Directory() {
     static const std::filesystem::path directory = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "sinkhole-fuzz-XXXXXX").string();
+        // In memory where there is such a place: every save syncs to disk, which would cap the fuzzer at a few
+        // dozen inputs a second.
+        std::error_code error;
+        const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", error)
+                                               ? std::filesystem::path("/dev/shm")
+                                               : std::filesystem::temp_directory_path();
+        std::string pattern = (base / "sinkhole-fuzz-XXXXXX").string();
         const char* made = ::mkdtemp(pattern.data());
         fuzz::Require(made != nullptr);
         engine::Storage::SetDataDirectory(made);
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(engine::Storage::DataDirectory(), ignored);
+        });
         return std::filesystem::path(made);
     }();
     return directory;
@@ -30,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(directory, error))
         std::filesystem::remove_all(entry.path(), error);
-    engine::Storage::WriteWholeFileAtomic(game::SaveData::FilePath(), fuzz::Text(data, size));
+    std::ofstream(game::SaveData::FilePath(), std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 
     using game::SaveData;
     SaveData::Load();
