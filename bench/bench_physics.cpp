@@ -1,113 +1,347 @@
-// Costs of the floor re-cut and of a physics step, ours beside a bare Bullet world with the same bodies.
-// Run from the release build: build/release/bench_physics
+// What our physics costs over Bullet doing the same work, and how it scales. Prints its figures.
+//
+// Ours is a World with our PhysicsWorld, a solid floor, the cut floor with the hole's opening, the hole's
+// trigger and the game's own item kinds as compound colliders with rigid bodies. The bare world is Bullet
+// alone with the very same settings (multipoint iterations, separating-axis contacts, our box-against-flat-
+// triangle routine, internal-edge fixing), the same shapes, the same floors and trigger and the same ignored
+// pairs: what is left between the two is what our layer adds. The two are stepped in interleaved rounds and
+// the median of each is reported with the median of the rounds' ratios, because the machines are shared.
+//
+// Each scenario: item count (100, 300, 1,000, 3,000), awake (every item kept awake, as items near the hole
+// are) or asleep (items may sleep once settled), and the hole's scale (1, 2, 4). Items within reach of the
+// opening stand on the cut floor, the rest on the solid floor, as in the game.
+//
+// Then the re-cut: the floor triangulated around a moving 64-point opening and handed to the mesh collider,
+// at each scale.
+//
+// Run from the release build: build/release/bench_physics [--quick]
 
-#include <benchmark/benchmark.h>
+#include <BulletCollision/CollisionDispatch/btGhostObject.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 #include <numbers>
 #include <vector>
 
-#include "engine/geometry/PolygonCollider2D.h"
+#include "engine/geometry/PolygonTriangulation.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/ColliderBody.h"
+#include "engine/physics/CompoundCollider.h"
+#include "engine/physics/FlatEdgeInfo.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/TriggerVolume.h"
 #include "engine/scene/World.h"
+#include "game/content/GameContent.h"
 
 namespace {
 
 constexpr float Step = engine::World::FixedDeltaTime;
+constexpr int HolePoints = 64;
+constexpr float HoleRadius = 1.0f;     // at scale 1, as in the hole scene
+constexpr float TriggerRadius = 1.1f;  // at scale 1
+constexpr float Spacing = 2.2f;        // metres between neighbouring items' pivots
+const std::vector<glm::vec2> FloorOutline{{-48, -38}, {48, -38}, {48, 128}, {-48, 128}};
 
-std::vector<glm::vec2> HoleOutline(int points, float radius) {
+double Seconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+std::vector<glm::vec2> Opening(glm::vec2 centre, float scale) {
     std::vector<glm::vec2> outline;
-    for (int i = 0; i < points; ++i) {
-        const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(points);
-        outline.push_back(radius * glm::vec2(std::cos(angle), std::sin(angle)));
+    for (int i = 0; i < HolePoints; ++i) {
+        const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / HolePoints;
+        outline.push_back(centre + scale * HoleRadius * glm::vec2(std::cos(angle), std::sin(angle)));
     }
     return outline;
 }
 
-// One re-cut as the hole does it every step: the opening moves, the floor area is triangulated, and the cut
-// floor collider is rebuilt with its internal-edge information.
-void Recut(benchmark::State& state) {
+struct Placed {
+    const game::ItemKind* kind;
+    glm::vec2 position;
+    float turnDegrees;
+    bool onCutFloor;  // within reach of the opening: it ignores the solid floor instead
+};
+
+// Item kinds small enough for the grid, in catalogue order.
+std::vector<const game::ItemKind*> GridKinds() {
+    std::vector<const game::ItemKind*> kinds;
+    for (const game::ItemKind& kind : game::GameContent::Get().items.Kinds())
+        if (kind.FootprintRadius() < 0.85f) kinds.push_back(&kind);
+    return kinds;
+}
+
+// A ring of items standing on the cut floor just outside the rim, then a grid outwards from the hole.
+std::vector<Placed> Layout(int count, float scale) {
+    const std::vector<const game::ItemKind*> kinds = GridKinds();
+    std::vector<Placed> placed;
+    const float ringRadius = scale * HoleRadius + 0.7f;
+    const int ringCount = std::max(6, static_cast<int>(2.0f * std::numbers::pi_v<float> * ringRadius / Spacing));
+    for (int i = 0; i < ringCount && static_cast<int>(placed.size()) < count; ++i) {
+        const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(ringCount);
+        placed.push_back({kinds[placed.size() % kinds.size()], ringRadius * glm::vec2(std::cos(angle), std::sin(angle)),
+                          37.0f * static_cast<float>(i), true});
+    }
+    std::vector<glm::vec2> grid;
+    for (float x = -46.0f; x <= 46.0f; x += Spacing)
+        for (float z = -36.0f; z <= 126.0f; z += Spacing)
+            if (glm::length(glm::vec2(x, z)) > ringRadius + Spacing) grid.emplace_back(x, z);
+    std::sort(grid.begin(), grid.end(), [](glm::vec2 a, glm::vec2 b) { return glm::length(a) < glm::length(b); });
+    for (std::size_t i = 0; static_cast<int>(placed.size()) < count && i < grid.size(); ++i)
+        placed.push_back({kinds[placed.size() % kinds.size()], grid[i], 23.0f * static_cast<float>(i), false});
+    return placed;
+}
+
+std::vector<engine::ColliderPart> Parts(const game::ItemKind& kind) {
+    std::vector<engine::ColliderPart> parts;
+    for (const game::ItemPart& part : kind.parts) {
+        engine::PrimitiveShape shape = engine::PrimitiveShape::Box;
+        if (part.shape == game::PartShape::Cylinder) shape = engine::PrimitiveShape::Cylinder;
+        if (part.shape == game::PartShape::Sphere) shape = engine::PrimitiveShape::Sphere;
+        if (part.shape == game::PartShape::Cone) shape = engine::PrimitiveShape::Cone;
+        parts.push_back({shape, part.center, part.size, glm::quat(glm::radians(part.rotationDegrees))});
+    }
+    return parts;
+}
+
+glm::quat Turn(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0)); }
+
+class OurWorld {
+public:
+    OurWorld(const std::vector<Placed>& layout, bool awake, float scale) : physics(world.AddSystem<engine::PhysicsWorld>()) {
+        engine::World::Batch batch(world);
+        auto& solid = world.CreateObject("solid floor")
+                          .AddComponent<engine::BoxCollider>(glm::vec3(96, 4, 166), glm::vec3(0, -2, 45));
+        engine::GameObject& cutObject = world.CreateObject("cut floor");
+        cutObject.GetTransform().SetLocalRotation(glm::angleAxis(std::numbers::pi_v<float> / 2, glm::vec3(1, 0, 0)));
+        auto& cut = cutObject.AddComponent<engine::MeshCollider>();
+        engine::TriangleMesh mesh;
+        engine::PolygonTriangulation::Triangulate(FloorOutline, Opening({0, 0}, scale), mesh);
+        cut.SetMesh(mesh);
+        engine::GameObject& trigger = world.CreateObject("hole trigger");
+        trigger.GetTransform().SetLocalScale(glm::vec3(scale));
+        trigger.AddComponent<engine::TriggerVolume>(
+            engine::ColliderPart{engine::PrimitiveShape::Cylinder, {0, -1.75f, 0}, {2 * TriggerRadius, 8.5f, 2 * TriggerRadius}});
+        for (const Placed& item : layout) {
+            engine::GameObject& object = world.CreateObject(item.kind->id);
+            object.GetTransform().SetLocalPosition({item.position.x, 0.0f, item.position.y});
+            object.GetTransform().SetLocalRotation(Turn(item.turnDegrees));
+            auto& collider = object.AddComponent<engine::CompoundCollider>(Parts(*item.kind));
+            auto& body = object.AddComponent<engine::RigidBody>();
+            body.SetMass(item.kind->mass);
+            body.SetCenterOfMass({0.0f, item.kind->settings.CenterOfMass(), 0.0f});
+            body.SetKeepAwake(awake || item.onCutFloor);
+            items.push_back({&collider, item.onCutFloor});
+        }
+        floors = {&solid, &cut};
+    }
+    // Pairs are ignored once everything is in the world, as the game's layout load and trigger do it.
+    void IgnoreFloors() {
+        for (const auto& [collider, onCutFloor] : items) physics.IgnoreCollision(*collider, onCutFloor ? *floors[0] : *floors[1]);
+    }
+    void StepOnce() { physics.FixedStep(world, Step); }
+
+    engine::World world;
+    engine::PhysicsWorld& physics;
+    std::vector<std::pair<engine::Collider*, bool>> items;
+    std::vector<engine::Collider*> floors;
+};
+
+// Bullet alone, set up as PhysicsWorld sets itself up.
+class BareWorld {
+public:
+    BareWorld(const std::vector<Placed>& layout, bool awake, float scale) {
+        btDiscreteDynamicsWorld& world = bullet.world;
+        world.setGravity(btVector3(0, engine::PhysicsWorld::Gravity, 0));
+        bullet.configuration.setConvexConvexMultipointIterations(3, 3);
+        world.getDispatchInfo().m_enableSatConvex = true;
+        bullet.flatTriangles.Register(bullet.dispatcher);
+        bullet.broadphase.getOverlappingPairCache()->setInternalGhostPairCallback(&bullet.ghostPairCallback);
+
+        solidShape = std::make_unique<btBoxShape>(btVector3(48, 2, 83));
+        solid = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(0, nullptr, solidShape.get()));
+        solid->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, -2, 45)));
+        AddStatic(*solid);
+
+        engine::TriangleMesh mesh;
+        engine::PolygonTriangulation::Triangulate(FloorOutline, Opening({0, 0}, scale), mesh);
+        for (const glm::vec3& v : mesh.vertices) vertices.insert(vertices.end(), {v.x, v.y, v.z});
+        for (std::uint32_t index : mesh.indices) indices.push_back(static_cast<int>(index));
+        arrays = std::make_unique<btTriangleIndexVertexArray>(static_cast<int>(mesh.TriangleCount()), indices.data(),
+                                                              static_cast<int>(3 * sizeof(int)),
+                                                              static_cast<int>(mesh.vertices.size()), vertices.data(),
+                                                              static_cast<int>(3 * sizeof(btScalar)));
+        cutShape = std::make_unique<btBvhTriangleMeshShape>(arrays.get(), false, true);
+        flatEdges.Generate(mesh, glm::vec3(1.0f), edges);
+        cutShape->setTriangleInfoMap(&edges);
+        cut = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(0, nullptr, cutShape.get()));
+        cut->setWorldTransform(btTransform(btQuaternion(btVector3(1, 0, 0), std::numbers::pi_v<float> / 2)));
+        cut->setCollisionFlags(cut->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
+        AddStatic(*cut);
+
+        engine::ShapeList triggerShapes;
+        triggerShapes.AddPart({engine::PrimitiveShape::Cylinder, {0, 0, 0}, {2 * TriggerRadius, 8.5f, 2 * TriggerRadius}});
+        triggerShapes.entries[0].shape->setLocalScaling(btVector3(scale, scale, scale));
+        trigger = std::make_unique<btPairCachingGhostObject>();
+        trigger->setCollisionShape(triggerShapes.entries[0].shape);
+        trigger->setCollisionFlags(trigger->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        trigger->setActivationState(DISABLE_DEACTIVATION);
+        trigger->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, -1.75f * scale, 0)));
+        shapes.push_back(std::move(triggerShapes));
+        world.addCollisionObject(trigger.get(), btBroadphaseProxy::SensorTrigger, btBroadphaseProxy::DefaultFilter);
+
+        for (const Placed& item : layout) AddItem(item, awake || item.onCutFloor);
+    }
+    ~BareWorld() {
+        for (auto& body : bodies) bullet.world.removeRigidBody(body.get());
+        bullet.world.removeCollisionObject(trigger.get());
+        bullet.world.removeRigidBody(cut.get());
+        bullet.world.removeRigidBody(solid.get());
+    }
+    void IgnoreFloors() {
+        for (std::size_t i = 0; i < bodies.size(); ++i) {
+            btRigidBody* floor = onCutFloor[i] ? solid.get() : cut.get();
+            bodies[i]->setIgnoreCollisionCheck(floor, true);
+            btOverlappingPairCache* cache = bullet.world.getPairCache();
+            if (btBroadphasePair* pair = cache->findPair(bodies[i]->getBroadphaseHandle(), floor->getBroadphaseHandle()))
+                cache->cleanOverlappingPair(*pair, &bullet.dispatcher);
+        }
+    }
+    void StepOnce() { bullet.world.stepSimulation(Step, 1, Step); }
+
+private:
+    void AddStatic(btRigidBody& body) {
+        bullet.world.addRigidBody(&body, btBroadphaseProxy::StaticFilter,
+                                  btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+    }
+    void AddItem(const Placed& item, bool keepAwake) {
+        const glm::vec3 centreOfMass(0.0f, item.kind->settings.CenterOfMass(), 0.0f);
+        engine::ShapeList parts;
+        for (const engine::ColliderPart& part : Parts(*item.kind)) parts.AddPart(part);
+        auto compound = std::make_unique<btCompoundShape>(parts.entries.size() > 8);
+        for (const auto& entry : parts.entries)
+            compound->addChildShape(btTransform(engine::ToBullet(entry.rotation), engine::ToBullet(entry.position - centreOfMass)),
+                                    entry.shape);
+        btVector3 inertia(0, 0, 0);
+        compound->calculateLocalInertia(item.kind->mass, inertia);
+        auto body = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(item.kind->mass, nullptr, compound.get(), inertia));
+        const glm::quat turn = Turn(item.turnDegrees);
+        const glm::vec3 origin = glm::vec3(item.position.x, 0.0f, item.position.y) + turn * centreOfMass;
+        body->setCenterOfMassTransform(btTransform(engine::ToBullet(turn), engine::ToBullet(origin)));
+        bullet.world.addRigidBody(body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+        if (keepAwake) body->setActivationState(DISABLE_DEACTIVATION);
+        shapes.push_back(std::move(parts));
+        compounds.push_back(std::move(compound));
+        bodies.push_back(std::move(body));
+        onCutFloor.push_back(item.onCutFloor);
+    }
+
+    engine::BulletContext bullet;
+    std::unique_ptr<btBoxShape> solidShape;
+    std::unique_ptr<btRigidBody> solid;
+    std::vector<btScalar> vertices;
+    std::vector<int> indices;
+    std::unique_ptr<btTriangleIndexVertexArray> arrays;
+    std::unique_ptr<btBvhTriangleMeshShape> cutShape;
+    btTriangleInfoMap edges;
+    engine::FlatEdgeInfo flatEdges;
+    std::unique_ptr<btRigidBody> cut;
+    std::unique_ptr<btPairCachingGhostObject> trigger;
+    std::vector<engine::ShapeList> shapes;
+    std::vector<std::unique_ptr<btCompoundShape>> compounds;
+    std::vector<std::unique_ptr<btRigidBody>> bodies;
+    std::vector<bool> onCutFloor;
+};
+
+template <class W>
+double TimeSteps(W& world, int steps) {
+    const double start = Seconds();
+    for (int i = 0; i < steps; ++i) world.StepOnce();
+    return (Seconds() - start) / steps;
+}
+
+void StepScenario(int count, bool awake, float scale, int rounds) {
+    const std::vector<Placed> layout = Layout(count, scale);
+    OurWorld ours(layout, awake, scale);
+    BareWorld bare(layout, awake, scale);
+    ours.StepOnce();
+    bare.StepOnce();
+    ours.IgnoreFloors();
+    bare.IgnoreFloors();
+    const int settle = 150;  // three seconds: items land, and those allowed to sleep fall asleep
+    for (int i = 0; i < settle; ++i) {
+        ours.StepOnce();
+        bare.StepOnce();
+    }
+    const int steps = std::max(5, 20000 / std::max(count, 1));
+    std::vector<double> ourTimes, bareTimes, ratios;
+    for (int round = 0; round < rounds; ++round) {
+        const double a = TimeSteps(ours, steps);
+        const double b = TimeSteps(bare, steps);
+        ourTimes.push_back(a);
+        bareTimes.push_back(b);
+        ratios.push_back(a / b);
+    }
+    int fallen = 0;  // a sanity check: the bodies rest on their floors rather than falling through
+    for (const auto& [collider, onCutFloor] : ours.items) fallen += collider->GetTransform().Position().y < -0.5f ? 1 : 0;
+    std::printf("| %5d | %-6s | %g | %9.1f | %9.1f | %5.2f | %d |\n", count, awake ? "awake" : "asleep", scale,
+                Median(ourTimes) * 1e6, Median(bareTimes) * 1e6, Median(ratios), fallen);
+    std::fflush(stdout);
+}
+
+void RecutScenario(float scale, int rounds) {
     engine::World world;
     world.AddSystem<engine::PhysicsWorld>();
-    engine::GameObject& ground = world.CreateObject("ground2D");
-    auto& ground2D = ground.AddComponent<engine::PolygonCollider2D>();
-    ground2D.SetPath(0, {{-45, -35}, {45, -35}, {45, 125}, {-45, 125}});
-    engine::GameObject& floor = world.CreateObject("cutFloor");
+    engine::GameObject& floor = world.CreateObject("cut floor");
     floor.GetTransform().SetLocalRotation(glm::angleAxis(std::numbers::pi_v<float> / 2, glm::vec3(1, 0, 0)));
-    auto& cutFloor = floor.AddComponent<engine::MeshCollider>();
-    const std::vector<glm::vec2> hole = HoleOutline(static_cast<int>(state.range(0)), 1.5f);
+    auto& cut = floor.AddComponent<engine::MeshCollider>();
     engine::TriangleMesh mesh;
+    std::vector<glm::vec2> opening;
     float x = 0.0f;
-    for (auto _ : state) {
+    const auto recut = [&] {
         x = std::fmod(x + 0.05f, 30.0f);
-        std::vector<glm::vec2> placed = hole;
-        for (glm::vec2& p : placed) p += glm::vec2(x, 0.5f * x);
-        ground2D.SetPath(1, std::move(placed));
-        ground2D.CreateMesh(mesh);
-        cutFloor.SetMesh(mesh);
-        benchmark::DoNotOptimize(cutFloor.Mesh().indices.data());
+        opening = Opening({x, 0.5f * x}, scale);
+        engine::PolygonTriangulation::Triangulate(FloorOutline, opening, mesh);
+        cut.SetMesh(mesh);
+    };
+    const int cuts = 400;
+    std::vector<double> times;
+    for (int round = 0; round < rounds; ++round) {
+        const double start = Seconds();
+        for (int i = 0; i < cuts; ++i) recut();
+        times.push_back((Seconds() - start) / cuts);
     }
-    state.counters["triangles"] = static_cast<double>(mesh.TriangleCount());
+    std::printf("| %g | %zu | %6.1f |\n", scale, mesh.TriangleCount(), Median(times) * 1e6);
 }
-BENCHMARK(Recut)->Arg(64)->Unit(benchmark::kMicrosecond);
-
-glm::vec3 GridPosition(int index) {
-    constexpr int Columns = 32;
-    return {1.5f * static_cast<float>(index % Columns - Columns / 2), 0.5f,
-            1.5f * static_cast<float>(index / Columns - Columns / 2)};
-}
-
-// Boxes standing on the solid floor, all kept awake: the cost while the hole is among them.
-void StepOurs(benchmark::State& state) {
-    engine::World world;
-    auto& physics = world.AddSystem<engine::PhysicsWorld>();
-    world.CreateObject("floor").AddComponent<engine::BoxCollider>(glm::vec3(200, 2, 200), glm::vec3(0, -1, 0));
-    for (int i = 0; i < state.range(0); ++i) {
-        engine::GameObject& box = world.CreateObject("box");
-        box.GetTransform().SetPosition(GridPosition(i));
-        box.AddComponent<engine::BoxCollider>(glm::vec3(1.0f), glm::vec3(0.0f));
-        box.AddComponent<engine::RigidBody>().SetKeepAwake(true);
-    }
-    for (int i = 0; i < 50; ++i) physics.FixedStep(world, Step);
-    for (auto _ : state) physics.FixedStep(world, Step);
-}
-BENCHMARK(StepOurs)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
-
-void StepBareBullet(benchmark::State& state) {
-    btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher(&configuration);
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &configuration);
-    world.setGravity(btVector3(0, engine::PhysicsWorld::Gravity, 0));
-    btBoxShape floorShape(btVector3(100, 1, 100));
-    btRigidBody floor(btRigidBody::btRigidBodyConstructionInfo(0, nullptr, &floorShape));
-    floor.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, -1, 0)));
-    world.addRigidBody(&floor);
-    btBoxShape boxShape(btVector3(0.5f, 0.5f, 0.5f));
-    btVector3 inertia;
-    boxShape.calculateLocalInertia(1.0f, inertia);
-    std::vector<std::unique_ptr<btRigidBody>> boxes;
-    for (int i = 0; i < state.range(0); ++i) {
-        auto box = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(1.0f, nullptr, &boxShape, inertia));
-        const glm::vec3 p = GridPosition(i);
-        box->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z)));
-        box->setActivationState(DISABLE_DEACTIVATION);
-        world.addRigidBody(box.get());
-        boxes.push_back(std::move(box));
-    }
-    for (int i = 0; i < 50; ++i) world.stepSimulation(Step, 1, Step);
-    for (auto _ : state) world.stepSimulation(Step, 1, Step);
-    for (auto& box : boxes) world.removeRigidBody(box.get());
-    world.removeRigidBody(&floor);
-}
-BENCHMARK(StepBareBullet)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    const bool quick = argc > 1 && std::strcmp(argv[1], "--quick") == 0;
+    const int rounds = quick ? 3 : 7;
+    std::printf("Physics step, microseconds: ours against bare Bullet with the same settings, shapes and floors "
+                "(medians of %d interleaved rounds)\n\n",
+                rounds);
+    std::printf("| items | bodies | hole scale | ours | bare | ratio | fallen |\n|---|---|---|---|---|---|---|\n");
+    for (const int count : {100, 300, 1000, 3000})
+        for (const bool awake : {false, true})
+            for (const float scale : {1.0f, 2.0f, 4.0f}) {
+                if (quick && (count == 3000 || scale == 2.0f)) continue;
+                StepScenario(count, awake, scale, rounds);
+            }
+    std::printf("\nRe-cut of the floor around a moving 64-point opening, microseconds (median of %d rounds)\n\n", rounds);
+    std::printf("| hole scale | triangles | re-cut |\n|---|---|---|\n");
+    for (const float scale : {1.0f, 2.0f, 4.0f}) RecutScenario(scale, rounds);
+    return 0;
+}

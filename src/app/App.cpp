@@ -8,10 +8,12 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
 #include "engine/base/Storage.h"
+#include "engine/base/WebPage.h"
 #include "engine/events/EventChannel.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/AppLifecycle.h"
 #include "engine/platform/FrameClock.h"
+#include "engine/platform/FrameLoop.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/SettingsStore.h"
@@ -60,6 +62,7 @@ void PrintSummary(const RunResult& result, const RunStats& stats) {
 struct RunSystems {
     engine::WindowSystem* window = nullptr;
     engine::Renderer* renderer = nullptr;
+    engine::AudioSystem* audio = nullptr;  // windowed runs only
 };
 
 RunSystems AddSystems(engine::World& world, engine::Window* window) {
@@ -72,7 +75,7 @@ RunSystems AddSystems(engine::World& world, engine::Window* window) {
     auto& audio = world.AddSystem<engine::AudioSystem>(world);
     auto& vibration = world.AddSystem<engine::Vibration>(world);
     if (!window) return systems;
-    audio.OpenDevice();
+    systems.audio = &audio;
     vibration.OpenDevice();
     systems.renderer = &world.AddSystem<engine::Renderer>();
     systems.renderer->SetUiSource([&world, &ui](engine::UiDrawList& list) { ui.BuildDrawList(world, list); });
@@ -102,70 +105,104 @@ void AddAutoPlayer(engine::World& world) {
     world.DontDestroyOnLoad(player);
 }
 
-RunResult RunFrames(engine::World& world, const AppOptions& options, engine::Window* window,
-                    const RunSystems& systems, const RunStats& stats) {
+// Everything one run needs, alive from the first frame to the finish. The window outlives the world, so the
+// renderer's GL objects go while their context still exists.
+struct GameRun {
+    AppOptions options;
+    std::unique_ptr<engine::Window> window;
+    std::unique_ptr<engine::World> world;
+    RunSystems systems;
+    std::unique_ptr<RunStats> stats;
     engine::FrameClock clock;
-    const int lifecycleToken = engine::AppLifecycle::AddListener([&clock](engine::AppLifecycle::State state) {
-        if (state == engine::AppLifecycle::State::Foreground) clock.Reset();
-    });
+    int lifecycleToken = 0;
+    bool soundWaiting = false;
     RunResult result;
-    bool running = true;
-    while (running) {
-        world.Step(window ? static_cast<float>(clock.Tick()) : HeadlessFrameSeconds);
+
+    ~GameRun() { engine::AppLifecycle::RemoveListener(lifecycleToken); }
+
+    bool RunFrame() {
+        // A browser lets a page sound only after the player's first touch; elsewhere this opens at once.
+        if (soundWaiting && engine::WebPage::MaySound()) {
+            soundWaiting = false;
+            systems.audio->OpenDevice();
+        }
+        world->Step(window ? static_cast<float>(clock.Tick()) : HeadlessFrameSeconds);
         ++result.frames;
-        result.seconds = window ? result.seconds + world.UnscaledDeltaTime()
+        result.seconds = window ? result.seconds + world->UnscaledDeltaTime()
                                 : static_cast<double>(result.frames) / HeadlessFramesPerSecond;
         const bool outOfTime = options.seconds && result.seconds >= *options.seconds;
-        const bool levelsDone = options.levels && stats.LevelsEnded() >= *options.levels;
+        const bool levelsDone = options.levels && stats->LevelsEnded() >= *options.levels;
         const bool headlessWithoutLimit = options.headless && !options.seconds && !options.levels;
         const bool quit = systems.window && systems.window->QuitRequested();
-        running = !outOfTime && !levelsDone && !headlessWithoutLimit && !quit;
-        if (!running && options.screenshot && systems.renderer) systems.renderer->SaveScreenshot(*options.screenshot);
+        const bool running = !outOfTime && !levelsDone && !headlessWithoutLimit && !quit;
+        if (!running && options.screenshot && systems.renderer)
+            systems.renderer->SaveScreenshot(*options.screenshot);
         if (systems.window && systems.window->TakeScreenshotRequest() && systems.renderer)
-            systems.renderer->SaveScreenshot(engine::FrameCapture::NextScreenshotPath(engine::Storage::DataDirectory()));
-        if (window) {
-            window->Present();
-            clock.WaitForFrameRate(engine::Screen::TargetFrameRate());
-        }
+            systems.renderer->SaveScreenshot(
+                engine::FrameCapture::NextScreenshotPath(engine::Storage::DataDirectory()));
+        if (window) window->Present();
+        return running;
     }
-    engine::AppLifecycle::RemoveListener(lifecycleToken);
-    result.scene = world.Scenes().ActiveSceneName();
-    return result;
-}
+
+    void Pace() const {
+        if (window) clock.WaitForFrameRate(engine::Screen::TargetFrameRate());
+    }
+
+    void Finish() {
+        // However the run ends (a stop condition, Escape, the window's close button), the settings are kept.
+        engine::SettingsStore::Save();
+        result.scene = world->Scenes().ActiveSceneName();
+        if (options.screenshot && !systems.renderer)
+            engine::Log::Warning("No screenshot in a headless run: there is no renderer to draw one");
+        PrintSummary(result, *stats);
+    }
+};
 
 }  // namespace
 
-int RunApp(const AppOptions& options) {
+std::variant<std::unique_ptr<engine::FrameLoop>, ExitCode> StartApp(const AppOptions& options) {
     const auto dataDirectory = options.dataDirectory ? std::filesystem::path(*options.dataDirectory)
                                                      : engine::Storage::DefaultDataDirectory();
     if (engine::Storage::SetDataDirectory(dataDirectory)) engine::Log::OpenFile(dataDirectory);
 
-    // The window outlives the world, so the renderer's GL objects go while their context still exists.
-    std::unique_ptr<engine::Window> window;
+    auto run = std::make_shared<GameRun>();
+    run->options = options;
     if (!options.headless) {
-        window = engine::Window::Open({"Sinkhole", options.windowWidth, options.windowHeight, true});
-        if (!window) return 1;
+        run->window = engine::Window::Open({"Sinkhole", options.windowWidth, options.windowHeight, true});
+        if (!run->window) return ExitCode{1};
     }
 
     engine::EventTrace::SetEnabled(options.traceEvents);
-    engine::World world(options.seed);
-    const RunSystems systems = AddSystems(world, window.get());
-    if (!CanDraw(world, systems)) return 1;
+    run->world = std::make_unique<engine::World>(options.seed);
+    engine::World& world = *run->world;
+    run->systems = AddSystems(world, run->window.get());
+    run->soundWaiting = run->systems.audio != nullptr;
+    if (!CanDraw(world, run->systems)) return ExitCode{1};
     game::RegisterGameScenes(world.Scenes());
     // The development scenes are reachable only when asked for, so a normal run cannot wander into them.
     if (options.scene == "Gallery") dev::RegisterDevScenes(world.Scenes());
-    const RunStats stats(world.Scenes());
+    run->stats = std::make_unique<RunStats>(world.Scenes());
     game::BuildPersistentObject(world, {options.adFill, options.adLatency, !options.headless});
     if (options.autoplay) AddAutoPlayer(world);
     world.Scenes().LoadScene(options.scene);
     world.ApplyPendingSceneLoad();
+    run->lifecycleToken = engine::AppLifecycle::AddListener([clock = &run->clock](engine::AppLifecycle::State state) {
+        if (state == engine::AppLifecycle::State::Foreground) clock->Reset();
+    });
+    run->clock.Reset();
 
-    const RunResult result = RunFrames(world, options, window.get(), systems, stats);
-    // However the run ends (a stop condition, Escape, the window's close button), the settings are kept.
-    engine::SettingsStore::Save();
-    if (options.screenshot && !systems.renderer)
-        engine::Log::Warning("No screenshot in a headless run: there is no renderer to draw one");
-    PrintSummary(result, stats);
+    engine::FrameLoopBody body;
+    body.frame = [run] { return run->RunFrame(); };
+    body.pace = [run] { run->Pace(); };
+    body.finish = [run] { run->Finish(); };
+    body.asFastAsPossible = options.headless;
+    return std::make_unique<engine::FrameLoop>(std::move(body));
+}
+
+int RunApp(const AppOptions& options) {
+    auto started = StartApp(options);
+    if (const auto* exit = std::get_if<ExitCode>(&started)) return exit->code;
+    engine::FrameLoop::Run(std::move(std::get<std::unique_ptr<engine::FrameLoop>>(started)));
     return 0;
 }
 

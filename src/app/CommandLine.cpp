@@ -1,10 +1,31 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <cmath>
 #include <iostream>
 #include <regex>
 
 namespace app {
+namespace {
+
+// Range checks compare, and NaN passes every comparison: a number option must be finite first.
+const CLI::Validator Finite(
+    [](const std::string& text) {
+        double value = 0.0;
+        return CLI::detail::lexical_cast(text, value) && std::isfinite(value) ? std::string()
+                                                                              : "expected a finite number, got " + text;
+    },
+    "FINITE");
+
+const CLI::Validator NonNegative(
+    [](const std::string& text) {
+        double value = 0.0;
+        return CLI::detail::lexical_cast(text, value) && value >= 0.0 ? std::string()
+                                                                       : "expected 0 or more, got " + text;
+    },
+    "NONNEGATIVE");
+
+}  // namespace
 
 std::variant<AppOptions, ExitCode> ParseCommandLine(int argc, const char* const* argv) {
     AppOptions options;
@@ -20,7 +41,7 @@ std::variant<AppOptions, ExitCode> ParseCommandLine(int argc, const char* const*
     cli.add_flag("--headless", options.headless, "No window and no sound; fixed 1/60 s frames as fast as possible");
     cli.add_flag("--autoplay", options.autoplay, "A built-in player plays through the same pointer input");
     auto* secondsOption = cli.add_option("--seconds", seconds, "Stop after S seconds of game time")
-                              ->check(CLI::NonNegativeNumber);
+                              ->check(Finite & NonNegative);
     auto* levelsOption =
         cli.add_option("--levels", levels, "Stop once N hole levels have ended")->check(CLI::PositiveNumber);
     cli.add_option("--seed", options.seed, "Seed of the game's randomness");
@@ -29,9 +50,9 @@ std::variant<AppOptions, ExitCode> ParseCommandLine(int argc, const char* const*
     cli.add_option("--scene", options.scene, "First scene (Gallery is a development scene)")
         ->check(CLI::IsMember({"Loading", "Hole", "Makeover", "Gallery"}));
     cli.add_option("--ad-fill", options.adFill, "Fill rate of the local ad network, 0 to 1")
-        ->check(CLI::Range(0.0, 1.0));
+        ->check(Finite & CLI::Range(0.0, 1.0));
     cli.add_option("--ad-latency", options.adLatency, "Seconds the local ad network takes to load an ad")
-        ->check(CLI::NonNegativeNumber);
+        ->check(Finite & NonNegative);
     cli.add_flag("--trace-events", options.traceEvents, "Write every event raise to standard error");
 
     try {

@@ -61,7 +61,10 @@ Mix_Chunk* AudioSystem::ChunkFor(const AudioClip& clip) {
     if (const auto found = chunks.find(clip.Id()); found != chunks.end()) return found->second;
     const std::vector<std::uint8_t> wav = WavFile::Encode(clip);
     Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
-    if (!chunk) Log::Warning("Cannot load the sound {}: it stays silent ({})", clip.Name(), Mix_GetError());
+    if (chunk)
+        Mix_VolumeChunk(chunk, static_cast<int>(std::lround(ClipVolume * MIX_MAX_VOLUME)));
+    else
+        Log::Warning("Cannot load the sound {}: it stays silent ({})", clip.Name(), Mix_GetError());
     chunks.emplace(clip.Id(), chunk);
     return chunk;
 }

@@ -28,6 +28,9 @@ public:
     static constexpr int Channels = 32;
     static constexpr int DeviceSampleRate = 44100;  // Hz
     static constexpr int DeviceBufferSamples = 1024;  // per channel, about 23 ms
+    // Each clip plays at this share of full scale, so that two loud clips starting together (a size-up on the
+    // item drop that caused it) do not saturate the mix.
+    static constexpr float ClipVolume = 0.8f;
     static constexpr float FocusFadeSeconds = 0.4f;  // real seconds for the whole fade, > 0
     static constexpr std::size_t RecentPlayLimit = 256;  // oldest requests are forgotten beyond this
 

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "engine/base/Log.h"
+#include "engine/base/WebPage.h"
 
 namespace engine {
 namespace {
@@ -102,6 +103,7 @@ bool Storage::WriteWholeFileAtomic(const std::filesystem::path& file, std::strin
         ::fsync(directory);
         ::close(directory);
     }
+    WebPage::PersistFiles();
     return true;
 }
 
@@ -120,8 +122,12 @@ bool Storage::AppendLine(const std::filesystem::path& file, std::string_view lin
     const bool written = WriteAll(descriptor, text);
     const int writeError = errno;
     ::close(descriptor);
-    if (!written) Log::Error("cannot append to {}: {}", file.string(), std::strerror(writeError));
-    return written;
+    if (!written) {
+        Log::Error("cannot append to {}: {}", file.string(), std::strerror(writeError));
+        return false;
+    }
+    WebPage::PersistFiles();
+    return true;
 }
 
 bool Storage::CanWriteIn(const std::filesystem::path& directory) {

@@ -8,6 +8,8 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/events/AtomicSharedPtr.h"
+
 namespace engine {
 
 // Writes one line per raise to standard error when on (--trace-events): "event <Channel>.<Event> [argument]".
@@ -138,7 +140,7 @@ private:
 
     const char* channelName;
     const char* eventName;
-    std::atomic<std::shared_ptr<const List>> subscribers;
+    AtomicSharedPtr<const List> subscribers;
 };
 
 }  // namespace engine

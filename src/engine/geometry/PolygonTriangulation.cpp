@@ -313,23 +313,30 @@ void CutOpening(const std::vector<Vec>& outline, std::vector<Vec> hole, double e
 // inner one well inside the outer: each step advances along whichever loop comes next by angle.
 void Zip(const std::vector<std::uint32_t>& inner, const std::vector<std::uint32_t>& outer, Vec centre,
          MeshWriter& writer) {
-    const auto angleOf = [&](std::uint32_t index, double from) {
-        const Vec d = writer.Point(index) - centre;
-        double angle = std::atan2(d.y, d.x) - from;
-        while (angle < 0.0) angle += 2.0 * std::numbers::pi;
-        while (angle >= 2.0 * std::numbers::pi) angle -= 2.0 * std::numbers::pi;
-        return angle;
-    };
     const Vec first = writer.Point(inner[0]) - centre;
     const double from = std::atan2(first.y, first.x);
+    // Angles counter-clockwise from the inner loop's first point, in [0, 2 pi).
+    const auto anglesOf = [&](const std::vector<std::uint32_t>& loop) {
+        std::vector<double> angles(loop.size());
+        for (std::size_t k = 0; k < loop.size(); ++k) {
+            const Vec d = writer.Point(loop[k]) - centre;
+            double angle = std::atan2(d.y, d.x) - from;
+            while (angle < 0.0) angle += 2.0 * std::numbers::pi;
+            while (angle >= 2.0 * std::numbers::pi) angle -= 2.0 * std::numbers::pi;
+            angles[k] = angle;
+        }
+        return angles;
+    };
+    std::vector<double> innerAngles = anglesOf(inner);
+    const std::vector<double> outerAngles = anglesOf(outer);
+    innerAngles[0] = 0.0;
     const std::size_t n = inner.size();
     const std::size_t m = outer.size();
-    std::size_t start = 0;
-    for (std::size_t j = 1; j < m; ++j)
-        if (angleOf(outer[j], from) < angleOf(outer[start], from)) start = j;
-    const auto innerAngle = [&](std::size_t i) { return i >= n ? 2.0 * std::numbers::pi : angleOf(inner[i], from); };
+    const std::size_t start =
+        static_cast<std::size_t>(std::min_element(outerAngles.begin(), outerAngles.end()) - outerAngles.begin());
+    const auto innerAngle = [&](std::size_t i) { return i >= n ? 2.0 * std::numbers::pi : innerAngles[i]; };
     const auto outerAngle = [&](std::size_t j) {
-        return angleOf(outer[(start + j) % m], from) + (j >= m ? 2.0 * std::numbers::pi : 0.0);
+        return outerAngles[(start + j) % m] + (j >= m ? 2.0 * std::numbers::pi : 0.0);
     };
     std::size_t i = 0, j = 0;
     while (i < n || j < m) {

@@ -49,6 +49,7 @@ struct BulletContext {
     btSequentialImpulseConstraintSolver solver;
     btGhostPairCallback ghostPairCallback;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    btManifoldArray triggerManifolds;  // ReportTriggers' working storage, kept between steps
 };
 
 struct ColliderBody {

@@ -384,22 +384,17 @@ void PhysicsWorld::WriteDynamicPoses() {
 }
 
 void PhysicsWorld::ReportTriggers() {
-    struct Report {
-        Collider* trigger;
-        Collider* other;
-        bool entered;
-    };
-    std::vector<Report> reports;
-    std::vector<Collider*> now;
-    btManifoldArray manifolds;
+    TriggerScratch& t = triggerScratch;
+    t.reports.clear();
     const auto byId = [](const Collider* x, const Collider* y) { return x->Id() < y->Id(); };
     for (Collider* trigger : triggers) {
-        ColliderBody& t = *trigger->body;
-        now.clear();
-        btBroadphasePairArray& pairs = t.ghost->getOverlappingPairCache()->getOverlappingPairArray();
+        ColliderBody& body = *trigger->body;
+        t.now.clear();
+        btBroadphasePairArray& pairs = body.ghost->getOverlappingPairCache()->getOverlappingPairArray();
         for (int i = 0; i < pairs.size(); ++i) {
             const btBroadphasePair* pair = bullet->world.getPairCache()->findPair(pairs[i].m_pProxy0, pairs[i].m_pProxy1);
             if (!pair || !pair->m_algorithm) continue;
+            btManifoldArray& manifolds = bullet->triggerManifolds;
             manifolds.resize(0);
             pair->m_algorithm->getAllContactManifolds(manifolds);
             bool touching = false;
@@ -407,27 +402,28 @@ void PhysicsWorld::ReportTriggers() {
                 for (int p = 0; p < manifolds[m]->getNumContacts() && !touching; ++p)
                     touching = manifolds[m]->getContactPoint(p).getDistance() <= 0.0f;
             if (!touching) continue;
-            const btBroadphaseProxy* other = pairs[i].m_pProxy0->m_clientObject == t.ghost ? pairs[i].m_pProxy1 : pairs[i].m_pProxy0;
+            const btBroadphaseProxy* other = pairs[i].m_pProxy0->m_clientObject == body.ghost ? pairs[i].m_pProxy1 : pairs[i].m_pProxy0;
             Collider* collider = ColliderOf(static_cast<const btCollisionObject*>(other->m_clientObject));
-            if (collider && collider->body && collider->body->rigidBody) now.push_back(collider);
+            if (collider && collider->body && collider->body->rigidBody) t.now.push_back(collider);
         }
-        std::sort(now.begin(), now.end(), byId);
-        now.erase(std::unique(now.begin(), now.end()), now.end());
-        std::vector<Collider*> left, entered;
-        std::set_difference(t.inside.begin(), t.inside.end(), now.begin(), now.end(), std::back_inserter(left), byId);
-        std::set_difference(now.begin(), now.end(), t.inside.begin(), t.inside.end(), std::back_inserter(entered), byId);
-        t.inside = now;
-        for (Collider* other : left) reports.push_back({trigger, other, false});
-        for (Collider* other : entered) reports.push_back({trigger, other, true});
+        std::sort(t.now.begin(), t.now.end(), byId);
+        t.now.erase(std::unique(t.now.begin(), t.now.end()), t.now.end());
+        t.left.clear();
+        t.entered.clear();
+        std::set_difference(body.inside.begin(), body.inside.end(), t.now.begin(), t.now.end(), std::back_inserter(t.left), byId);
+        std::set_difference(t.now.begin(), t.now.end(), body.inside.begin(), body.inside.end(), std::back_inserter(t.entered), byId);
+        body.inside.swap(t.now);
+        for (Collider* other : t.left) t.reports.push_back({trigger, other, false});
+        for (Collider* other : t.entered) t.reports.push_back({trigger, other, true});
     }
     // Listeners run only now that Bullet is idle: they may change ignores, move bodies or switch objects off,
     // and even add components, so the listeners of an object are gathered before any is called.
-    std::vector<Component*> components;
-    for (const Report& report : reports) {
+    for (const TriggerScratch::Report& report : t.reports) {
         if (!report.trigger->IsInWorld() || !report.other->IsInWorld()) continue;
-        components.clear();
-        for (const auto& component : report.trigger->GetGameObject().Components()) components.push_back(component.get());
-        for (Component* component : components) {
+        t.components.clear();
+        for (const auto& component : report.trigger->GetGameObject().Components()) t.components.push_back(component.get());
+        for (std::size_t c = 0; c < t.components.size(); ++c) {
+            Component* component = t.components[c];
             auto* listener = dynamic_cast<TriggerListener*>(component);
             if (!listener || !component->IsActiveAndEnabled()) continue;
             if (report.entered) listener->OnTriggerEnter(*report.other);

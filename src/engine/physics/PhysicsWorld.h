@@ -11,6 +11,7 @@ class btDiscreteDynamicsWorld;
 namespace engine {
 
 class Collider;
+class Component;
 struct BulletContext;
 
 // The Bullet world of a World, added once with World::AddSystem<PhysicsWorld>(). Colliders join it when they
@@ -66,7 +67,20 @@ private:
     void WakeBodiesTouching(Collider& collider);
     void DropUnsupportedContacts(Collider& collider);
 
+    // ReportTriggers' working storage, kept between steps so that a step allocates nothing.
+    struct TriggerScratch {
+        struct Report {
+            Collider* trigger;
+            Collider* other;
+            bool entered;
+        };
+        std::vector<Report> reports;
+        std::vector<Collider*> now, left, entered;
+        std::vector<Component*> components;
+    };
+
     std::unique_ptr<BulletContext> bullet;
+    TriggerScratch triggerScratch;
     std::vector<Collider*> dynamicColliders;  // in the order added: the order poses are written
     std::vector<Collider*> staticColliders;
     std::vector<Collider*> triggers;

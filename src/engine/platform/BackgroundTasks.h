@@ -16,7 +16,7 @@ public:
     virtual ~BackgroundTasks() = default;
     virtual void Run(std::function<void()> work) = 0;
 
-    // The platform's runner: a thread per job here.
+    // The platform's runner: a thread per job on the desktop; in the browser, a task after the frame.
     static std::unique_ptr<BackgroundTasks> Create();
 };
 

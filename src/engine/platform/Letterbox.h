@@ -14,10 +14,12 @@ struct Letterbox {
     glm::ivec2 origin{0, 0};  // drawable pixels from the bottom-left corner
     glm::ivec2 size{0, 0};    // drawable pixels
 
-    // A portrait (or square) surface is used whole; a landscape one gets the widest 9:16 strip in its middle.
+    // A portrait (or square) surface is used whole; a landscape one gets the widest 9:16 strip in its middle, a
+    // pixel wider where that makes both bars the same width (so size + 2 * origin is the whole surface).
     static Letterbox Fit(glm::ivec2 drawable) {
         if (drawable.x <= drawable.y) return {{0, 0}, drawable};
-        const int width = drawable.y * PortraitWidth / PortraitHeight;
+        int width = drawable.y * PortraitWidth / PortraitHeight;
+        width += (drawable.x - width) % 2;
         return {{(drawable.x - width) / 2, 0}, {width, drawable.y}};
     }
 };

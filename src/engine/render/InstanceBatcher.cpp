@@ -8,11 +8,11 @@ namespace engine {
 namespace {
 
 void PointInstanceAttributes(size_t firstInstance) {
-    const auto stride = static_cast<GLsizei>(sizeof(MeshInstance));
     const size_t base = firstInstance * sizeof(MeshInstance);
-    const auto attribute = [stride, base](unsigned location, int components, size_t offset) {
+    const auto attribute = [base](unsigned location, int components, size_t offset) {
+        constexpr auto Stride = static_cast<GLsizei>(sizeof(MeshInstance));
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, stride,
+        glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, Stride,
                               reinterpret_cast<const void*>(base + offset));
         glVertexAttribDivisor(location, 1);
     };
@@ -33,8 +33,7 @@ void InstanceBatcher::Draw(const InstanceBatches& batches, MeshBufferCache& mesh
     for (const auto& batch : batches.Batches()) staging.insert(staging.end(), batch.instances.begin(), batch.instances.end());
     if (staging.empty()) return;
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(staging.size() * sizeof(MeshInstance)), staging.data(),
-                 GL_STREAM_DRAW);
+    instanceStorage.Upload(GL_ARRAY_BUFFER, staging.data(), staging.size() * sizeof(MeshInstance));
 
     size_t firstInstance = 0;
     for (const auto& batch : batches.Batches()) {

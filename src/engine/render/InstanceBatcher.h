@@ -5,6 +5,7 @@
 #include "engine/render/InstanceBatches.h"
 #include "engine/render/MeshBuffers.h"
 #include "engine/render/RenderStats.h"
+#include "engine/render/StreamedBuffer.h"
 
 namespace engine {
 
@@ -22,6 +23,7 @@ public:
 
 private:
     unsigned instanceBuffer = 0;
+    StreamedBuffer instanceStorage;
     std::vector<MeshInstance> staging;
 };
 

@@ -41,7 +41,7 @@ uniform float uFloorHeight;
 uniform float uFogDepth;
 uniform float uContactShade;
 uniform float uContactHeight;
-uniform int uPatternKind;
+uniform int uPatternKind;  // 0 none, 1 planks, 2 tiles, 3 checks, 4 plain with an edge (see uInside)
 uniform vec3 uPatternLine;
 uniform float uPatternCell;
 uniform int uRugCount;
@@ -56,13 +56,13 @@ float Hash(float n) { return fract(sin(n * 12.9898) * 43758.5453); }
 // How much of a seam of the given half width lies at distance d from it, smoothed over one pixel.
 float Seam(float d, float halfWidth, float pixel) { return 1.0 - smoothstep(halfWidth - pixel, halfWidth + pixel, d); }
 
-// A rug lies over the floor's pattern: its colour with a lighter stripe inset from its edge.
-vec3 Rug(vec2 p, vec3 base) {
+// A rug lies over the floor's pattern: its colour with a lighter stripe inset from its edge. pixel is the world
+// size of a pixel, taken where control flow is still uniform (derivatives are undefined in a branch).
+vec3 Rug(vec2 p, vec3 base, float pixel) {
     for (int i = 0; i < 4; ++i) {
         if (i >= uRugCount) break;
         vec2 d = abs(p - uRugRects[i].xy) - uRugRects[i].zw;
         float outside = max(d.x, d.y);
-        float pixel = fwidth(outside);
         float cover = 1.0 - smoothstep(-pixel, pixel, outside);
         if (cover <= 0.0) continue;
         float stripe = smoothstep(-0.38 - pixel, -0.38 + pixel, outside) *
@@ -73,10 +73,10 @@ vec3 Rug(vec2 p, vec3 base) {
     return base;
 }
 
-vec3 Pattern(vec2 p, vec3 base) {
+vec3 Pattern(vec2 p, vec3 base, vec2 worldPixel) {
     float cell = max(uPatternCell, 0.05);
     vec2 q = p / cell;
-    vec2 pixel = fwidth(q);
+    vec2 pixel = worldPixel / cell;
     if (uPatternKind == 1) {  // planks along z: each board its own shade, ends staggered per row
         float column = floor(q.x);
         float boardLength = 5.0;
@@ -103,6 +103,7 @@ vec3 Pattern(vec2 p, vec3 base) {
 }
 
 void main() {
+    vec2 worldPixel = fwidth(vWorldPosition.xz);
     vec3 normal = normalize(vNormal);
     float direct = max(dot(normal, -uLightDirection), 0.0);
     vec3 ambient = mix(uGroundAmbient, uSkyAmbient, normal.y * 0.5 + 0.5);
@@ -112,7 +113,8 @@ void main() {
         return;
     }
     vec3 albedo = vColor.rgb;
-    if (uPatternKind != 0) albedo = Rug(vWorldPosition.xz, Pattern(vWorldPosition.xz, albedo));
+    if (uPatternKind != 0)
+        albedo = Rug(vWorldPosition.xz, Pattern(vWorldPosition.xz, albedo, worldPixel), max(worldPixel.x, worldPixel.y));
     vec3 lit = albedo * (ambient + uLightColor * uLightIntensity * direct);
     // Without shadows, things seem to float: darken their sides near the floor (never the floor itself).
     float height = vWorldPosition.y - uFloorHeight;

@@ -11,10 +11,10 @@ MeshBuffers::MeshBuffers() {
     glGenBuffers(1, &vertexBuffer);
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
-    const auto attribute = [stride](unsigned location, size_t offset) {
+    const auto attribute = [](unsigned location, size_t offset) {
+        constexpr auto Stride = static_cast<GLsizei>(sizeof(MeshVertex));
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+        glVertexAttribPointer(location, 3, GL_FLOAT, GL_FALSE, Stride, reinterpret_cast<const void*>(offset));
     };
     attribute(MeshAttributes::Position, offsetof(MeshVertex, position));
     attribute(MeshAttributes::Normal, offsetof(MeshVertex, normal));
@@ -31,8 +31,7 @@ void MeshBuffers::UploadIfChanged(const Mesh& mesh) {
     if (mesh.Version() == uploadedVersion) return;
     const auto& vertices = mesh.Vertices();
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(),
-                 GL_DYNAMIC_DRAW);
+    vertexStorage.Upload(GL_ARRAY_BUFFER, vertices.data(), vertices.size() * sizeof(MeshVertex));
     vertexCount = static_cast<int>(vertices.size());
     uploadedVersion = mesh.Version();
 }

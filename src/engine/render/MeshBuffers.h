@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/render/Mesh.h"
+#include "engine/render/StreamedBuffer.h"
 
 namespace engine {
 
@@ -34,6 +35,7 @@ public:
 private:
     unsigned vertexArray = 0;
     unsigned vertexBuffer = 0;
+    StreamedBuffer vertexStorage;  // the cut floor changes nearly every frame
     int vertexCount = 0;
     std::uint64_t uploadedVersion = 0;
 };

@@ -26,7 +26,7 @@ bool MultisampleTarget::Begin(glm::ivec2 extent) {
         Release();
         GLint maxSamples = 0;
         glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-        const GLsizei samples = std::min<GLint>(WantedSamples, maxSamples);
+        const GLsizei samples = std::min<GLint>(wantedSamples, maxSamples);
         if (samples >= 2) {
             glGenRenderbuffers(1, &colour);
             glBindRenderbuffer(GL_RENDERBUFFER, colour);

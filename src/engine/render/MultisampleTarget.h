@@ -13,7 +13,8 @@ class MultisampleTarget {
 public:
     static constexpr int WantedSamples = 4;
 
-    MultisampleTarget() = default;
+    // wantedSamples below 2 asks for no multisampling, as a driver without it answers.
+    explicit MultisampleTarget(int wantedSamples = WantedSamples) : wantedSamples(wantedSamples) {}
     ~MultisampleTarget();
     MultisampleTarget(const MultisampleTarget&) = delete;
     MultisampleTarget& operator=(const MultisampleTarget&) = delete;
@@ -33,6 +34,7 @@ private:
     unsigned resolvedFramebuffer = 0;  // single-sampled, the multisampled colour's format
     unsigned resolvedColour = 0;
     glm::ivec2 allocated{0, 0};
+    int wantedSamples;
     bool unavailable = false;  // decided once: a driver that refused once is not asked every frame
 };
 

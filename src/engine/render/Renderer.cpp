@@ -76,7 +76,9 @@ void Renderer::DrawScene() {
 }
 
 CapturedImage Renderer::CaptureFrame() const {
-    return FrameCapture::ReadFramebuffer({Screen::OriginX(), Screen::OriginY()}, lists.viewport);
+    // The whole window, bars and all: what the player sees.
+    const glm::ivec2 origin{Screen::OriginX(), Screen::OriginY()};
+    return FrameCapture::ReadFramebuffer({0, 0}, lists.viewport + 2 * origin);
 }
 
 bool Renderer::SaveScreenshot(const std::filesystem::path& path) const {

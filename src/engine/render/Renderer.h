@@ -36,7 +36,8 @@ public:
 
     const RenderStats& LastFrameStats() const { return stats; }
     const FrameDrawLists& LastFrameLists() const { return lists; }
-    // The frame drawn by the last Render, read back before it is presented.
+    // The frame drawn by the last Render, read back before it is presented: the whole drawable, letterbox bars
+    // included.
     CapturedImage CaptureFrame() const;
     bool SaveScreenshot(const std::filesystem::path& path) const;
 

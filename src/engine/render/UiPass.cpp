@@ -41,10 +41,13 @@ unsigned CreateTexture() {
     return id;
 }
 
-void Upload(unsigned id, int width, int height, const std::uint8_t* rgba) {
+// A texture whose storage already has the bitmap's size is written in place: a glyph atlas changes each time
+// a new glyph appears, and new storage every time would leave the driver holding the old one meanwhile.
+void Upload(unsigned id, int width, int height, const std::uint8_t* rgba, bool sameSize = false) {
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    if (sameSize) glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    else glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
 }
 
 bool IsWellFormed(const UiBitmap& bitmap) {
@@ -93,8 +96,10 @@ unsigned UiPass::TextureFor(const std::shared_ptr<const UiBitmap>& bitmap) {
         texture.version.reset();
     }
     if (texture.version != bitmap->version) {
-        Upload(texture.id, bitmap->width, bitmap->height, bitmap->rgba.data());
+        const glm::ivec2 size(bitmap->width, bitmap->height);
+        Upload(texture.id, size.x, size.y, bitmap->rgba.data(), texture.version && texture.size == size);
         texture.version = bitmap->version;
+        texture.size = size;
     }
     return texture.id;
 }
@@ -124,10 +129,8 @@ void UiPass::Draw(const UiDrawList& list, glm::ivec2 viewport, RenderStats& stat
 
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(UiVertex)),
-                 list.vertices.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(std::uint32_t)),
-                 list.indices.data(), GL_STREAM_DRAW);
+    vertexStorage.Upload(GL_ARRAY_BUFFER, list.vertices.data(), list.vertices.size() * sizeof(UiVertex));
+    indexStorage.Upload(GL_ELEMENT_ARRAY_BUFFER, list.indices.data(), list.indices.size() * sizeof(std::uint32_t));
     for (const UiDrawCommand& command : list.commands) {
         if (command.indexCount == 0 || command.firstIndex + command.indexCount > list.indices.size()) continue;
         const unsigned texture = TextureFor(command.texture);

@@ -9,6 +9,7 @@
 
 #include "engine/render/RenderStats.h"
 #include "engine/render/ShaderProgram.h"
+#include "engine/render/StreamedBuffer.h"
 #include "engine/render/UiDrawList.h"
 
 namespace engine {
@@ -32,6 +33,7 @@ private:
         std::weak_ptr<const UiBitmap> bitmap;
         unsigned id = 0;
         std::optional<std::uint64_t> version;  // of the bitmap last uploaded
+        glm::ivec2 size{0};                    // of the texture's storage
     };
 
     // The texture to draw a command with, or 0 when its bitmap is malformed.
@@ -42,6 +44,8 @@ private:
     unsigned vertexArray = 0;
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;
+    StreamedBuffer vertexStorage;
+    StreamedBuffer indexStorage;
     unsigned whiteTexture = 0;  // for commands without a bitmap: plain vertex colour
     std::unordered_map<const UiBitmap*, Texture> textures;
 };

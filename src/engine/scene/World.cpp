@@ -76,6 +76,7 @@ GameObject* World::FindObjectByName(const std::string& name) const {
 
 void World::Register(Component& component) {
     components.push_back(&component);
+    ++componentsVersion;
     pendingCreate.push_back(&component);
     if (batchDepth == 0) FlushPending();
 }
@@ -238,7 +239,7 @@ void World::DestroyNow(const std::vector<GameObject*>& roots) {
 }
 
 void World::CompactComponents() {
-    std::erase_if(components, [](Component* c) { return c->destroyed; });
+    if (std::erase_if(components, [](Component* c) { return c->destroyed; }) > 0) ++componentsVersion;
 }
 
 }  // namespace engine

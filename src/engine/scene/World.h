@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -68,7 +69,9 @@ public:
         World& world;
     };
 
-    // The single active component of a type (on an object active in the hierarchy), or null.
+    // The single active component of a type (on an object active in the hierarchy), or null. Both finds walk a
+    // list of the components of that type, kept per type and made again only after components were added or
+    // destroyed, so finding one each frame does not test every component of the world.
     template <class T>
     T* FindObjectOfType() const;
     template <class T>
@@ -110,7 +113,17 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects;
     std::unordered_map<std::uint64_t, GameObject*> liveObjects;
     std::unordered_set<std::uint64_t> persistentRoots;
+    // Every component of type T, active or not, in creation order.
+    template <class T>
+    const std::vector<Component*>& ComponentsOfType() const;
+
     std::vector<Component*> components;  // creation order: the order every hook runs in
+    std::uint64_t componentsVersion = 0;   // moves whenever components gains or loses entries
+    struct TypeList {
+        std::uint64_t version = ~std::uint64_t(0);
+        std::vector<Component*> components;
+    };
+    mutable std::unordered_map<std::type_index, TypeList> typeLists;
     std::vector<Component*> pendingCreate;
     std::vector<Component*> pendingStart;
     std::vector<GameObject*> destroyQueue;
@@ -128,8 +141,20 @@ private:
 };
 
 template <class T>
+const std::vector<Component*>& World::ComponentsOfType() const {
+    TypeList& list = typeLists[std::type_index(typeid(T))];
+    if (list.version != componentsVersion) {
+        list.components.clear();
+        for (Component* component : components)
+            if (dynamic_cast<T*>(component)) list.components.push_back(component);
+        list.version = componentsVersion;
+    }
+    return list.components;
+}
+
+template <class T>
 T* World::FindObjectOfType() const {
-    for (Component* component : components) {
+    for (Component* component : ComponentsOfType<T>()) {
         if (component->destroyed || !component->GetGameObject().ActiveInHierarchy()) continue;
         if (auto* typed = dynamic_cast<T*>(component)) return typed;
     }
@@ -139,7 +164,7 @@ T* World::FindObjectOfType() const {
 template <class T>
 std::vector<T*> World::FindObjectsOfType() const {
     std::vector<T*> found;
-    for (Component* component : components) {
+    for (Component* component : ComponentsOfType<T>()) {
         if (component->destroyed || !component->GetGameObject().ActiveInHierarchy()) continue;
         if (auto* typed = dynamic_cast<T*>(component)) found.push_back(typed);
     }

@@ -1,6 +1,6 @@
 #include "game/core/MyStaticMethods.h"
 
-#include <charconv>
+#include <fmt/format.h>
 
 #include "game/core/MyDataValues.h"
 
@@ -12,12 +12,8 @@ int MyStaticMethods::GetAppliedLevel(int level) {
 }
 
 std::string MyStaticMethods::NumberText(const char* prefix, float number, const char* suffix) {
-    char digits[32];
-    const auto result = std::to_chars(digits, digits + sizeof digits, number);
-    // Built in place: GCC 12 at -O3 falsely reports overlapping copies (-Wrestrict) for "literal" + string.
-    std::string text(prefix);
-    text.append(digits, result.ptr).append(suffix);
-    return text;
+    // fmt's shortest round-trip form, as std::to_chars gives, which the browser build's library lacks for floats.
+    return fmt::format("{}{}{}", prefix, number, suffix);
 }
 
 }  // namespace game

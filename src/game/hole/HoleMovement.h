@@ -4,16 +4,13 @@
 
 #include "engine/scene/Component.h"
 
-namespace engine {
-class GameObject;
-}  // namespace engine
-
 namespace game {
 
-class Joystick;
+class SteeringInput;
 
-// Steers the hole with the joystick inside the level's bounds, turns the direction arrow, carries the camera
-// rig along and owns the hole's speed. The floor's opening follows the hole's pose through CutFloor.
+// Steers the hole with the on-screen joystick (through SteeringInput) inside the level's bounds and owns the
+// hole's speed. What follows the hole reads the frame's move from here: the camera rig (HoleCameraFollow), the
+// direction arrow (HoleArrow) and the floor's opening (CutFloor, from the hole's pose).
 class HoleMovement : public engine::Component {
 public:
     static constexpr float InitialMovementSpeed = 3.5f;  // world units per second at full deflection
@@ -27,11 +24,13 @@ public:
     static constexpr float TutorialBoundaryUp = 11.0f;
     static constexpr float TutorialBoundaryDown = 3.0f;
 
-    engine::GameObject* holeCameraParent = nullptr;         // the camera rig
-    engine::GameObject* holeArrowParent = nullptr;          // the direction arrow; its local z is the vertical
-
     float CurrentSpeed() const { return currentSpeed; }
     bool MovementAllowed() const { return movementAllowed; }
+    // This frame's move of the hole along its own axes, after the bounds; zero when it may not move.
+    glm::vec3 FrameMove() const { return frameMove; }
+    // Whether the stick asked the hole to move this frame (before the bounds), and the stick it read.
+    bool Steering() const { return steering; }
+    glm::vec2 Stick() const { return stick; }
 
 protected:
     void OnCreate() override;
@@ -46,10 +45,12 @@ private:
     void StartMoving();
     void FirstTutorial();
 
-    glm::vec3 FrameMove(float seconds);
-    void ShowArrow(bool visible);
+    glm::vec3 ComputeMove(float seconds);
 
-    Joystick* joystick = nullptr;
+    const SteeringInput* joystick = nullptr;
+    glm::vec3 frameMove{0.0f};
+    glm::vec2 stick{0.0f};
+    bool steering = false;
     float currentSpeed = InitialMovementSpeed;
     float currentIncreaseSpeed = SpeedIncreaseBase;
     float currentBoundaryX = BoundaryX;

@@ -19,7 +19,8 @@ class LevelLayout;
 // Where a room's walls stand: the side walls at x = -halfWidth and +halfWidth from z = back to the far wall at
 // z = front. No near wall: the camera looks in from that side.
 struct RoomBounds {
-    static constexpr float ItemMargin = 3.5f;   // world units of floor between the outermost item and a wall
+    // World units of floor past the outermost item: a grown hole swallows it with its rim clear of the walls.
+    static constexpr float ItemMargin = 6.0f;
     static constexpr float MinHalfWidth = 8.0f;  // world units
     static constexpr float MinFront = 14.0f;     // world z
     static constexpr float Back = -40.0f;        // world z, past the nearest the hole may come

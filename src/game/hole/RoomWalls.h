@@ -13,7 +13,7 @@ struct RoomBounds;
 // their inner feet. Every face stands clear of the floor's plane or lies under it, so none flickers against it.
 namespace RoomWalls {
 
-constexpr float Height = 1.6f;           // world units
+constexpr float Height = 3.0f;           // world units: the camera sees over them from anywhere in the room
 constexpr float Thickness = 0.5f;        // world units, all outside the room's bounds
 constexpr float SkirtingHeight = 0.24f;  // world units
 constexpr float SkirtingDepth = 0.07f;   // world units it stands proud of the wall

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/ui/PointerHandler.h"
+#include "game/hole/SteeringInput.h"
 
 namespace engine {
 class Camera;
@@ -21,13 +22,13 @@ enum class JoystickType { Fixed = 0, Floating = 1, Dynamic = 2 };
 // frame through Horizontal and Vertical. `background` is the base image and `handle` the knob, a child of it.
 // Order of the overridable steps: OnStart, OnPointerDown, HandleInput (inside every drag), OnPointerUp.
 // Without an enclosing canvas it logs "The Joystick is not placed inside a canvas" on start and gives no input.
-class Joystick : public engine::Component, public engine::PointerHandler {
+class Joystick : public engine::Component, public engine::PointerHandler, public SteeringInput {
 public:
     engine::RectTransform* background = nullptr;
     engine::RectTransform* handle = nullptr;
 
-    float Horizontal() const;
-    float Vertical() const;
+    float Horizontal() const override;
+    float Vertical() const override;
     glm::vec2 Direction() const { return {Horizontal(), Vertical()}; }
 
     float HandleRange() const { return handleRange; }

@@ -110,7 +110,8 @@ void FurnitureButton::Update(float seconds) {
         furniture->Fire();
         --appliedItemsRemain;
         if (appliedItemsRemain == 0) {
-            if (itemsRemainText) itemsRemainText->text = "0";
+            // A built string, not the literal: GCC 12 at -O3 falsely reports overlapping copies (-Wrestrict).
+            if (itemsRemainText) itemsRemainText->text = std::to_string(0);
             buttonPressed = false;
             itemsFinished = true;
             FinishItem();

@@ -17,9 +17,7 @@ using engine::Transform;
 using engine::World;
 
 constexpr glm::vec2 Centre{0.5f};
-constexpr glm::vec2 CardSize = ContinueOfferBuilder::CardSize;
 constexpr glm::vec2 ReviveSize = ContinueOfferBuilder::ReviveSize;
-constexpr glm::vec2 GiveUpSize = ContinueOfferBuilder::GiveUpSize;
 constexpr float CornerRadius = 72.0f;      // reference units
 constexpr float ShadowDrop = 16.0f;        // reference units
 constexpr float TitleY = 190.0f;           // reference units above the card's centre

@@ -22,6 +22,8 @@
 #include "game/flow/SceneOrder.h"
 #include "game/hole/CutFloor.h"
 #include "game/hole/CutFloorLook.h"
+#include "game/hole/HoleArrow.h"
+#include "game/hole/HoleCameraFollow.h"
 #include "game/hole/HoleFill.h"
 #include "game/hole/HoleIgnoreCollisions.h"
 #include "game/hole/HoleMovement.h"
@@ -291,8 +293,8 @@ void BuildHoleScene(World& world, std::vector<engine::Template> layouts) {
     FloatingTextsBuilder::Build(world, *hole.object, cameraRig);
 
     auto& movement = hole.object->AddComponent<HoleMovement>();
-    movement.holeCameraParent = &cameraRig;
-    movement.holeArrowParent = hole.arrow;
+    hole.object->AddComponent<HoleCameraFollow>(movement, cameraRig);
+    hole.object->AddComponent<HoleArrow>(movement, *hole.arrow);
 
     auto mesh = std::make_shared<engine::Mesh>();
     floor.look->AddComponent<MeshRenderer>().AddPart(mesh, Palette::Floor);

@@ -194,7 +194,8 @@ void BuildRoomComplete(World& world, Transform& root) {
     Text& greatJob = Line(world, "Great job line", track, "GREAT JOB!", 90.0f, {});
     greatJob.color = Palette::Butter;
     Text& completed = Line(world, "Room completed line", track, "Room completed!", 64.0f, {});
-    Text& prompt = Line(world, "Continue line", root, "Tap to continue", 64.0f, {0.0f, -260.0f}, ReferenceWidth);
+    Text& prompt = Line(world, "Continue line", root, "Tap to continue", 64.0f, {0.0f, MakeoverHud::PromptHeight},
+                        ReferenceWidth);
     auto& room = world.CreateObject("Room complete", &root).AddComponent<RoomComplete>();
     room.greatJobText = &greatJob;
     room.completedText = &completed;

@@ -20,7 +20,8 @@ public:
     static constexpr float PanelSize = 130.0f;    // row units, one button
     static constexpr float RowMargin = 70.0f;     // reference units between the banner strip and the row
     static constexpr float BannerTrackScale = 1.75f;
-    static constexpr float BannerHeight = 330.0f;  // reference units above the screen's centre
+    static constexpr float BannerHeight = 700.0f;  // reference units above the screen's centre: over the room
+    static constexpr float PromptHeight = -620.0f;  // where the buttons were, below the room
 
     static void Build(engine::World& world, const std::vector<MakeoverRoomBuilder::BuiltTarget>& targets);
 };

@@ -9,6 +9,7 @@
 #include "game/makeover/MakeoverConfettis.h"
 #include "game/makeover/MakeoverEntry.h"
 #include "game/makeover/SceneEndSystem.h"
+#include "game/scenes/FeedbackBuilder.h"
 #include "game/scenes/MakeoverHud.h"
 #include "game/scenes/MakeoverRoomBuilder.h"
 #include "game/scenes/Palette.h"
@@ -22,6 +23,7 @@ using engine::World;
 
 constexpr glm::vec3 ConfettiSource{0.0f, 0.2f, 0.0f};  // world position, the middle of the room's floor
 
+// Slow enough to stay in the camera's view while it falls, and long-lived, so it rains through the banners.
 engine::ParticleSystem& Confetti(World& world, const char* name, int count, float speed, float spread) {
     GameObject& object = world.CreateObject(name);
     object.GetTransform().SetLocalPosition(ConfettiSource);
@@ -30,8 +32,8 @@ engine::ParticleSystem& Confetti(World& world, const char* name, int count, floa
     confetti.settings.speed = speed;
     confetti.settings.speedVariation = 0.5f;
     confetti.settings.spreadAngle = spread;
-    confetti.settings.gravity = 5.0f;
-    confetti.settings.lifetime = 2.6f;
+    confetti.settings.gravity = 3.0f;
+    confetti.settings.lifetime = 3.4f;
     confetti.settings.size = 0.16f;
     confetti.settings.spinSpeed = 540.0f;
     confetti.settings.shape = engine::ParticleShape::Quad;
@@ -44,8 +46,8 @@ void BuildRules(World& world) {
     GameObject& rules = world.CreateObject("Makeover rules");
     rules.AddComponent<SceneEndSystem>();
     auto& confettis = rules.AddComponent<MakeoverConfettis>();
-    confettis.small = &Confetti(world, "Small confetti", 120, 9.0f, 40.0f);
-    confettis.huge = &Confetti(world, "Huge confetti", 400, 12.0f, 55.0f);
+    confettis.small = &Confetti(world, "Small confetti", 150, 6.5f, 50.0f);
+    confettis.huge = &Confetti(world, "Huge confetti", 450, 7.5f, 65.0f);
 }
 
 }  // namespace
@@ -62,6 +64,7 @@ void BuildMakeoverScene(World& world, const RoomLayout& room) {
     const auto targets = MakeoverRoomBuilder::Build(world, room);
     MakeoverHud::Build(world, targets);
     BuildRules(world);
+    FeedbackBuilder::BuildMakeover(world);
     BuildSceneCurtain(world, SceneOrder::NextSceneIndex(world.Scenes(), MyDataValues::MakeoverSceneName));
 }
 

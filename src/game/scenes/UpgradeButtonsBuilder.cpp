@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/hud/AdWaitSpinner.h"
 #include "game/hud/HoleUpgradeParticleSystems.h"
 #include "game/hud/SizeUpgradeUI.h"
 #include "game/hud/SpeedUpgradeUI.h"
@@ -38,7 +39,7 @@ constexpr float ArrowSize = 84.0f;              // reference units
 constexpr float EffectUnit = 140.0f;            // reference units per local unit of the timer's floating text
 constexpr glm::vec2 EffectTextSize{2.4f, 0.7f};         // local units
 constexpr float EffectFontSize = 0.55f;                 // local units per em
-constexpr glm::vec4 MilkyVeil{1.0f, 1.0f, 1.0f, 0.6f};  // over the "watch ad" pill while no ad is ready
+constexpr glm::vec4 MilkyVeil{1.0f, 1.0f, 1.0f, 0.8f};  // over the "watch ad" pill while no ad is ready
 constexpr float AdFontSize = 40.0f;                     // reference units per em
 
 struct ButtonKind {
@@ -86,13 +87,14 @@ RectTransform& AddAdPill(World& world, Transform& button, const char* name, glm:
     return rect;
 }
 
-// While no rewarded ad is ready: the "watch ad" pill veiled, with a broken ring for "on its way".
+// While no rewarded ad is ready: the "watch ad" pill veiled, with a turning broken ring for "on its way".
 GameObject& AddAdWait(World& world, Transform& button) {
     RectTransform& rect = Widgets::Rect(world, "Ad wait", button, Centre, PriceSize, {0.0f, PriceY});
     RoundedShape(rect, MilkyVeil, PriceSize.y * 0.5f);
-    engine::Image& ring = Widgets::Shape(
-        Widgets::Rect(world, "Ring", rect.GetTransform(), Centre, glm::vec2(PriceSize.y * 0.7f), glm::vec2(0.0f)),
-        ImageShape::Ring, Palette::Ink);
+    RectTransform& ringRect =
+        Widgets::Rect(world, "Ring", rect.GetTransform(), Centre, glm::vec2(PriceSize.y * 0.7f), glm::vec2(0.0f));
+    ringRect.GetGameObject().AddComponent<AdWaitSpinner>();
+    engine::Image& ring = Widgets::Shape(ringRect, ImageShape::Ring, Palette::Ink);
     ring.ringThickness = 9.0f;
     ring.fill = engine::ImageFill::Radial360;
     ring.fillAmount = 0.75f;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/World.h"
+#include "game/services/BannerStrip.h"
 
 namespace game {
 
@@ -12,7 +13,9 @@ class UpgradeButtonsBuilder {
 public:
     static constexpr glm::vec2 ButtonSize{300.0f, 330.0f};  // reference units
     static constexpr float ButtonGap = 30.0f;               // reference units between neighbours
-    static constexpr float RowHeight = 300.0f;              // reference units from the bottom to the centres
+    static constexpr float BannerMargin = 40.0f;            // reference units between the banner and the cards
+    // Reference units from the bottom to the centres: the cards stand clear of the banner strip.
+    static constexpr float RowHeight = BannerStrip::Height + BannerMargin + ButtonSize.y * 0.5f;
 
     // The buttons and the timer upgrade's floating "+5s" over them.
     static void Build(engine::World& world, engine::Transform& hud);

@@ -4,8 +4,7 @@
 
 namespace game {
 
-std::string ChooseAdUnit(bool enableTestAds, const std::string& testAdId, const std::string& finalAdId,
-                         const char* testWarning) {
+std::string AdUnit::Choose(const char* testWarning) const {
     if (!enableTestAds) return finalAdId;
     engine::Log::Warning("{}", testWarning);
     return testAdId;

@@ -5,7 +5,7 @@
 namespace game {
 
 void AppOpenAds::OnCreate() {
-    currentAdId = ChooseAdUnit(enableTestAds, testAdId, finalAdId, "App Open Test Ads are enabled");
+    currentAdId = unit.Choose("App Open Test Ads are enabled");
     if (!Instance) Instance = this;
 }
 

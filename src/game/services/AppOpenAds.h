@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "game/services/AdUnit.h"
 #include "game/services/AdNetwork.h"
 #include "game/services/AdSlot.h"
 
@@ -18,9 +19,7 @@ public:
 
     static inline AppOpenAds* Instance = nullptr;
 
-    bool enableTestAds = true;
-    std::string testAdId = TestAdIdDefault;
-    std::string finalAdId;  // the production unit, a setting
+    AdUnit unit{true, TestAdIdDefault, ""};  // the production unit is a setting
 
     // An app-open ad is held and can show now; the loading screen reads it every frame.
     bool IsAdAvailable() const { return appOpenAd.CanShow(); }

@@ -7,7 +7,7 @@
 namespace game {
 
 void BannerAds::OnCreate() {
-    currentAdId = ChooseAdUnit(enableTestAds, testAdId, finalAdId, "Banner Test Ads are enabled");
+    currentAdId = unit.Choose("Banner Test Ads are enabled");
     if (!Instance) Instance = this;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "game/services/AdUnit.h"
 #include "game/services/AdNetwork.h"
 
 namespace game {
@@ -16,9 +17,7 @@ public:
 
     static inline BannerAds* Instance = nullptr;
 
-    bool enableTestAds = true;
-    std::string testAdId = TestAdIdDefault;
-    std::string finalAdId;  // the production unit, a setting
+    AdUnit unit{true, TestAdIdDefault, ""};  // the production unit is a setting
 
     void LoadAd();
     bool HasBannerView() const { return bannerView != 0; }

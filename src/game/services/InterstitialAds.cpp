@@ -10,7 +10,7 @@
 namespace game {
 
 void InterstitialAds::OnCreate() {
-    currentAdId = ChooseAdUnit(enableTestAds, testAdId, finalAdId, "Interstitial Test Ads are enabled");
+    currentAdId = unit.Choose("Interstitial Test Ads are enabled");
     if (Instance) return;
     Instance = this;
     if (AdNetwork* network = AdNetwork::Current()) network->Initialize([] {});

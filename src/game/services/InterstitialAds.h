@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "game/services/AdUnit.h"
 #include "game/services/AdSlot.h"
 
 namespace game {
@@ -22,9 +23,7 @@ public:
 
     static inline InterstitialAds* Instance = nullptr;
 
-    bool enableTestAds = true;
-    std::string testAdId = TestAdIdDefault;
-    std::string finalAdId;  // the production unit, a setting
+    AdUnit unit{true, TestAdIdDefault, ""};  // the production unit is a setting
 
     // What the makeover scene calls once it has loaded: the interstitial for the level just played, as above.
     // The scene-loaded notification already makes this call, so the first call of a makeover scene load

@@ -10,7 +10,7 @@
 namespace game {
 
 void RewardedAds::OnCreate() {
-    currentAdId = ChooseAdUnit(enableTestAds, testAdId, finalAdId, "Rewarded Test Ads are enabled");
+    currentAdId = unit.Choose("Rewarded Test Ads are enabled");
     if (!Instance) Instance = this;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "game/services/AdUnit.h"
 #include "game/core/MyEnums.h"
 #include "game/services/AdSlot.h"
 
@@ -29,9 +30,7 @@ public:
 
     static inline RewardedAds* Instance = nullptr;
 
-    bool enableTestAds = true;
-    std::string testAdId = TestAdIdDefault;
-    std::string finalAdId;  // the production unit, a setting
+    AdUnit unit{true, TestAdIdDefault, ""};  // the production unit is a setting
     std::string keyword = "casual game";
 
     // Holder 1 or holder 2 holds an ad that can show now.

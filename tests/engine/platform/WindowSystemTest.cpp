@@ -8,6 +8,7 @@
 
 #include "engine/platform/AppLifecycle.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/WindowSystem.h"
 #include "engine/scene/World.h"
 #include "support/GlTestWindow.h"
@@ -127,6 +128,20 @@ TEST_F(WindowSystemTest, EscapeQuitsAndF12AsksForOneScreenshotPerPress) {
         EXPECT_EQ(fresh.TakeScreenshotRequest(), c.screenshots) << SDL_GetKeyName(c.key);
         EXPECT_FALSE(fresh.TakeScreenshotRequest()) << "a request is taken once";
     }
+}
+
+// In a letterboxed window the pointer arrives in the picture's own pixels: its left edge is x = 0.
+TEST_F(WindowSystemTest, PointerInALetterboxedWindowIsMeasuredFromThePicturesCorner) {
+    const float size = static_cast<float>(Size);
+    engine::Screen::SetSize(Size / 2, Size);
+    engine::Screen::SetOrigin(Size / 4, 0);
+    const auto events = Feed({Finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f), Finger(SDL_FINGERUP, 3, 0.25f, 0.5f)});
+    engine::Screen::SetSize(Size, Size);
+    engine::Screen::SetOrigin(0, 0);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_NEAR(events[0].position.x, size / 4, 1e-3f) << "the window's middle is the picture's middle";
+    EXPECT_NEAR(events[1].position.x, 0.0f, 1e-3f) << "the picture's left edge";
+    EXPECT_NEAR(events[0].position.y, size / 2, 1e-3f);
 }
 
 }  // namespace

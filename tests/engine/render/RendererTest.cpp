@@ -2,10 +2,12 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/base/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/MultisampleTarget.h"
 #include "engine/render/Outline.h"
 #include "engine/render/PatternedSurface.h"
 #include "engine/render/Primitives.h"
@@ -248,6 +250,33 @@ TEST_F(RendererTest, BlobShadowsDarkenThePatternedFloorAloneAndFadeWithHeight) {
                   .r,
               Rgb(BoxColor).r - 20)
         << "the floor beside a thing standing on it";
+}
+
+// A landscape window shows the portrait picture between black bars; the capture is the whole window.
+TEST_F(RendererTest, LetterboxedPictureSitsBetweenBlackBars) {
+    const int width = engine::Screen::Width(), height = engine::Screen::Height();
+    engine::Screen::SetSize(width / 2, height);
+    engine::Screen::SetOrigin(width / 4, 0);
+    const engine::CapturedImage image = Draw();
+    engine::Screen::SetSize(width, height);
+    engine::Screen::SetOrigin(0, 0);
+    ASSERT_EQ(image.width, width);
+    ExpectNear(Rgb(image.At(width / 8, height / 2)), glm::ivec3(0), 0, "left bar");
+    ExpectNear(Rgb(image.At(width / 2, height / 2)), Rgb(ClearColor), 2, "the picture");
+    ExpectNear(Rgb(image.At(width - width / 8, height / 2)), glm::ivec3(0), 0, "right bar");
+}
+
+// A driver that offers no multisampling draws the scene straight into the window and says so once.
+TEST_F(RendererTest, WithoutMultisamplingTheTargetStandsAsideAndLogsOneLine) {
+    engine::LogCapture log;
+    engine::MultisampleTarget unsampled(1);
+    EXPECT_FALSE(unsampled.Begin({64, 64}));
+    EXPECT_FALSE(unsampled.Begin({64, 64}));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning,
+                        "Multisampling is not available: edges are drawn without anti-aliasing"), 1);
+    engine::MultisampleTarget sampled;
+    EXPECT_TRUE(sampled.Begin({64, 64})) << "the test driver multisamples";
+    sampled.Resolve({0, 0}, {64, 64});
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "support/TempDataDirectory.h"
 #include "support/TestWorld.h"
 #include "game/hole/HoleSceneFixture.h"
+#include "game/makeover/MakeoverSceneFixture.h"
 
 namespace {
 
@@ -61,6 +62,16 @@ TEST(SceneFeedbackTest, TheMakeoverFeedbackPlaysTheMakeoverClips) {
     EXPECT_EQ(vibration.RecentRequests().size(), 2u);
     game::MakeoverData::SetMaxAmounts(0, 0, 0, 0);
     game::MakeoverData::Initialize();
+}
+
+// The real makeover scene carries the same feedback object: a landing knocks, and a won level's end plays the
+// fanfare.
+TEST(SceneFeedbackTest, TheRealMakeoverSceneSoundsLandingsAndTheWin) {
+    testing_support::MakeoverSceneFixture scene({{14, 0, 0, 0}, {14, 0, 0, 0}, 0});
+    scene.test.StepFrames(1);
+    game::MakeoverGameplayEvents::ItemFallEvent();
+    game::MakeoverBackendEvents::MakeoverSceneEndEvent(true);
+    EXPECT_EQ(Clips(scene.World()), (std::vector<std::string>{"makeover_item_drop", "room_complete"}));
 }
 
 }  // namespace

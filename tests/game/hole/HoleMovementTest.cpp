@@ -6,6 +6,7 @@
 #include "game/core/HoleGameplayEvents.h"
 #include "game/core/HoleUIEvents.h"
 #include "game/hole/CutFloor.h"
+#include "game/hole/HoleArrow.h"
 #include "game/hole/HoleMovement.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/hole/HoleSceneFixture.h"
@@ -33,7 +34,7 @@ class ArrowTest : public ::testing::TestWithParam<ArrowCase> {};
 
 TEST_P(ArrowTest, PointsWhereTheStickPushes) {
     HoleSceneFixture scene({});
-    engine::GameObject* arrow = scene.Hole().holeArrowParent;
+    engine::GameObject* arrow = &scene.World().FindObjectOfType<game::HoleArrow>()->Arrow();
     EXPECT_FALSE(arrow->ActiveSelf());  // at rest the arrow is hidden
     scene.Press();
     scene.Drag(GetParam().drag);
@@ -67,7 +68,7 @@ TEST_P(ClampTest, EachAxisStopsAtTheBoundOnItsOwn) {
     const ClampCase& c = GetParam();
     HoleSceneFixture scene({});
     engine::Transform& hole = scene.Hole().GetTransform();
-    engine::Transform& rig = scene.Hole().holeCameraParent->GetTransform();
+    engine::Transform& rig = scene.World().FindObjectByName("Hole camera rig")->GetTransform();
     scene.Press();
     scene.Drag(c.drag);
     scene.StepSeconds(0.02f, 0.02f);  // the finger lands; the stick is held from now on

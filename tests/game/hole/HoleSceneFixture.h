@@ -16,6 +16,7 @@
 #include "game/content/GameContent.h"
 #include "game/core/HoleGameplayEvents.h"
 #include "game/core/SaveData.h"
+#include "game/flow/PersistentObject.h"
 #include "game/hole/CutFloor.h"
 #include "game/hole/HoleMovement.h"
 #include "game/hole/Item.h"
@@ -32,8 +33,12 @@ namespace testing_support {
 // best share of the level's points a failed attempt reached; items are named by their kind.
 class HoleSceneFixture {
 public:
+    // The game's persistent object with local ads that always fill, not drawn, loading in AdLatency.
+    static constexpr float AdLatency = 0.5f;
+    static void WithServices(engine::World& world) { game::BuildPersistentObject(world, {1.0, AdLatency, false}); }
+
     // beforeLoad runs once the world's systems exist and before the scene loads: the place to add the
-    // persistent services a scene finds on load.
+    // persistent services a scene finds on load, WithServices for the game's own.
     explicit HoleSceneFixture(std::vector<game::ItemPlacement> placements, int level = 2, int money = 0,
                               float bestAttempt = 0.0f,
                               const std::function<void(engine::World&)>& beforeLoad = {}) {
@@ -44,7 +49,6 @@ public:
         test.world.AddSystem<engine::TweenSystem>();
         test.world.AddSystem<engine::PhysicsWorld>();
         test.world.AddSystem<engine::UiSystem>();
-        if (beforeLoad) beforeLoad(test.world);
         test.world.AddSystem<engine::AudioSystem>(test.world);
         test.world.AddSystem<engine::Vibration>(test.world);
         game::LevelLayout layout{"test", std::move(placements)};
@@ -52,6 +56,7 @@ public:
         std::vector<engine::Template> layouts(5, game::ItemFactory::LayoutTemplate(layout, catalog));
         test.world.Scenes().Register(1, "Hole", [layouts](engine::World& world) { game::BuildHoleScene(world, layouts); });
         test.world.Scenes().Register(2, "Makeover", [](engine::World&) {});  // where a finished level leads
+        if (beforeLoad) beforeLoad(test.world);
         test.world.Scenes().LoadScene(1);
         test.world.ApplyPendingSceneLoad();
         game::HoleGameplayEvents::OnItemCollect.Subscribe(this, &HoleSceneFixture::Collected);

@@ -16,6 +16,8 @@
 #include "game/hole/MoneySystem.h"
 #include "game/hole/UpgradesBase.h"
 #include "game/hud/UpgradesUIBase.h"
+#include "game/services/LocalAdNetwork.h"
+#include "engine/platform/SettingsStore.h"
 
 namespace {
 
@@ -134,6 +136,34 @@ TEST(UpgradeButtonsTest, AnUnaffordableButtonIsDisabledAndATapDoesNothing) {
     }
     EXPECT_EQ(Money(scene), 10);
     EXPECT_TRUE(log.events.empty()) << "no upgrade, and the tap never reached the joystick";
+}
+
+// With the ad service, an unaffordable button waits disabled for an ad, then offers it; the watched ad
+// upgrades that kind for free, and the other holder serves the next button at once.
+TEST(UpgradeButtonsTest, AnUnaffordableButtonOffersAReadyAdAndTheWatchedAdUpgradesItsKind) {
+    HoleSceneFixture scene({}, 2, 10, 0.0f, HoleSceneFixture::WithServices);
+    ButtonView size(scene, "Size upgrade");
+    ButtonView timer(scene, "Timer upgrade");
+    EXPECT_FALSE(size.Ui().UpgradeButton()->interactable);
+    EXPECT_TRUE(size.Ui().adLoadingObject->ActiveSelf());
+    scene.StepSeconds(HoleSceneFixture::AdLatency + 0.1f);
+    EXPECT_TRUE(size.Ui().UpgradeButton()->interactable);
+    EXPECT_FALSE(size.Ui().adLoadingObject->ActiveSelf());
+    EXPECT_TRUE(size.Ui().cantPayObject->ActiveSelf());
+
+    auto* ads = scene.World().FindObjectOfType<game::LocalAdNetwork>();
+    for (ButtonView* button : {&size, &timer}) {
+        button->Tap();
+        ASSERT_TRUE(ads->IsShowingFullScreenAd());
+        scene.test.StepUntil([ads] { return !ads->IsShowingFullScreenAd(); }, 10.0f);
+        scene.test.StepFrames(2);
+        EXPECT_EQ(button->Level(), "LVL 2");
+    }
+    EXPECT_EQ(ButtonView(scene, "Speed upgrade").Level(), "LVL 1");
+    EXPECT_EQ(Money(scene), 10) << "an ad pays, not the coins";
+    EXPECT_EQ(game::SaveData::SizeUpgrade(), 1);
+    EXPECT_EQ(game::SaveData::TimerUpgrade(), 1);
+    EXPECT_EQ(engine::SettingsStore::GetInt("rewarded_ads", 0), 2);
 }
 
 TEST(UpgradeButtonsTest, BuyingOneUpgradeRechecksWhatTheOthersCanAfford) {

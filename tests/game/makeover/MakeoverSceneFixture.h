@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/events/Subscriptions.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/Vibration.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "game/content/GameContent.h"
@@ -99,15 +101,20 @@ private:
 };
 
 // The real makeover scene, headless, on a 540 x 960 screen, after a hole level that left the given tallies.
+// The save file holds the tallies' level, or savedLevel when given (a run that has not played it yet).
 class MakeoverSceneFixture {
 public:
-    explicit MakeoverSceneFixture(const Tallies& tallies) {
+    explicit MakeoverSceneFixture(const Tallies& tallies, int savedLevel = -1) {
         engine::Screen::SetSize(540, 960);
         SetTallies(tallies);
+        if (savedLevel >= 0) game::SaveData::SetLevel(savedLevel);
         game::SaveData::Save();
+        game::SaveData::SetLevel(tallies.level);
         input = &test.world.AddSystem<engine::Input>();
         test.world.AddSystem<engine::TweenSystem>();
         test.world.AddSystem<engine::UiSystem>();
+        test.world.AddSystem<engine::AudioSystem>(test.world);
+        test.world.AddSystem<engine::Vibration>(test.world);
         test.world.Scenes().Register(1, "Hole", [](engine::World&) {});
         test.world.Scenes().Register(2, "Makeover", [](engine::World& world) { game::BuildMakeoverScene(world); });
         test.world.Scenes().LoadScene(2);

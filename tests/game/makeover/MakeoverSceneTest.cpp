@@ -101,17 +101,27 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MakeoverSceneTest, TheRoomShowsEarlierLevelsFinishedTheCurrentOneBuildingAndLaterOnesHidden) {
-    MakeoverSceneFixture scene({{26, 6, 1, 0}, {26, 6, 1, 0}, 2});
-    scene.test.StepFrames(1);
-    const auto& room = *game::GameContent::Get().room;
-    for (const game::RoomTarget& target : room.targets) {
-        engine::GameObject& object = scene.Named(target.name);
-        SCOPED_TRACE(target.name);
-        EXPECT_EQ(object.ActiveInHierarchy(), target.level <= 2);
-        if (target.level > 2 || target.kind != game::TargetKind::Single) continue;
-        const auto* single = object.GetComponent<game::SingleFurniture>();
-        EXPECT_EQ(single->furniture->ActiveSelf(), target.level < 2);
-        EXPECT_FALSE(single->brokenFurniture->ActiveSelf());
+    struct Case {
+        const char* name;
+        Tallies tallies;
+        int savedLevel;
+        int level;  // the applied level whose targets are building
+    };
+    // Entered directly, with no hole level behind it, the room is the saved level's (7, applied 3).
+    for (const Case& c : {Case{"after a hole level", {{26, 6, 1, 0}, {26, 6, 1, 0}, 2}, 3, 2},
+                          Case{"entered directly", {}, 7, 3}}) {
+        SCOPED_TRACE(c.name);
+        MakeoverSceneFixture scene(c.tallies, c.savedLevel);
+        scene.test.StepFrames(1);
+        for (const game::RoomTarget& target : game::GameContent::Get().room->targets) {
+            engine::GameObject& object = scene.Named(target.name);
+            SCOPED_TRACE(target.name);
+            EXPECT_EQ(object.ActiveInHierarchy(), target.level <= c.level);
+            if (target.level > c.level || target.kind != game::TargetKind::Single) continue;
+            const auto* single = object.GetComponent<game::SingleFurniture>();
+            EXPECT_EQ(single->furniture->ActiveSelf(), target.level < c.level);
+            EXPECT_FALSE(single->brokenFurniture->ActiveSelf());
+        }
     }
 }
 

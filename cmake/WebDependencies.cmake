@@ -1,0 +1,52 @@
+# The browser build's libraries: SDL2, SDL2_ttf, SDL2_mixer, freetype and Bullet compiled by scripts/web-deps
+# into SINKHOLE_WEB_PREFIX; the header-only ones (GLM, nlohmann-json, spdlog with fmt, CLI11, stb) come from
+# Debian's headers through a folder of links, because adding /usr/include itself would put the host's C library
+# in front of emscripten's.
+if(NOT SINKHOLE_WEB_PREFIX)
+  message(FATAL_ERROR "SINKHOLE_WEB_PREFIX names the folder scripts/web-deps installs into")
+endif()
+list(APPEND CMAKE_FIND_ROOT_PATH "${SINKHOLE_WEB_PREFIX}")
+list(APPEND CMAKE_PREFIX_PATH "${SINKHOLE_WEB_PREFIX}")
+
+# Only our prefix: emscripten's sysroot carries an SDL2 config of its own that would pull in its download port.
+foreach(package SDL2 freetype SDL2_ttf SDL2_mixer)
+  unset(${package}_DIR CACHE)  # found again each time, so a new prefix takes effect
+  find_package(${package} REQUIRED CONFIG PATHS "${SINKHOLE_WEB_PREFIX}/lib/cmake" NO_DEFAULT_PATH
+    NO_CMAKE_FIND_ROOT_PATH)
+endforeach()
+
+set(header_links "${CMAKE_BINARY_DIR}/host-headers")
+file(MAKE_DIRECTORY "${header_links}")
+foreach(folder glm nlohmann spdlog fmt CLI stb)
+  file(CREATE_LINK "/usr/include/${folder}" "${header_links}/${folder}" SYMBOLIC)
+endforeach()
+
+function(sinkhole_header_library name)
+  add_library(${name} INTERFACE IMPORTED)
+  set_target_properties(${name} PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${header_links}")
+  target_include_directories(${name} SYSTEM INTERFACE "${header_links}")
+endfunction()
+sinkhole_header_library(glm::glm)
+sinkhole_header_library(nlohmann_json::nlohmann_json)
+sinkhole_header_library(spdlog::spdlog)
+target_compile_definitions(spdlog::spdlog INTERFACE FMT_HEADER_ONLY)
+sinkhole_header_library(CLI11::CLI11)
+
+add_library(PkgConfig::BULLET INTERFACE IMPORTED)
+target_include_directories(PkgConfig::BULLET SYSTEM INTERFACE "${SINKHOLE_WEB_PREFIX}/include/bullet")
+target_link_libraries(PkgConfig::BULLET INTERFACE
+  "${SINKHOLE_WEB_PREFIX}/lib/libBulletDynamics.a" "${SINKHOLE_WEB_PREFIX}/lib/libBulletCollision.a"
+  "${SINKHOLE_WEB_PREFIX}/lib/libLinearMath.a")
+
+# GL ES 3 is WebGL 2, which emscripten provides itself.
+add_library(PkgConfig::GLES INTERFACE IMPORTED)
+target_link_options(PkgConfig::GLES INTERFACE -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2)
+
+# Only the static libraries were built; give them the names the native build links.
+add_library(SDL2_ttf::SDL2_ttf ALIAS SDL2_ttf::SDL2_ttf-static)
+add_library(SDL2_mixer::SDL2_mixer ALIAS SDL2_mixer::SDL2_mixer-static)
+
+# The command line parser reports bad options and --help by throwing; emscripten aborts on any throw unless
+# catching is built in.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
