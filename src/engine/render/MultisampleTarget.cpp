@@ -8,7 +8,9 @@
 
 namespace engine {
 
-MultisampleTarget::~MultisampleTarget() { Release(); }
+MultisampleTarget::~MultisampleTarget() {
+    Release();
+}
 
 void MultisampleTarget::Release() {
     if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
@@ -33,13 +35,16 @@ bool MultisampleTarget::Begin(glm::ivec2 extent) {
             glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, extent.x, extent.y);
             glGenRenderbuffers(1, &depthStencil);
             glBindRenderbuffer(GL_RENDERBUFFER, depthStencil);
-            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, extent.x, extent.y);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, extent.x,
+                                             extent.y);
             glGenFramebuffers(1, &framebuffer);
             glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
             glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
-            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencil);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                      depthStencil);
         }
-        const bool complete = samples >= 2 && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        const bool complete =
+            samples >= 2 && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
         if (complete) {
             glGenRenderbuffers(1, &resolvedColour);
             glBindRenderbuffer(GL_RENDERBUFFER, resolvedColour);

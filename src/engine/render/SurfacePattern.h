@@ -26,7 +26,7 @@ struct SurfacePattern {
 
     PatternKind kind = PatternKind::None;
     glm::vec4 lineColor{0.0f, 0.0f, 0.0f, 1.0f};  // seams, grout, or the second colour of the checks
-    float cellSize = 1.0f;                         // world units: plank width, tile or check side
+    float cellSize = 1.0f;                        // world units: plank width, tile or check side
     std::array<SurfaceRug, MaxRugs> rugs{};
     int rugCount = 0;  // 0 to MaxRugs
     // Beyond this rectangle of world x and z the surface shows outsideColor unlit, as a backdrop does: the floor

@@ -17,12 +17,23 @@ constexpr float MinCellSize = 0.2f;  // world units; finer patterns shimmer at a
 constexpr float MaxCellSize = 8.0f;
 
 constexpr std::array<std::pair<std::string_view, glm::vec4>, 17> PaletteNames{{
-    {"Floor", Palette::Floor},   {"Oak", Palette::Oak},     {"OakSeam", Palette::OakSeam},
-    {"Cream", Palette::Cream},   {"Grout", Palette::Grout}, {"Blush", Palette::Blush},
-    {"Haze", Palette::Haze},     {"Sage", Palette::Sage},   {"Coral", Palette::Coral},
-    {"Peach", Palette::Peach},   {"Butter", Palette::Butter}, {"Mint", Palette::Mint},
-    {"Sky", Palette::Sky},       {"Lilac", Palette::Lilac}, {"Pink", Palette::Pink},
-    {"Ink", Palette::Ink},       {"White", Palette::White},
+    {"Floor", Palette::Floor},
+    {"Oak", Palette::Oak},
+    {"OakSeam", Palette::OakSeam},
+    {"Cream", Palette::Cream},
+    {"Grout", Palette::Grout},
+    {"Blush", Palette::Blush},
+    {"Haze", Palette::Haze},
+    {"Sage", Palette::Sage},
+    {"Coral", Palette::Coral},
+    {"Peach", Palette::Peach},
+    {"Butter", Palette::Butter},
+    {"Mint", Palette::Mint},
+    {"Sky", Palette::Sky},
+    {"Lilac", Palette::Lilac},
+    {"Pink", Palette::Pink},
+    {"Ink", Palette::Ink},
+    {"White", Palette::White},
 }};
 
 constexpr std::array<std::pair<std::string_view, engine::PatternKind>, 4> PatternNames{{
@@ -94,7 +105,8 @@ private:
     }
 
     static bool ReadPair(const json& value, glm::vec2& out) {
-        if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) return false;
+        if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
+            return false;
         out = {value[0].get<float>(), value[1].get<float>()};
         return std::isfinite(out.x) && std::isfinite(out.y);
     }

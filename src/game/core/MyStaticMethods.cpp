@@ -12,7 +12,9 @@ int MyStaticMethods::GetAppliedLevel(int level) {
 }
 
 std::string MyStaticMethods::NumberText(const char* prefix, float number, const char* suffix) {
-    // fmt's shortest round-trip form, as std::to_chars gives, which the browser build's library lacks for floats.
+    // fmt writes the shortest text that reads back as the same float (as std::to_chars would, which the
+    // browser build's standard library lacks for floating point), and builds the whole string at once, which
+    // also keeps GCC 12's false -Wrestrict alarm on "literal" + string away.
     return fmt::format("{}{}{}", prefix, number, suffix);
 }
 

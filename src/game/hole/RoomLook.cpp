@@ -26,7 +26,9 @@ RoomLook::RoomLook(std::vector<Room> rooms, Parts parts) : rooms(std::move(rooms
     Show(shown);
 }
 
-void RoomLook::OnEnable() { subscriptions.Add(HoleBackendEvents::OnSavesLoad, this, &RoomLook::ShowLevelRoom); }
+void RoomLook::OnEnable() {
+    subscriptions.Add(HoleBackendEvents::OnSavesLoad, this, &RoomLook::ShowLevelRoom);
+}
 
 void RoomLook::ShowLevelRoom() {
     const int index = MyStaticMethods::GetAppliedLevel(SaveData::Level());
@@ -35,7 +37,8 @@ void RoomLook::ShowLevelRoom() {
 
 void RoomLook::Show(const Room& room) {
     shown = room;
-    if (parts.floor && !parts.floor->Parts().empty()) parts.floor->GetMaterial(0).color = room.style.floorColor;
+    if (parts.floor && !parts.floor->Parts().empty())
+        parts.floor->GetMaterial(0).color = room.style.floorColor;
     if (parts.floorPattern) {
         parts.floorPattern->pattern = room.style.floorPattern;
         const float outer = room.bounds.halfWidth + RoomWalls::Thickness;

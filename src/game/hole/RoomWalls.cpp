@@ -18,8 +18,8 @@ void AddBox(std::vector<glm::vec3>& triangles, glm::vec3 min, glm::vec3 max) {
 }
 
 // The boxes along the far wall and the two side walls whose inner faces stand `inset` inside the bounds.
-void AddWallRun(std::vector<glm::vec3>& triangles, const RoomBounds& bounds, float inset, float depth, float bottom,
-                float top) {
+void AddWallRun(std::vector<glm::vec3>& triangles, const RoomBounds& bounds, float inset, float depth,
+                float bottom, float top) {
     const float x = bounds.halfWidth - inset, front = bounds.front - inset;
     AddBox(triangles, {-x - depth, bottom, bounds.back}, {-x, top, front});
     AddBox(triangles, {x, bottom, bounds.back}, {x + depth, top, front});

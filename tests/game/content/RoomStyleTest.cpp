@@ -13,7 +13,8 @@ using game::RoomStyle;
 TEST(RoomStyleTest, ReadsANamedRoomAndLeavesOutMembersAtTheDefault) {
     engine::LogCapture log;
     const RoomStyle room = RoomStyle::Parse(nlohmann::json::parse(R"({"floor": "tiles", "floorColor": "Cream",
-        "cellSize": 1.5, "rugs": [{"center": [1, 8], "size": [4, 2], "color": "Pink"}]})"), "Den");
+        "cellSize": 1.5, "rugs": [{"center": [1, 8], "size": [4, 2], "color": "Pink"}]})"),
+                                            "Den");
     EXPECT_EQ(room.floorPattern.kind, engine::PatternKind::Tiles);
     EXPECT_EQ(room.floorColor, game::Palette::Cream);
     EXPECT_FLOAT_EQ(room.floorPattern.cellSize, 1.5f);

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "HoleSceneFixture.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/content/GameContent.h"
-#include "HoleSceneFixture.h"
 
 namespace {
 
@@ -30,9 +30,11 @@ std::vector<FlatFace> FacesInTheFloorPlane(engine::World& world) {
             const auto& vertices = part.mesh->Vertices();
             for (size_t i = 0; i + 2 < vertices.size(); i += 3) {
                 float y[3];
-                for (int k = 0; k < 3; ++k) y[k] = glm::vec3(model * glm::vec4(vertices[i + k].position, 1.0f)).y;
+                for (int k = 0; k < 3; ++k)
+                    y[k] = glm::vec3(model * glm::vec4(vertices[i + k].position, 1.0f)).y;
                 const bool level = std::abs(y[0] - y[1]) < 1e-3f && std::abs(y[0] - y[2]) < 1e-3f;
-                if (level && std::abs(y[0]) < CoplanarTolerance) faces.push_back({item->GetGameObject().Name(), y[0]});
+                if (level && std::abs(y[0]) < CoplanarTolerance)
+                    faces.push_back({item->GetGameObject().Name(), y[0]});
             }
         }
     }
@@ -47,7 +49,8 @@ TEST(ItemLookTest, NoShippedItemRestsWithAFaceInTheFloorsPlane) {
     for (const auto& layout : content.layouts) {
         ASSERT_TRUE(layout.has_value());
         for (const game::ItemPlacement& placement : layout->placements)
-            if (std::find(kinds.begin(), kinds.end(), placement.kind) == kinds.end()) kinds.push_back(placement.kind);
+            if (std::find(kinds.begin(), kinds.end(), placement.kind) == kinds.end())
+                kinds.push_back(placement.kind);
     }
     float x = -30.0f;
     for (const std::string& kind : kinds) {

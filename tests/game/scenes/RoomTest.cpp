@@ -8,8 +8,8 @@
 #include "game/content/GameContent.h"
 #include "game/hole/CutFloor.h"
 #include "game/hole/CutFloorLook.h"
-#include "game/hole/RoomLook.h"
 #include "game/hole/HoleSceneFixture.h"
+#include "game/hole/RoomLook.h"
 
 namespace {
 
