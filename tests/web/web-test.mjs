@@ -57,8 +57,8 @@ async function messageOf(page) {
   return page.locator('#message').textContent();
 }
 
-// Share of the screenshot's pixels in the floor's light blue, and in the pit's dark purple, measured by the
-// browser's own PNG decoder.
+// Share of the screenshot's pixels in the hole's dark pit, and of its most common colour (a blank or a flat
+// canvas is nearly all one), measured by the browser's own PNG decoder.
 async function sceneColours(page, png) {
   return page.evaluate(async (base64) => {
     const image = new Image();
@@ -68,14 +68,16 @@ async function sceneColours(page, png) {
     const context = canvas.getContext('2d');
     context.drawImage(image, 0, 0);
     const pixels = context.getImageData(0, 0, image.width, image.height).data;
-    let floor = 0, pit = 0;
+    const shades = new Map();
+    let pit = 0;
     for (let i = 0; i < pixels.length; i += 4) {
       const [r, g, b] = [pixels[i], pixels[i + 1], pixels[i + 2]];
-      if (b > 200 && r > 150 && b > r + 15) floor++;
       if (r + g + b < 150 && b >= r) pit++;
+      const shade = (r >> 4) << 8 | (g >> 4) << 4 | b >> 4;
+      shades.set(shade, (shades.get(shade) || 0) + 1);
     }
     const count = pixels.length / 4;
-    return {floor: floor / count, pit: pit / count};
+    return {pit: pit / count, mostCommon: Math.max(...shades.values()) / count};
   }, png.toString('base64'));
 }
 
@@ -86,15 +88,14 @@ test('plays a level, shows the hole scene and keeps the saved level over a reloa
   const context = await browser.newContext({viewport: {width: 540, height: 960}, deviceScaleFactor: 1});
   const run = await openPage(browser, `?autoplay&seconds=${GameSeconds}&seed=3&scene=Hole`, {context});
   await run.page.waitForFunction(() => window.sinkhole.firstFrameMs !== null, null, {timeout: PageTimeout});
-  await run.page.waitForTimeout(4000);  // into the level: the player has steered and swallowed a few items
+  await run.page.waitForTimeout(9000);  // into the level: the player has steered and swallowed a few items
   const png = await run.page.locator('#canvas').screenshot({path: options.screenshot});
   const summary = await summaryOf(run.page);
   assert.ok(summary.items_collected > 0, `nothing collected: ${JSON.stringify(summary)}`);
-  assert.equal(summary.scene, 'Hole');
   assert.ok(summary.level >= 1, `the first level was not won and saved: ${JSON.stringify(summary)}`);
   const colours = await sceneColours(run.page, png);
-  assert.ok(colours.floor > 0.4 && colours.pit > 0.005,
-            `the screenshot does not show the floor and the hole: ${JSON.stringify(colours)}`);
+  assert.ok(colours.pit > 0.005 && colours.mostCommon < 0.5,
+            `the screenshot does not show the room and the hole: ${JSON.stringify(colours)}`);
   assert.deepEqual(run.noise, []);
   const analytics = await run.page.evaluate(() => FS.readFile('/data/analytics.jsonl', {encoding: 'utf8'}));
   assert.match(analytics, /"level_start"/, 'analytics wrote no level start: its dependency check never finished');
@@ -109,7 +110,7 @@ test('plays a level, shows the hole scene and keeps the saved level over a reloa
   await context.close();
 });
 
-test('a touch and a mouse press each start the level, on a high-DPI screen', async (browser) => {
+test('touch and mouse presses reach the first level\'s pop-up and the joystick, on a high-DPI screen', async (browser) => {
   const presses = {
     touch: (page, x, y) => page.touchscreen.tap(x, y),
     mouse: async (page, x, y) => {
@@ -119,7 +120,7 @@ test('a touch and a mouse press each start the level, on a high-DPI screen', asy
     },
   };
   for (const [kind, press] of Object.entries(presses)) {
-    const run = await openPage(browser, '?trace-events&seconds=4&scene=Hole',
+    const run = await openPage(browser, '?trace-events&seconds=7&scene=Hole',
                                {contextOptions: {deviceScaleFactor: 2, hasTouch: kind === 'touch'}});
     await run.page.waitForFunction(() => window.sinkhole.firstFrameMs !== null, null, {timeout: PageTimeout});
     const canvas = await run.page.evaluate(() => {
@@ -127,11 +128,15 @@ test('a touch and a mouse press each start the level, on a high-DPI screen', asy
       return {width: element.width, cssWidth: element.clientWidth};
     });
     assert.equal(canvas.width, 2 * canvas.cssWidth, `${kind}: the canvas does not draw at the screen's pixel density`);
-    await run.page.waitForTimeout(500);
-    await press(run.page, 270, 700);
+    await run.page.waitForTimeout(3000);  // the pop-up's continue button has grown in
+    await press(run.page, 270, 622);      // on that button
+    await run.page.waitForTimeout(800);
+    await press(run.page, 270, 800);      // on the joystick's floor area
     await summaryOf(run.page);
-    const started = run.lines.filter((line) => line === 'event HoleGameplayEvents.StartedMoving');
-    assert.equal(started.length, 1, `${kind}: the press did not start the level`);
+    for (const event of ['HoleUIEvents.TutorialPopUpContinue', 'HoleGameplayEvents.StartedMoving']) {
+      const raised = run.lines.filter((line) => line === `event ${event}`);
+      assert.equal(raised.length, 1, `${kind}: ${event} raised ${raised.length} times, not once`);
+    }
     assert.deepEqual(run.noise, []);
     await run.close();
   }

@@ -14,7 +14,7 @@ class PatternedSurface;
 
 namespace game {
 
-class LevelLayout;
+struct LevelLayout;
 
 // Where a room's walls stand: the side walls at x = -halfWidth and +halfWidth from z = back to the far wall at
 // z = front. No near wall: the camera looks in from that side.

@@ -301,4 +301,38 @@ TEST(MakeoverSceneTest, TheRoomCompletePromptAnswersOnlyTheFirstTapFromItsShowin
         scene.test.StepUntil([&] { return scene.World().Scenes().ActiveSceneName() == "Hole"; }, 1.0f));
 }
 
+TEST(MakeoverSceneTest, HintsGoAtTheFirstPressExceptOnTheVeryFirstLevelWhereTheyStayUntilAllIsBuilt) {
+    struct Case {
+        Tallies tallies;
+        bool hand;               // shown with the buttons: only when small items were collected
+        bool stayWhilePressing;  // the game's first level keeps them up while the player builds
+    };
+    for (const Case& c : {Case{{{14, 0, 0, 0}, {14, 0, 0, 0}, 0}, true, true},
+                          Case{{{20, 4, 0, 0}, {21, 4, 0, 0}, 1}, true, false},
+                          Case{{{0, 4, 0, 0}, {21, 4, 0, 0}, 5}, false, false}}) {
+        SCOPED_TRACE(c.tallies.level);
+        MakeoverSceneFixture scene(c.tallies);
+        engine::GameObject& hint = scene.Named("Hold hint");
+        engine::GameObject& hand = scene.Named("Hand");
+        ASSERT_TRUE(scene.test.StepUntil([&] { return scene.events.Count("ShowButtons") == 1; }, 3.0f));
+        scene.test.StepSeconds(0.4f);
+        EXPECT_TRUE(hint.ActiveSelf());
+        EXPECT_EQ(hand.ActiveSelf(), c.hand);
+
+        game::FurnitureButton* first = nullptr;
+        for (auto* button : ShownButtons(scene))
+            if (!button->IsFinished() && !first) first = button;
+        ASSERT_NE(first, nullptr);
+        scene.input->QueuePress(glm::vec2(first->GetTransform().Position()));
+        scene.test.StepSeconds(0.1f);
+        scene.input->QueueRelease(glm::vec2(first->GetTransform().Position()));
+        scene.test.StepSeconds(0.4f);
+        EXPECT_EQ(hint.ActiveSelf(), c.stayWhilePressing);
+        HoldEveryButton(scene);
+        scene.test.StepSeconds(1.0f);
+        EXPECT_FALSE(hint.ActiveSelf());
+        EXPECT_FALSE(hand.ActiveSelf());
+    }
+}
+
 }  // namespace
