@@ -1,5 +1,5 @@
 // The hole scene as the player meets it: a whole frame with 300 items on the floor while the hole is steered,
-// and loading a 300-item layout. Targets: a frame at most 1.5 ms, a layout load at most 20 ms.
+// and loading a 300-item layout. Targets: a frame at most 0.75 ms, a layout load at most 20 ms.
 // Run from the release build: build/release/bench_hole
 
 #include <benchmark/benchmark.h>

@@ -87,19 +87,24 @@ std::vector<Placed> Layout(int count, float scale) {
     const std::vector<const game::ItemKind*> kinds = GridKinds();
     std::vector<Placed> placed;
     const float ringRadius = scale * HoleRadius + 0.7f;
-    const int ringCount = std::max(6, static_cast<int>(2.0f * std::numbers::pi_v<float> * ringRadius / Spacing));
+    const int ringCount =
+        std::max(6, static_cast<int>(2.0f * std::numbers::pi_v<float> * ringRadius / Spacing));
     for (int i = 0; i < ringCount && static_cast<int>(placed.size()) < count; ++i) {
-        const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(ringCount);
-        placed.push_back({kinds[placed.size() % kinds.size()], ringRadius * glm::vec2(std::cos(angle), std::sin(angle)),
+        const float angle =
+            2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(ringCount);
+        placed.push_back({kinds[placed.size() % kinds.size()],
+                          ringRadius * glm::vec2(std::cos(angle), std::sin(angle)),
                           37.0f * static_cast<float>(i), true});
     }
     std::vector<glm::vec2> grid;
     for (float x = -46.0f; x <= 46.0f; x += Spacing)
         for (float z = -36.0f; z <= 126.0f; z += Spacing)
             if (glm::length(glm::vec2(x, z)) > ringRadius + Spacing) grid.emplace_back(x, z);
-    std::sort(grid.begin(), grid.end(), [](glm::vec2 a, glm::vec2 b) { return glm::length(a) < glm::length(b); });
+    std::sort(grid.begin(), grid.end(),
+              [](glm::vec2 a, glm::vec2 b) { return glm::length(a) < glm::length(b); });
     for (std::size_t i = 0; static_cast<int>(placed.size()) < count && i < grid.size(); ++i)
-        placed.push_back({kinds[placed.size() % kinds.size()], grid[i], 23.0f * static_cast<float>(i), false});
+        placed.push_back(
+            {kinds[placed.size() % kinds.size()], grid[i], 23.0f * static_cast<float>(i), false});
     return placed;
 }
 
@@ -115,24 +120,28 @@ std::vector<engine::ColliderPart> Parts(const game::ItemKind& kind) {
     return parts;
 }
 
-glm::quat Turn(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0)); }
+glm::quat Turn(float degrees) {
+    return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0));
+}
 
 class OurWorld {
 public:
-    OurWorld(const std::vector<Placed>& layout, bool awake, float scale) : physics(world.AddSystem<engine::PhysicsWorld>()) {
+    OurWorld(const std::vector<Placed>& layout, bool awake, float scale)
+        : physics(world.AddSystem<engine::PhysicsWorld>()) {
         engine::World::Batch batch(world);
         auto& solid = world.CreateObject("solid floor")
                           .AddComponent<engine::BoxCollider>(glm::vec3(96, 4, 166), glm::vec3(0, -2, 45));
         engine::GameObject& cutObject = world.CreateObject("cut floor");
-        cutObject.GetTransform().SetLocalRotation(glm::angleAxis(std::numbers::pi_v<float> / 2, glm::vec3(1, 0, 0)));
+        cutObject.GetTransform().SetLocalRotation(
+            glm::angleAxis(std::numbers::pi_v<float> / 2, glm::vec3(1, 0, 0)));
         auto& cut = cutObject.AddComponent<engine::MeshCollider>();
         engine::TriangleMesh mesh;
         engine::PolygonTriangulation::Triangulate(FloorOutline, Opening({0, 0}, scale), mesh);
         cut.SetMesh(mesh);
         engine::GameObject& trigger = world.CreateObject("hole trigger");
         trigger.GetTransform().SetLocalScale(glm::vec3(scale));
-        trigger.AddComponent<engine::TriggerVolume>(
-            engine::ColliderPart{engine::PrimitiveShape::Cylinder, {0, -1.75f, 0}, {2 * TriggerRadius, 8.5f, 2 * TriggerRadius}});
+        trigger.AddComponent<engine::TriggerVolume>(engine::ColliderPart{
+            engine::PrimitiveShape::Cylinder, {0, -1.75f, 0}, {2 * TriggerRadius, 8.5f, 2 * TriggerRadius}});
         for (const Placed& item : layout) {
             engine::GameObject& object = world.CreateObject(item.kind->id);
             object.GetTransform().SetLocalPosition({item.position.x, 0.0f, item.position.y});
@@ -148,7 +157,8 @@ public:
     }
     // Pairs are ignored once everything is in the world, as the game's layout load and trigger do it.
     void IgnoreFloors() {
-        for (const auto& [collider, onCutFloor] : items) physics.IgnoreCollision(*collider, onCutFloor ? *floors[0] : *floors[1]);
+        for (const auto& [collider, onCutFloor] : items)
+            physics.IgnoreCollision(*collider, onCutFloor ? *floors[0] : *floors[1]);
     }
     void StepOnce() { physics.FixedStep(world, Step); }
 
@@ -170,7 +180,8 @@ public:
         bullet.broadphase.getOverlappingPairCache()->setInternalGhostPairCallback(&bullet.ghostPairCallback);
 
         solidShape = std::make_unique<btBoxShape>(btVector3(48, 2, 83));
-        solid = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(0, nullptr, solidShape.get()));
+        solid = std::make_unique<btRigidBody>(
+            btRigidBody::btRigidBodyConstructionInfo(0, nullptr, solidShape.get()));
         solid->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, -2, 45)));
         AddStatic(*solid);
 
@@ -178,20 +189,21 @@ public:
         engine::PolygonTriangulation::Triangulate(FloorOutline, Opening({0, 0}, scale), mesh);
         for (const glm::vec3& v : mesh.vertices) vertices.insert(vertices.end(), {v.x, v.y, v.z});
         for (std::uint32_t index : mesh.indices) indices.push_back(static_cast<int>(index));
-        arrays = std::make_unique<btTriangleIndexVertexArray>(static_cast<int>(mesh.TriangleCount()), indices.data(),
-                                                              static_cast<int>(3 * sizeof(int)),
-                                                              static_cast<int>(mesh.vertices.size()), vertices.data(),
-                                                              static_cast<int>(3 * sizeof(btScalar)));
+        arrays = std::make_unique<btTriangleIndexVertexArray>(
+            static_cast<int>(mesh.TriangleCount()), indices.data(), static_cast<int>(3 * sizeof(int)),
+            static_cast<int>(mesh.vertices.size()), vertices.data(), static_cast<int>(3 * sizeof(btScalar)));
         cutShape = std::make_unique<btBvhTriangleMeshShape>(arrays.get(), false, true);
         flatEdges.Generate(mesh, glm::vec3(1.0f), edges);
         cutShape->setTriangleInfoMap(&edges);
-        cut = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(0, nullptr, cutShape.get()));
+        cut = std::make_unique<btRigidBody>(
+            btRigidBody::btRigidBodyConstructionInfo(0, nullptr, cutShape.get()));
         cut->setWorldTransform(btTransform(btQuaternion(btVector3(1, 0, 0), std::numbers::pi_v<float> / 2)));
         cut->setCollisionFlags(cut->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
         AddStatic(*cut);
 
         engine::ShapeList triggerShapes;
-        triggerShapes.AddPart({engine::PrimitiveShape::Cylinder, {0, 0, 0}, {2 * TriggerRadius, 8.5f, 2 * TriggerRadius}});
+        triggerShapes.AddPart(
+            {engine::PrimitiveShape::Cylinder, {0, 0, 0}, {2 * TriggerRadius, 8.5f, 2 * TriggerRadius}});
         triggerShapes.entries[0].shape->setLocalScaling(btVector3(scale, scale, scale));
         trigger = std::make_unique<btPairCachingGhostObject>();
         trigger->setCollisionShape(triggerShapes.entries[0].shape);
@@ -199,7 +211,8 @@ public:
         trigger->setActivationState(DISABLE_DEACTIVATION);
         trigger->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, -1.75f * scale, 0)));
         shapes.push_back(std::move(triggerShapes));
-        world.addCollisionObject(trigger.get(), btBroadphaseProxy::SensorTrigger, btBroadphaseProxy::DefaultFilter);
+        world.addCollisionObject(trigger.get(), btBroadphaseProxy::SensorTrigger,
+                                 btBroadphaseProxy::DefaultFilter);
 
         for (const Placed& item : layout) AddItem(item, awake || item.onCutFloor);
     }
@@ -214,7 +227,8 @@ public:
             btRigidBody* floor = onCutFloor[i] ? solid.get() : cut.get();
             bodies[i]->setIgnoreCollisionCheck(floor, true);
             btOverlappingPairCache* cache = bullet.world.getPairCache();
-            if (btBroadphasePair* pair = cache->findPair(bodies[i]->getBroadphaseHandle(), floor->getBroadphaseHandle()))
+            if (btBroadphasePair* pair =
+                    cache->findPair(bodies[i]->getBroadphaseHandle(), floor->getBroadphaseHandle()))
                 cache->cleanOverlappingPair(*pair, &bullet.dispatcher);
         }
     }
@@ -231,11 +245,13 @@ private:
         for (const engine::ColliderPart& part : Parts(*item.kind)) parts.AddPart(part);
         auto compound = std::make_unique<btCompoundShape>(parts.entries.size() > 8);
         for (const auto& entry : parts.entries)
-            compound->addChildShape(btTransform(engine::ToBullet(entry.rotation), engine::ToBullet(entry.position - centreOfMass)),
+            compound->addChildShape(btTransform(engine::ToBullet(entry.rotation),
+                                                engine::ToBullet(entry.position - centreOfMass)),
                                     entry.shape);
         btVector3 inertia(0, 0, 0);
         compound->calculateLocalInertia(item.kind->mass, inertia);
-        auto body = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(item.kind->mass, nullptr, compound.get(), inertia));
+        auto body = std::make_unique<btRigidBody>(
+            btRigidBody::btRigidBodyConstructionInfo(item.kind->mass, nullptr, compound.get(), inertia));
         const glm::quat turn = Turn(item.turnDegrees);
         const glm::vec3 origin = glm::vec3(item.position.x, 0.0f, item.position.y) + turn * centreOfMass;
         body->setCenterOfMassTransform(btTransform(engine::ToBullet(turn), engine::ToBullet(origin)));
@@ -294,9 +310,10 @@ void StepScenario(int count, bool awake, float scale, int rounds) {
         ratios.push_back(a / b);
     }
     int fallen = 0;  // a sanity check: the bodies rest on their floors rather than falling through
-    for (const auto& [collider, onCutFloor] : ours.items) fallen += collider->GetTransform().Position().y < -0.5f ? 1 : 0;
-    std::printf("| %5d | %-6s | %g | %9.1f | %9.1f | %5.2f | %d |\n", count, awake ? "awake" : "asleep", scale,
-                Median(ourTimes) * 1e6, Median(bareTimes) * 1e6, Median(ratios), fallen);
+    for (const auto& [collider, onCutFloor] : ours.items)
+        fallen += collider->GetTransform().Position().y < -0.5f ? 1 : 0;
+    std::printf("| %5d | %-6s | %g | %9.1f | %9.1f | %5.2f | %d |\n", count, awake ? "awake" : "asleep",
+                scale, Median(ourTimes) * 1e6, Median(bareTimes) * 1e6, Median(ratios), fallen);
     std::fflush(stdout);
 }
 
@@ -330,17 +347,21 @@ void RecutScenario(float scale, int rounds) {
 int main(int argc, char** argv) {
     const bool quick = argc > 1 && std::strcmp(argv[1], "--quick") == 0;
     const int rounds = quick ? 3 : 7;
-    std::printf("Physics step, microseconds: ours against bare Bullet with the same settings, shapes and floors "
-                "(medians of %d interleaved rounds)\n\n",
-                rounds);
-    std::printf("| items | bodies | hole scale | ours | bare | ratio | fallen |\n|---|---|---|---|---|---|---|\n");
+    std::printf(
+        "Physics step, microseconds: ours against bare Bullet with the same settings, shapes and floors "
+        "(medians of %d interleaved rounds)\n\n",
+        rounds);
+    std::printf(
+        "| items | bodies | hole scale | ours | bare | ratio | fallen |\n|---|---|---|---|---|---|---|\n");
     for (const int count : {100, 300, 1000, 3000})
         for (const bool awake : {false, true})
             for (const float scale : {1.0f, 2.0f, 4.0f}) {
                 if (quick && (count == 3000 || scale == 2.0f)) continue;
                 StepScenario(count, awake, scale, rounds);
             }
-    std::printf("\nRe-cut of the floor around a moving 64-point opening, microseconds (median of %d rounds)\n\n", rounds);
+    std::printf(
+        "\nRe-cut of the floor around a moving 64-point opening, microseconds (median of %d rounds)\n\n",
+        rounds);
     std::printf("| hole scale | triangles | re-cut |\n|---|---|---|\n");
     for (const float scale : {1.0f, 2.0f, 4.0f}) RecutScenario(scale, rounds);
     return 0;

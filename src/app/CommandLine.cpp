@@ -25,6 +25,18 @@ const CLI::Validator NonNegative(
     },
     "NONNEGATIVE");
 
+// A headless run stops only by --seconds or --levels, and levels end only when someone plays them.
+void RequireAnEnd(const AppOptions& options, bool secondsGiven, bool levelsGiven) {
+    if (!options.headless || secondsGiven) return;
+    if (!levelsGiven)
+        throw CLI::ValidationError("--headless", "a headless run never stops: add --seconds or --levels");
+    if (!options.autoplay)
+        throw CLI::ValidationError(
+            "--levels", "a headless run has nobody to play its levels: add --autoplay or --seconds");
+    if (options.scene == "Gallery")
+        throw CLI::ValidationError("--levels", "the Gallery has no levels to end: add --seconds");
+}
+
 }  // namespace
 
 std::variant<AppOptions, ExitCode> ParseCommandLine(int argc, const char* const* argv) {
@@ -37,7 +49,8 @@ std::variant<AppOptions, ExitCode> ParseCommandLine(int argc, const char* const*
     int levels = 0;
     std::string screenshot;
     std::string window;
-    cli.add_option("--data-dir", dataDirectory, "Directory for the save file, settings and logs");
+    auto* dataDirectoryOption =
+        cli.add_option("--data-dir", dataDirectory, "Directory for the save file, settings and logs");
     cli.add_flag("--headless", options.headless, "No window and no sound; fixed 1/60 s frames as fast as possible");
     cli.add_flag("--autoplay", options.autoplay, "A built-in player plays through the same pointer input");
     auto* secondsOption = cli.add_option("--seconds", seconds, "Stop after S seconds of game time")
@@ -68,6 +81,10 @@ std::variant<AppOptions, ExitCode> ParseCommandLine(int argc, const char* const*
                 options.windowHeight > 16384)
                 throw CLI::ValidationError("--window", "both sides must be 200 to 16384, got " + window);
         }
+        // An empty directory once fell back to the player's real data without a word.
+        if (*dataDirectoryOption && dataDirectory.empty())
+            throw CLI::ValidationError("--data-dir", "must name a directory");
+        RequireAnEnd(options, secondsOption->count() > 0, levelsOption->count() > 0);
     } catch (const CLI::CallForHelp& help) {
         std::cout << cli.help();
         return ExitCode{0};
@@ -79,7 +96,7 @@ std::variant<AppOptions, ExitCode> ParseCommandLine(int argc, const char* const*
         return ExitCode{2};
     }
 
-    if (!dataDirectory.empty()) options.dataDirectory = dataDirectory;
+    if (*dataDirectoryOption) options.dataDirectory = dataDirectory;
     if (*secondsOption) options.seconds = seconds;
     if (*levelsOption) options.levels = levels;
     if (*screenshotOption) options.screenshot = screenshot;

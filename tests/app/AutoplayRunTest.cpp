@@ -58,7 +58,8 @@ TEST_P(AutoplayRunTest, PlaysLevelAfterLevelAndSavesEach) {
     int wins = 0;
     for (std::size_t i = 0; i < events.size(); i += 2) {
         EXPECT_EQ(events[i].first, "level_start");
-        EXPECT_TRUE(events[i + 1].first == "level_up" || events[i + 1].first == "level_end") << events[i + 1].first;
+        EXPECT_TRUE(events[i + 1].first == "level_up" || events[i + 1].first == "level_end")
+            << events[i + 1].first;
         EXPECT_EQ(events[i + 1].second, events[i].second);
         if (events[i + 1].first == "level_up") ++wins;
     }

@@ -25,7 +25,8 @@ public:
         bytes[at++] = static_cast<std::uint8_t>(value >> 8);
     }
     void U32(std::uint32_t value) {
-        for (int shift = 0; shift < 32; shift += 8) bytes[at++] = static_cast<std::uint8_t>((value >> shift) & 0xff);
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes[at++] = static_cast<std::uint8_t>((value >> shift) & 0xff);
     }
     void Tag(const char (&tag)[5]) {
         for (int i = 0; i < 4; ++i) bytes[at++] = static_cast<std::uint8_t>(tag[i]);

@@ -1,13 +1,13 @@
 #include "engine/base/Storage.h"
 
+#include <SDL.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
-#include <sstream>
+#include <optional>
+#include <system_error>
 
 #include "engine/base/Log.h"
 #include "engine/base/WebPage.h"
@@ -15,8 +15,22 @@
 namespace engine {
 namespace {
 
-std::filesystem::path& CurrentDirectory() {
-    static std::filesystem::path directory = Storage::DefaultDataDirectory();
+// Empty until a directory is set or first asked for, so a run given --data-dir never looks at the defaults.
+std::optional<std::filesystem::path>& ChosenDirectory() {
+    static std::optional<std::filesystem::path> directory;
+    return directory;
+}
+
+std::string ErrorText(int error) {
+    return std::error_code(error, std::generic_category()).message();
+}
+
+// SDL knows where the executable lives on every platform it runs on; nothing when it cannot tell.
+std::optional<std::filesystem::path> ExecutableDirectory() {
+    char* base = SDL_GetBasePath();
+    if (!base) return std::nullopt;
+    std::filesystem::path directory(base);
+    SDL_free(base);
     return directory;
 }
 
@@ -41,13 +55,21 @@ std::filesystem::path Storage::DefaultDataDirectory() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "sinkhole";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / "sinkhole";
-    return std::filesystem::current_path() / "sinkhole-data";
+    // Not the working directory: it may have been deleted, and asking for it then throws.
+    const std::filesystem::path directory =
+        ExecutableDirectory().value_or(std::filesystem::path()) / "sinkhole-data";
+    Log::Warning("neither XDG_DATA_HOME nor HOME is set; keeping the game's data in {}", directory.string());
+    return directory;
 }
 
-const std::filesystem::path& Storage::DataDirectory() { return CurrentDirectory(); }
+const std::filesystem::path& Storage::DataDirectory() {
+    std::optional<std::filesystem::path>& chosen = ChosenDirectory();
+    if (!chosen) chosen = DefaultDataDirectory();
+    return *chosen;
+}
 
 bool Storage::SetDataDirectory(const std::filesystem::path& directory) {
-    CurrentDirectory() = directory;
+    ChosenDirectory() = directory;
     std::error_code error;
     std::filesystem::create_directories(directory, error);
     if (error) {
@@ -62,38 +84,63 @@ bool Storage::Exists(const std::filesystem::path& file) {
     return std::filesystem::exists(file, error);
 }
 
+Storage::ReadResult Storage::ReadFile(const std::filesystem::path& file) {
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        if (errno == ENOENT) return {};
+        return {ReadResult::Status::Failed, {}, ErrorText(errno)};
+    }
+    ReadResult result{ReadResult::Status::Read, {}, {}};
+    char buffer[16384];
+    while (true) {
+        const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
+        if (count == 0) break;
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            result = {ReadResult::Status::Failed, {}, ErrorText(errno)};
+            break;
+        }
+        result.text.append(buffer, static_cast<size_t>(count));
+    }
+    ::close(descriptor);
+    return result;
+}
+
 std::optional<std::string> Storage::ReadWholeFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Log::Error("cannot read {}: {}", file.string(), std::strerror(errno));
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        Log::Error("cannot read {}: read failed", file.string());
-        return std::nullopt;
-    }
-    return text.str();
+    ReadResult read = ReadFile(file);
+    if (read.status == ReadResult::Status::Read) return std::move(read.text);
+    Log::Error("cannot read {}: {}", file.string(),
+               read.status == ReadResult::Status::Missing ? ErrorText(ENOENT) : read.error);
+    return std::nullopt;
+}
+
+std::filesystem::path Storage::TemporaryPath(const std::filesystem::path& file) {
+    return file.string() + ".tmp";
+}
+
+void Storage::RemoveLeftoverTemporary(const std::filesystem::path& file) {
+    std::error_code error;
+    if (std::filesystem::is_regular_file(TemporaryPath(file), error))
+        std::filesystem::remove(TemporaryPath(file), error);
 }
 
 bool Storage::WriteWholeFileAtomic(const std::filesystem::path& file, std::string_view text) {
-    const std::filesystem::path temporary = file.string() + ".tmp";
+    const std::filesystem::path temporary = TemporaryPath(file);
     const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (descriptor < 0) {
-        Log::Error("cannot write {}: {}", file.string(), std::strerror(errno));
+        Log::Error("cannot write {}: {}", file.string(), ErrorText(errno));
         return false;
     }
     const bool written = WriteAll(descriptor, text) && ::fsync(descriptor) == 0;
     const int writeError = errno;
     ::close(descriptor);
     if (!written) {
-        Log::Error("cannot write {}: {}", file.string(), std::strerror(writeError));
+        Log::Error("cannot write {}: {}", file.string(), ErrorText(writeError));
         ::unlink(temporary.c_str());
         return false;
     }
     if (::rename(temporary.c_str(), file.c_str()) != 0) {
-        Log::Error("cannot replace {}: {}", file.string(), std::strerror(errno));
+        Log::Error("cannot replace {}: {}", file.string(), ErrorText(errno));
         ::unlink(temporary.c_str());
         return false;
     }

@@ -11,13 +11,29 @@ namespace engine {
 // reported through the return value; nothing throws.
 class Storage {
 public:
-    // $XDG_DATA_HOME/sinkhole, else ~/.local/share/sinkhole, else ./sinkhole-data.
+    // What a read found: the text, no file at all, or a file that could not be read (an I/O error, no
+    // permission, a directory in its place). Keeping the last two apart lets a caller tell a first launch
+    // from data it must not overwrite.
+    struct ReadResult {
+        enum class Status { Read, Missing, Failed };
+        Status status = Status::Missing;
+        std::string text;   // the whole file when Read
+        std::string error;  // why the read failed when Failed
+    };
+
+    // $XDG_DATA_HOME/sinkhole, else ~/.local/share/sinkhole, else sinkhole-data beside the executable
+    // (logged, since saves then live somewhere the player would not look). Never throws, even when the
+    // working directory is gone.
     static std::filesystem::path DefaultDataDirectory();
+    // The directory set last, or the default one when none was set.
     static const std::filesystem::path& DataDirectory();
     // Sets and creates the directory; false (and an error line) when it cannot be created.
     static bool SetDataDirectory(const std::filesystem::path& directory);
 
     static bool Exists(const std::filesystem::path& file);
+    // Reads without logging; the caller decides what a missing or unreadable file means.
+    static ReadResult ReadFile(const std::filesystem::path& file);
+    // The whole file, or nothing with an error line naming the file and the reason.
     static std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
     // Writes a temporary file beside the target, flushes and syncs it, then renames it over the target, so a
     // crash or a full disk leaves either the old file or the new one, never a torn one.
@@ -28,6 +44,10 @@ public:
     static bool AppendLine(const std::filesystem::path& file, std::string_view line);
     // Whether a file can be created in the directory now (it creates and removes a probe). Any thread.
     static bool CanWriteIn(const std::filesystem::path& directory);
+    // The temporary file WriteWholeFileAtomic uses for file, which a crash mid-write can leave behind.
+    static std::filesystem::path TemporaryPath(const std::filesystem::path& file);
+    // Removes what a write of file interrupted by a crash left behind; nothing when there is none.
+    static void RemoveLeftoverTemporary(const std::filesystem::path& file);
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <btBulletDynamicsCommon.h>
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
@@ -67,6 +68,7 @@ struct ColliderBody {
     glm::vec3 syncedPosition{0.0f};
     glm::quat syncedRotation{1, 0, 0, 0};
     glm::vec3 syncedScale{1.0f};
+    std::uint64_t syncedStamp = 0;  // the Transform's PoseStamp when the pose above was taken
     std::vector<Collider*> inside;  // triggers: what overlapped after the last step, by ascending id
 };
 

@@ -45,7 +45,8 @@ void InitializeUpToTheSearch(btConvexPolyhedron& polyhedron) {
     polyhedron.m_radius = FLT_MAX;
     for (int i = 0; i < polyhedron.m_faces.size(); ++i) {
         const btScalar* plane = polyhedron.m_faces[i].m_plane;
-        const btScalar distance = btFabs(polyhedron.m_localCenter.dot(btVector3(plane[0], plane[1], plane[2])) + plane[3]);
+        const btScalar distance =
+            btFabs(polyhedron.m_localCenter.dot(btVector3(plane[0], plane[1], plane[2])) + plane[3]);
         if (distance < polyhedron.m_radius) polyhedron.m_radius = distance;
     }
     btVector3 lowest(FLT_MAX, FLT_MAX, FLT_MAX);
@@ -69,18 +70,23 @@ void InitializeUpToTheSearch(btConvexPolyhedron& polyhedron) {
 // polyhedron filled by FillTrianglePolyhedron into storage shared by all pairs.
 class FlatTriangleAlgorithm : public btActivatingCollisionAlgorithm {
 public:
-    FlatTriangleAlgorithm(const btCollisionAlgorithmConstructionInfo& info, const btCollisionObjectWrapper* convex,
-                          const btCollisionObjectWrapper* triangle, FlatTriangleContacts::Scratch& scratch)
-        : btActivatingCollisionAlgorithm(info, convex, triangle), manifold(info.m_manifold), scratch(scratch) {}
+    FlatTriangleAlgorithm(const btCollisionAlgorithmConstructionInfo& info,
+                          const btCollisionObjectWrapper* convex, const btCollisionObjectWrapper* triangle,
+                          FlatTriangleContacts::Scratch& scratch)
+        : btActivatingCollisionAlgorithm(info, convex, triangle),
+          manifold(info.m_manifold),
+          scratch(scratch) {}
 
     ~FlatTriangleAlgorithm() override {
         if (ownManifold && manifold) m_dispatcher->releaseManifold(manifold);
     }
 
-    void processCollision(const btCollisionObjectWrapper* convexWrap, const btCollisionObjectWrapper* triangleWrap,
-                          const btDispatcherInfo&, btManifoldResult* resultOut) override {
+    void processCollision(const btCollisionObjectWrapper* convexWrap,
+                          const btCollisionObjectWrapper* triangleWrap, const btDispatcherInfo&,
+                          btManifoldResult* resultOut) override {
         if (!manifold) {
-            manifold = m_dispatcher->getNewManifold(convexWrap->getCollisionObject(), triangleWrap->getCollisionObject());
+            manifold = m_dispatcher->getNewManifold(convexWrap->getCollisionObject(),
+                                                    triangleWrap->getCollisionObject());
             ownManifold = true;
         }
         resultOut->setPersistentManifold(manifold);
@@ -91,7 +97,8 @@ public:
         worldVertices.resize(0);
         for (int v = 0; v < 3; ++v) worldVertices.push_back(triangleToWorld * triangle.m_vertices1[v]);
 
-        const btScalar threshold = manifold->getContactBreakingThreshold() + resultOut->m_closestPointDistanceThreshold;
+        const btScalar threshold =
+            manifold->getContactBreakingThreshold() + resultOut->m_closestPointDistanceThreshold;
         const btScalar minDist = -1e30f;
         const btScalar maxDist = threshold;
         FlatTriangleContacts::FillTrianglePolyhedron(triangle, scratch.polyhedron);
@@ -100,9 +107,9 @@ public:
                                                             convexWrap->getWorldTransform(), triangleToWorld,
                                                             separatingNormal, *resultOut)) {
             scratch.clipped.resize(0);
-            btPolyhedralContactClipping::clipFaceAgainstHull(separatingNormal, *convex.getConvexPolyhedron(),
-                                                             convexWrap->getWorldTransform(), worldVertices,
-                                                             scratch.clipped, minDist - threshold, maxDist, *resultOut);
+            btPolyhedralContactClipping::clipFaceAgainstHull(
+                separatingNormal, *convex.getConvexPolyhedron(), convexWrap->getWorldTransform(),
+                worldVertices, scratch.clipped, minDist - threshold, maxDist, *resultOut);
         }
         if (ownManifold) resultOut->refreshContactPoints();
     }
@@ -132,16 +139,17 @@ void FlatTriangleContacts::Register(btCollisionDispatcher& dispatcher) {
     dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, TRIANGLE_SHAPE_PROXYTYPE, this);
 }
 
-btCollisionAlgorithm* FlatTriangleContacts::CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
-                                                                     const btCollisionObjectWrapper* convex,
-                                                                     const btCollisionObjectWrapper* triangle) {
+btCollisionAlgorithm* FlatTriangleContacts::CreateCollisionAlgorithm(
+    btCollisionAlgorithmConstructionInfo& info, const btCollisionObjectWrapper* convex,
+    const btCollisionObjectWrapper* triangle) {
     const auto* shape = static_cast<const btPolyhedralConvexShape*>(convex->getCollisionShape());
     if (!shape->getConvexPolyhedron()) return fallback.CreateCollisionAlgorithm(info, convex, triangle);
     void* memory = info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(FlatTriangleAlgorithm));
     return new (memory) FlatTriangleAlgorithm(info, convex, triangle, scratch);
 }
 
-void FlatTriangleContacts::FillTrianglePolyhedron(const btTriangleShape& triangle, btConvexPolyhedron& polyhedron) {
+void FlatTriangleContacts::FillTrianglePolyhedron(const btTriangleShape& triangle,
+                                                  btConvexPolyhedron& polyhedron) {
     const btVector3* corner = triangle.m_vertices1;
     btVector3 edges[3] = {corner[1] - corner[0], corner[2] - corner[1], corner[0] - corner[2]};
     for (btVector3& edge : edges) edge.normalize();

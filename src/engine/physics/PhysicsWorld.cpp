@@ -82,6 +82,7 @@ void PlaceFromTransform(ColliderBody& body, const Transform& transform) {
     body.syncedPosition = transform.Position();
     body.syncedRotation = transform.Rotation();
     body.syncedScale = transform.LossyScale();
+    body.syncedStamp = transform.PoseStamp();
 }
 
 void ApplyRigidSettings(btRigidBody& body, const RigidBody& settings, const btVector3& worldGravity) {
@@ -351,17 +352,22 @@ void PhysicsWorld::PlaceFromTransforms() {
         for (Collider* collider : *list) {
             ColliderBody& b = *collider->body;
             const Transform& transform = collider->GetTransform();
+            if (transform.PoseStamp() == b.syncedStamp) continue;
             if (transform.LossyScale() != b.syncedScale) {
                 RefreshShape(*collider);
             } else if (transform.Position() != b.syncedPosition || transform.Rotation() != b.syncedRotation) {
                 PlaceFromTransform(b, transform);
                 bullet->world.updateSingleAabb(b.object.get());
             }
+            b.syncedStamp = transform.PoseStamp();
         }
     }
     for (Collider* collider : dynamicColliders) {
         ColliderBody& b = *collider->body;
         const Transform& transform = collider->GetTransform();
+        // Most bodies are asleep and nobody wrote their Transform: that is told without working out a pose.
+        if (transform.PoseStamp() == b.syncedStamp) continue;
+        b.syncedStamp = transform.PoseStamp();
         if (transform.Position() == b.syncedPosition && transform.Rotation() == b.syncedRotation) continue;
         PlaceFromTransform(b, transform);
         b.rigidBody->activate(true);
@@ -380,6 +386,7 @@ void PhysicsWorld::WriteDynamicPoses() {
         transform.SetRotation(rotation);
         b.syncedPosition = transform.Position();
         b.syncedRotation = transform.Rotation();
+        b.syncedStamp = transform.PoseStamp();
     }
 }
 

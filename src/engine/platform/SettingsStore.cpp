@@ -1,9 +1,10 @@
 #include "engine/platform/SettingsStore.h"
 
-#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/JsonFile.h"
+#include "engine/base/JsonNumber.h"
+#include "engine/base/Log.h"
 #include "engine/base/Storage.h"
 
 namespace engine {
@@ -22,23 +23,19 @@ Loaded& State() {
     return state;
 }
 
-bool IsInt32(const nlohmann::json& value) {
-    if (value.is_number_unsigned())
-        return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
-    return value.is_number_integer() && value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-           value.get<std::int64_t>() <= std::numeric_limits<int>::max();
-}
-
 std::map<std::string, int> ReadFile(const std::filesystem::path& file) {
-    const JsonFile::Result read = JsonFile::ReadObject(file, Fallback);
+    const auto read = JsonFile::ReadObject(file, Fallback);
+    if (read.status == JsonFile::Status::ReadFailed)
+        Log::Error("cannot read {}: {}; {}", file.string(), read.readError, Fallback);
     if (read.status != JsonFile::Status::Loaded) return {};
     std::map<std::string, int> values;
     for (const auto& [key, value] : read.object.items()) {
-        if (!IsInt32(value)) {
+        const auto number = JsonNumber::Int(value);
+        if (!number) {
             JsonFile::MoveAside(file, key + " is not a 32-bit integer", Fallback);
             return {};
         }
-        values[key] = value.get<int>();
+        values[key] = *number;
     }
     return values;
 }

@@ -8,8 +8,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
-#include "engine/render/PatternedSurface.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/PatternedSurface.h"
 #include "engine/render/Primitives.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -18,8 +18,8 @@ namespace engine {
 namespace {
 
 constexpr float MaxOutlineWidth = 32.0f;  // pixels
-constexpr float ShadowLift = 0.01f;       // world units above the floor: clear of its depth, below any item part
-constexpr float ShadowSoftEdge = 1.7f;    // the quad's reach over the shadow's half size: room for the fade
+constexpr float ShadowLift = 0.01f;  // world units above the floor: clear of its depth, below any item part
+constexpr float ShadowSoftEdge = 1.7f;  // the quad's reach over the shadow's half size: room for the fade
 
 // Every part in its material colour, or all in the outline's colour and width.
 void AddParts(const MeshRenderer& renderer, InstanceBatches& batches, const Outline* outline = nullptr) {

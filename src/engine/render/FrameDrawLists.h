@@ -23,8 +23,9 @@ struct FrameDrawLists {
     glm::vec4 clearColor{0.0f, 0.0f, 0.0f, 1.0f};
     glm::ivec2 viewport{0, 0};  // drawable pixels
     LightingSettings lighting;
-    InstanceBatches opaque;          // every MeshRenderer part of an object without a pattern
-    std::vector<PatternedDraw> patterned;  // the first patternedCount are this frame's; the rest keep capacity
+    InstanceBatches opaque;  // every MeshRenderer part of an object without a pattern
+    std::vector<PatternedDraw>
+        patterned;  // the first patternedCount are this frame's; the rest keep capacity
     size_t patternedCount = 0;
     InstanceBatches shadows;         // one quad per BlobShadow, lying on the floor, darkness in alpha
     InstanceBatches particles;       // every live particle

@@ -133,11 +133,13 @@ LitPass::LitPass() : shader("lit", VertexSource, FragmentSource) {}
 
 void LitPass::SetPattern(const SurfacePattern& pattern) {
     // A pattern of kind None is still drawn as a pattern (the shader's 4) when it has an edge.
-    const bool edged = pattern.insideMin.x <= pattern.insideMax.x && pattern.insideMin.y <= pattern.insideMax.y;
+    const bool edged =
+        pattern.insideMin.x <= pattern.insideMax.x && pattern.insideMin.y <= pattern.insideMax.y;
     const int kind = pattern.kind == PatternKind::None && edged ? 4 : static_cast<int>(pattern.kind);
     glUniform1i(shader.Uniform("uPatternKind"), kind);
     if (kind == 0) return;
-    const glm::vec4 inside = edged ? glm::vec4(pattern.insideMin, pattern.insideMax) : glm::vec4(1, 1, -1, -1);
+    const glm::vec4 inside =
+        edged ? glm::vec4(pattern.insideMin, pattern.insideMax) : glm::vec4(1, 1, -1, -1);
     glUniform4fv(shader.Uniform("uInside"), 1, glm::value_ptr(inside));
     glUniform3fv(shader.Uniform("uOutsideColor"), 1, glm::value_ptr(glm::vec3(pattern.outsideColor)));
     glUniform3fv(shader.Uniform("uPatternLine"), 1, glm::value_ptr(glm::vec3(pattern.lineColor)));

@@ -56,8 +56,11 @@ void Mesh::SetTriangles(const std::vector<glm::vec3>& trianglePositions) {
 
 void Mesh::SetFloorTriangles(const std::vector<glm::vec2>& points, const std::vector<std::uint32_t>& indices,
                              float height) {
-    std::vector<glm::vec3> positions;
-    positions.reserve(indices.size());
+    // Every facet of a floor faces straight up, so the outline normals need no search over shared positions:
+    // the cut floor is rebuilt nearly every drawn frame.
+    constexpr glm::vec3 Up(0.0f, 1.0f, 0.0f);
+    vertices.clear();
+    vertices.reserve(indices.size());
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
         if (indices[i] >= points.size() || indices[i + 1] >= points.size() || indices[i + 2] >= points.size())
             continue;
@@ -67,11 +70,9 @@ void Mesh::SetFloorTriangles(const std::vector<glm::vec2>& points, const std::ve
         // Counter-clockwise in (x, z) makes cross(b - a, c - a) point down: swap to face up.
         const glm::vec2 second = signedArea > 0.0f ? c : b;
         const glm::vec2 third = signedArea > 0.0f ? b : c;
-        positions.push_back({a.x, height, a.y});
-        positions.push_back({second.x, height, second.y});
-        positions.push_back({third.x, height, third.y});
+        for (const glm::vec2 p : {a, second, third}) vertices.push_back({{p.x, height, p.y}, Up, Up});
     }
-    SetTriangles(positions);
+    ++version;
 }
 
 }  // namespace engine

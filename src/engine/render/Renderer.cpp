@@ -18,7 +18,9 @@ Renderer::Renderer()
 
 Renderer::~Renderer() = default;
 
-bool Renderer::IsReady() const { return litPass->IsValid() && shadowPass->IsValid() && outlinePass->IsValid() && uiPass->IsValid(); }
+bool Renderer::IsReady() const {
+    return litPass->IsValid() && shadowPass->IsValid() && outlinePass->IsValid() && uiPass->IsValid();
+}
 
 void Renderer::Render(World& world) {
     stats = {};

@@ -32,7 +32,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         localRotation = rotation;
         localScale = scale;
     }
-    changed = true;
+    MarkWritten();
     owner->OnHierarchyActivationMaybeChanged(wasActive);
 }
 
@@ -65,19 +65,30 @@ glm::vec3 Transform::LocalEulerAngles() const { return glm::degrees(glm::eulerAn
 
 void Transform::SetLocalPosition(glm::vec3 value) {
     localPosition = value;
-    changed = true;
+    MarkWritten();
 }
 
 void Transform::SetLocalRotation(glm::quat value) {
     localRotation = value;
-    changed = true;
+    MarkWritten();
 }
 
 void Transform::SetLocalEulerAngles(glm::vec3 degrees) { SetLocalRotation(glm::quat(glm::radians(degrees))); }
 
 void Transform::SetLocalScale(glm::vec3 value) {
     localScale = value;
+    MarkWritten();
+}
+
+void Transform::MarkWritten() {
     changed = true;
+    written = ++lastStamp;
+}
+
+std::uint64_t Transform::PoseStamp() const {
+    std::uint64_t stamp = written;
+    for (const Transform* t = parent; t; t = t->parent) stamp = std::max(stamp, t->written);
+    return stamp;
 }
 
 glm::vec3 Transform::Position() const { return glm::vec3(LocalToWorld()[3]); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <vector>
@@ -64,8 +65,14 @@ public:
     bool HasChanged() const { return changed; }
     void SetHasChanged(bool value) { changed = value; }
 
+    // A stamp that grows with every write to this Transform or to any of its ancestors: an unchanged stamp
+    // means the world pose has not been written since. Reading it walks up the parents, without the matrix
+    // products the world pose costs, so a system holding thousands of objects can skip the ones nobody moved.
+    std::uint64_t PoseStamp() const;
+
 private:
     void DetachFromParent();
+    void MarkWritten();
 
     GameObject* owner;
     Transform* parent = nullptr;
@@ -74,6 +81,8 @@ private:
     glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale{1.0f};
     bool changed = true;
+    std::uint64_t written = 0;          // the stamp of the last write
+    static inline std::uint64_t lastStamp = 0;  // main thread only, like every Transform
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/Log.h"
 
@@ -136,7 +137,9 @@ void World::RunPendingStarts() {
 
 void World::Step(float frameSeconds) {
     ++frameCount;
-    unscaledDeltaTime = std::clamp(frameSeconds, 0.0f, MaxFrameTime);
+    // std::clamp hands NaN straight through, and one NaN in the accumulator would stop the fixed steps for
+    // good.
+    unscaledDeltaTime = std::isfinite(frameSeconds) ? std::clamp(frameSeconds, 0.0f, MaxFrameTime) : 0.0f;
     deltaTime = unscaledDeltaTime * timeScale;
 
     for (size_t i = 0; i < systems.size(); ++i) systems[i]->FrameStart(*this);

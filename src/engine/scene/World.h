@@ -45,7 +45,8 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // One frame in the fixed order described in WorldSystem.h.
+    // One frame in the fixed order described in WorldSystem.h. frameSeconds is capped at MaxFrameTime; a
+    // negative or non-finite one counts as 0.
     void Step(float frameSeconds);
 
     GameObject& CreateObject(std::string name, Transform* parent = nullptr);

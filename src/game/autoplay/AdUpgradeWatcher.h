@@ -21,8 +21,8 @@ namespace game {
 // One watcher serves one scene: make a fresh one for the next.
 class AdUpgradeWatcher {
 public:
-    static constexpr float TapSeconds = 0.1f;   // seconds the finger rests on a button, > 0
-    static constexpr float LookSeconds = 0.3f;  // seconds before it looks at the buttons again, > 0
+    static constexpr float TapSeconds = 0.1f;       // seconds the finger rests on a button, > 0
+    static constexpr float LookSeconds = 0.3f;      // seconds before it looks at the buttons again, > 0
     static constexpr float PatienceSeconds = 3.0f;  // game seconds it waits in all for ads still loading
 
     // Advances the visit by a frame; true while it is tapping or watching, false once no ad is left to take.

@@ -4,21 +4,30 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/JsonNumber.h"
 #include "engine/base/Log.h"
 #include "engine/base/Storage.h"
 
 namespace game {
 namespace {
 
+using engine::JsonNumber;
 using nlohmann::json;
 
-std::optional<glm::vec3> ReadVector(const json& node) {
+// Bounds far beyond any household item, well inside what the physics and the renderer handle: a kind past
+// them is a typing slip, and accepted it would stall the level (an item too heavy to tip) or break the maths.
+constexpr int MaxPoint = 1000000;       // points, and coins, of one item
+constexpr float MaxMass = 10000.0f;     // kilograms
+constexpr float MaxLength = 100.0f;     // metres, for part centres, part sizes and the centre of mass
+constexpr float MaxRotation = 3600.0f;  // degrees, either way
+
+std::optional<glm::vec3> ReadVector(const json& node, float limit) {
     if (!node.is_array() || node.size() != 3) return std::nullopt;
     glm::vec3 value(0.0f);
     for (int i = 0; i < 3; ++i) {
-        if (!node[static_cast<size_t>(i)].is_number()) return std::nullopt;
-        value[i] = node[static_cast<size_t>(i)].get<float>();
-        if (!std::isfinite(value[i])) return std::nullopt;
+        const auto number = JsonNumber::Float(node[static_cast<size_t>(i)], -limit, limit);
+        if (!number) return std::nullopt;
+        value[i] = *number;
     }
     return value;
 }
@@ -62,41 +71,57 @@ std::optional<ItemSize> ReadSize(const json& node) {
 }
 
 // Returns the reason the kind is unusable, or an empty string.
-std::string ReadKind(const json& node, ItemKind& kind) {
-    if (!node.is_object()) return "an item kind is not an object";
-    if (!node.contains("id") || !node["id"].is_string() || node["id"].get<std::string>().empty())
-        return "an item kind has no id";
-    kind.id = node["id"].get<std::string>();
-    kind.name = node.value("name", kind.id);
+std::string ReadKind(const json& node, size_t entry, ItemKind& kind) {
+    if (!node.is_object()) return "entry " + std::to_string(entry) + " is not an object";
+    const auto id = node.find("id");
+    if (id == node.end() || !id->is_string() || id->get<std::string>().empty())
+        return "entry " + std::to_string(entry) + " has no id";
+    kind.id = id->get<std::string>();
+    kind.name = kind.id;
+    if (const auto name = node.find("name"); name != node.end()) {
+        if (!name->is_string()) return kind.id + ": name must be a string";
+        kind.name = name->get<std::string>();
+    }
     const auto size = node.contains("size") ? ReadSize(node["size"]) : std::nullopt;
     if (!size) return kind.id + ": size must be Small, Medium, Large or Huge";
-    if (!node.contains("point") || !node["point"].is_number_integer() || node["point"].get<int>() <= 0)
-        return kind.id + ": point must be a positive integer";
-    if (!node.contains("mass") || !node["mass"].is_number() || !(node["mass"].get<float>() > 0.0f))
-        return kind.id + ": mass must be a positive number";
-    if (!node.contains("centerOfMass") || !node["centerOfMass"].is_number() ||
-        !std::isfinite(node["centerOfMass"].get<float>()))
-        return kind.id + ": centerOfMass must be a number";
-    kind.settings = ItemBase(node["centerOfMass"].get<float>(), node["point"].get<int>(), *size);
-    kind.mass = node["mass"].get<float>();
+    const auto point = node.contains("point") ? JsonNumber::Int(node["point"], 1, MaxPoint) : std::nullopt;
+    if (!point) return kind.id + ": point must be a positive integer up to " + std::to_string(MaxPoint);
+    const auto mass = node.contains("mass") ? JsonNumber::Float(node["mass"], 0.0f, MaxMass) : std::nullopt;
+    if (!mass || !(*mass > 0.0f))
+        return kind.id + ": mass must be a positive number of kilograms up to 10000";
+    const auto centerOfMass = node.contains("centerOfMass")
+                                  ? JsonNumber::Float(node["centerOfMass"], -MaxLength, MaxLength)
+                                  : std::nullopt;
+    if (!centerOfMass) return kind.id + ": centerOfMass must be a number of metres within 100";
+    kind.settings = ItemBase(*centerOfMass, *point, *size);
+    kind.mass = *mass;
     if (!node.contains("parts") || !node["parts"].is_array() || node["parts"].empty())
         return kind.id + ": parts must be a non-empty list";
     for (const json& partNode : node["parts"]) {
         ItemPart part;
-        const auto shape = partNode.is_object() && partNode.contains("shape") ? ReadShape(partNode["shape"]) : std::nullopt;
-        const auto center = partNode.is_object() && partNode.contains("center") ? ReadVector(partNode["center"]) : std::nullopt;
-        const auto extents = partNode.is_object() && partNode.contains("size") ? ReadVector(partNode["size"]) : std::nullopt;
-        const auto color = partNode.is_object() && partNode.contains("color") ? ReadColor(partNode["color"]) : std::nullopt;
+        const bool isObject = partNode.is_object();
+        const auto shape =
+            isObject && partNode.contains("shape") ? ReadShape(partNode["shape"]) : std::nullopt;
+        const auto center = isObject && partNode.contains("center")
+                                ? ReadVector(partNode["center"], MaxLength)
+                                : std::nullopt;
+        const auto extents =
+            isObject && partNode.contains("size") ? ReadVector(partNode["size"], MaxLength) : std::nullopt;
+        const auto color =
+            isObject && partNode.contains("color") ? ReadColor(partNode["color"]) : std::nullopt;
         if (!shape || !center || !extents || !color)
-            return kind.id + ": every part needs a shape (box, cylinder, sphere, cone), a center, a size and a #RRGGBB color";
+            return kind.id +
+                   ": every part needs a shape (box, cylinder, sphere, cone), a center, a size (metres "
+                   "within 100) "
+                   "and a #RRGGBB color";
         if (extents->x <= 0 || extents->y <= 0 || extents->z <= 0) return kind.id + ": part sizes must be positive";
         part.shape = *shape;
         part.center = *center;
         part.size = *extents;
         part.color = *color;
         if (partNode.contains("rotation")) {
-            const auto rotation = ReadVector(partNode["rotation"]);
-            if (!rotation) return kind.id + ": rotation must be three numbers (degrees)";
+            const auto rotation = ReadVector(partNode["rotation"], MaxRotation);
+            if (!rotation) return kind.id + ": rotation must be three numbers (degrees within 3600)";
             part.rotationDegrees = *rotation;
         }
         kind.parts.push_back(part);
@@ -130,9 +155,10 @@ std::optional<ItemCatalog> ItemCatalog::Parse(std::string_view text, const std::
         return std::nullopt;
     }
     ItemCatalog catalog;
-    for (const json& node : root["items"]) {
+    const json& items = root["items"];
+    for (size_t entry = 0; entry < items.size(); ++entry) {
         ItemKind kind;
-        const std::string problem = ReadKind(node, kind);
+        const std::string problem = ReadKind(items[entry], entry, kind);
         if (!problem.empty()) {
             engine::Log::Error("{}: {}; kind skipped", sourceName, problem);
             continue;

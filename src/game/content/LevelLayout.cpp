@@ -1,8 +1,8 @@
 #include "game/content/LevelLayout.h"
 
-#include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/JsonNumber.h"
 #include "engine/base/Log.h"
 #include "engine/base/Storage.h"
 #include "game/content/ItemCatalog.h"
@@ -10,12 +10,18 @@
 namespace game {
 namespace {
 
+using engine::JsonNumber;
 using nlohmann::json;
 
-bool ReadFinite(const json& node, float& out) {
-    if (!node.is_number()) return false;
-    out = node.get<float>();
-    return std::isfinite(out);
+// Far outside every floor, yet small enough that the physics keeps its precision: a placement beyond is a
+// typing slip.
+constexpr float MaxPosition = 1000.0f;  // metres from the floor's origin, on x and on z
+constexpr float MaxRotation = 3600.0f;  // degrees, either way
+
+bool ReadNumber(const json& node, float limit, float& out) {
+    const auto number = JsonNumber::Float(node, -limit, limit);
+    if (number) out = *number;
+    return number.has_value();
 }
 
 }  // namespace
@@ -44,14 +50,20 @@ std::optional<LevelLayout> LevelLayout::Parse(std::string_view text, const std::
     LevelLayout layout;
     layout.name = root.contains("name") && root["name"].is_string() ? root["name"].get<std::string>() : sourceName;
     if (root.contains("room")) layout.room = RoomStyle::Parse(root["room"], layout.name);
-    for (const json& node : root["items"]) {
+    const json& items = root["items"];
+    for (size_t entry = 0; entry < items.size(); ++entry) {
+        const json& node = items[entry];
         ItemPlacement placement;
         const bool shaped = node.is_object() && node.contains("kind") && node["kind"].is_string() &&
-                            node.contains("position") && node["position"].is_array() && node["position"].size() == 2 &&
-                            ReadFinite(node["position"][0], placement.position.x) &&
-                            ReadFinite(node["position"][1], placement.position.y);
+                            node.contains("position") && node["position"].is_array() &&
+                            node["position"].size() == 2 &&
+                            ReadNumber(node["position"][0], MaxPosition, placement.position.x) &&
+                            ReadNumber(node["position"][1], MaxPosition, placement.position.y);
         if (!shaped) {
-            engine::Log::Error("{}: every item needs a kind and a position [x, z]; entry skipped", sourceName);
+            engine::Log::Error(
+                "{}: entry {}: every item needs a kind and a position [x, z] (metres within 1000); entry "
+                "skipped",
+                sourceName, entry);
             continue;
         }
         placement.kind = node["kind"].get<std::string>();
@@ -59,9 +71,11 @@ std::optional<LevelLayout> LevelLayout::Parse(std::string_view text, const std::
             engine::Log::Error("{}: unknown item kind {}; entry skipped", sourceName, placement.kind);
             continue;
         }
-        if (node.contains("rotation") && !ReadFinite(node["rotation"], placement.rotationDegrees)) {
-            engine::Log::Error("{}: rotation of {} must be a number of degrees; entry skipped", sourceName,
-                               placement.kind);
+        if (node.contains("rotation") &&
+            !ReadNumber(node["rotation"], MaxRotation, placement.rotationDegrees)) {
+            engine::Log::Error(
+                "{}: entry {}: rotation of {} must be a number of degrees within 3600; entry skipped",
+                sourceName, entry, placement.kind);
             continue;
         }
         layout.placements.push_back(std::move(placement));

@@ -21,8 +21,8 @@ struct RoomStyle {
     glm::vec4 floorColor{1.0f};
     glm::vec4 wallColor{1.0f};
     glm::vec4 skirtingColor{1.0f};
-    glm::vec4 outsideColor{
-        1.0f};  // the floor beyond the walls: the scene's backdrop, so the room stands in it
+    // The floor beyond the walls: the scene's backdrop, so the room stands in it.
+    glm::vec4 outsideColor{1.0f};
 
     static RoomStyle Default();
     // The room of a layout's "room" object. A pattern or colour name that is not known, or a member of the wrong

@@ -6,9 +6,11 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/JsonFile.h"
+#include "engine/base/JsonNumber.h"
 #include "engine/base/Log.h"
 #include "engine/base/Storage.h"
 
@@ -23,19 +25,22 @@ constexpr const char* Fallback = "starting from zeroed progress";
 using SaveJson = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t,
                                       std::uint64_t, float>;
 
+constexpr int NoLimit = std::numeric_limits<int>::max();
+
 struct IntMember {
     const char* name;
     int SaveItems::*field;
+    int max;  // the domain is 0 to max
 };
 
 constexpr IntMember IntMembers[] = {
-    {"savedMoney", &SaveItems::savedMoney},
-    {"savedLevel", &SaveItems::savedLevel},
-    {"savedTimerUpgrade", &SaveItems::savedTimerUpgrade},
-    {"savedSizeUpgrade", &SaveItems::savedSizeUpgrade},
-    {"savedSpeedUpgrade", &SaveItems::savedSpeedUpgrade},
-    {"savedTimesFail", &SaveItems::savedTimesFail},
-    {"savedTimesSeenFailTutorial", &SaveItems::savedTimesSeenFailTutorial},
+    {"savedMoney", &SaveItems::savedMoney, NoLimit},
+    {"savedLevel", &SaveItems::savedLevel, NoLimit},
+    {"savedTimerUpgrade", &SaveItems::savedTimerUpgrade, SaveData::MaxUpgradeLevel},
+    {"savedSizeUpgrade", &SaveItems::savedSizeUpgrade, SaveData::MaxUpgradeLevel},
+    {"savedSpeedUpgrade", &SaveItems::savedSpeedUpgrade, SaveData::MaxUpgradeLevel},
+    {"savedTimesFail", &SaveItems::savedTimesFail, NoLimit},
+    {"savedTimesSeenFailTutorial", &SaveItems::savedTimesSeenFailTutorial, NoLimit},
 };
 constexpr const char* FloatMember = "savedHighscorePercentage";
 
@@ -46,9 +51,16 @@ std::string Serialise(const SaveItems& items) {
     return object.dump();
 }
 
+// The save whose read failed in this run, if any: it may hold good progress, so nothing is written over it
+// until the game starts again and can read it.
+std::optional<std::filesystem::path>& UnreadableFile() {
+    static std::optional<std::filesystem::path> file;
+    return file;
+}
+
 // Reads the members into items; returns the reason the record cannot be used, or nothing. What it tolerates
 // (missing members, a null float) goes into warnings, logged only once the record is known to be usable.
-std::optional<std::string> ReadMembers(const nlohmann::json& object, SaveItems& items,
+std::optional<std::string> ReadMembers(const SaveJson& object, SaveItems& items,
                                        std::vector<std::string>& warnings) {
     std::string missing;
     for (const IntMember& member : IntMembers) {
@@ -58,13 +70,9 @@ std::optional<std::string> ReadMembers(const nlohmann::json& object, SaveItems& 
             continue;
         }
         if (!found->is_number_integer()) return std::string(member.name) + " is not an integer";
-        const bool inRange =
-            found->is_number_unsigned()
-                ? found->get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
-                : found->get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-                      found->get<std::int64_t>() <= std::numeric_limits<int>::max();
-        if (!inRange) return std::string(member.name) + " is out of the 32-bit integer range";
-        items.*member.field = static_cast<int>(found->get<std::int64_t>());
+        const auto value = engine::JsonNumber::Int(*found);
+        if (!value) return std::string(member.name) + " is out of the 32-bit integer range";
+        items.*member.field = *value;
     }
     const auto found = object.find(FloatMember);
     if (found == object.end()) {
@@ -74,13 +82,32 @@ std::optional<std::string> ReadMembers(const nlohmann::json& object, SaveItems& 
     } else if (!found->is_number()) {
         return std::string(FloatMember) + " is not a number";
     } else {
-        const double value = found->get<double>();
-        if (!(std::abs(value) <= std::numeric_limits<float>::max()))
-            return std::string(FloatMember) + " is out of the 32-bit float range";
-        items.savedHighscorePercentage = static_cast<float>(value);
+        const auto value = engine::JsonNumber::Float(*found);
+        if (!value) return std::string(FloatMember) + " is out of the 32-bit float range";
+        items.savedHighscorePercentage = *value;
     }
     if (!missing.empty()) warnings.push_back("missing " + missing + "; read as 0");
     return std::nullopt;
+}
+
+// Every count is at least 0, an upgrade count at most MaxUpgradeLevel and the best attempt a fraction: a
+// hand-edited -3 would otherwise start a level with no layout that can never be won, and a negative upgrade
+// would shorten the countdown or steer backwards.
+void ClampToDomain(SaveItems& items, std::string_view source) {
+    for (const IntMember& member : IntMembers) {
+        int& value = items.*member.field;
+        if (value >= 0 && value <= member.max) continue;
+        const int clamped = value < 0 ? 0 : member.max;
+        engine::Log::Warning("{}: {} is {}, outside 0 to {}; it reads as {}", source, member.name, value,
+                             member.max, clamped);
+        value = clamped;
+    }
+    float& fraction = items.savedHighscorePercentage;
+    if (fraction >= 0.0f && fraction <= 1.0f) return;
+    const float clamped = fraction > 1.0f ? 1.0f : 0.0f;  // NaN reads as 0, like a null in the file
+    engine::Log::Warning("{}: {} is {}, outside 0 to 1; it reads as {}", source, FloatMember, fraction,
+                         clamped);
+    fraction = clamped;
 }
 
 }  // namespace
@@ -90,6 +117,7 @@ std::filesystem::path SaveData::FilePath() {
 }
 
 bool SaveData::Save() {
+    if (UnreadableFile() == FilePath()) return false;
     SaveItems items = values;
     if (!std::isfinite(items.savedHighscorePercentage)) {
         engine::Log::Warning("HighscorePercentage is not a finite number; it is saved as 0");
@@ -101,7 +129,17 @@ bool SaveData::Save() {
 void SaveData::Load() {
     values = SaveItems{};
     const std::filesystem::path file = FilePath();
-    const engine::JsonFile::Result read = engine::JsonFile::ReadObject(file, Fallback);
+    engine::Storage::RemoveLeftoverTemporary(file);
+    const auto read = engine::JsonFile::ReadObject<SaveJson>(file, Fallback);
+    if (read.status == engine::JsonFile::Status::ReadFailed) {
+        if (UnreadableFile() != file)
+            engine::Log::Error(
+                "cannot read {}: {}; it is left as it is, {}, and nothing is saved until the game "
+                "starts again",
+                file.string(), read.readError, Fallback);
+        UnreadableFile() = file;
+        return;
+    }
     if (read.status != engine::JsonFile::Status::Loaded) return;
     SaveItems loaded;
     std::vector<std::string> warnings;
@@ -110,6 +148,7 @@ void SaveData::Load() {
         return;
     }
     for (const std::string& warning : warnings) engine::Log::Warning("{}: {}", file.string(), warning);
+    ClampToDomain(loaded, file.string());
     values = loaded;
 }
 

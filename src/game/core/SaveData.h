@@ -23,13 +23,23 @@ struct SaveItems {
 // one line, members in SaveItems order, the float written with the shortest digits that read back as the same
 // 32-bit value. Main thread only.
 //
-// Files that exist but cannot be used (unreadable, not JSON, not an object, a member of the wrong type or
-// outside the 32-bit range) are reported as an error naming the file and the reason, moved aside to
-// "savefile.json.corrupt" and the game starts from zeroed progress. A missing member reads as 0 with a
-// warning, extra members are ignored, and a null savedHighscorePercentage (how a non-finite float would have
-// been written) reads as 0 with a warning.
+// Files whose content cannot be used (not JSON, not an object, a member of the wrong type or outside the
+// 32-bit range) are reported as an error naming the file and the reason, moved aside to
+// "savefile.json.corrupt" (numbered when older ones are there) and the game starts from zeroed progress. A
+// file that cannot be read at all (an I/O error) stays where it is: the game starts from zeroed progress and
+// saves nothing for the rest of the process, so good progress on disk is never replaced by worse. A missing
+// member reads as 0 with a warning, extra members are ignored, and a null savedHighscorePercentage (how a
+// non-finite float would have been written) reads as 0 with a warning. A value outside its domain (a count
+// below 0, an upgrade count above MaxUpgradeLevel, a fraction outside 0 to 1) reads as the nearest value
+// inside it, with a warning naming the member and both values; the file keeps what it holds until the next
+// save.
 class SaveData {
 public:
+    // The most upgrades of one kind a save can hold. Far beyond what play can buy (the hundredth purchase of
+    // one kind alone costs about 8000 coins); a hand-edited count above it would give a hole too big or too
+    // fast to play with, and at the top of the int range one whose float geometry no longer works.
+    static constexpr int MaxUpgradeLevel = 100;
+
     static std::filesystem::path FilePath();
 
     static int Money() { return values.savedMoney; }
@@ -51,12 +61,15 @@ public:
     static void SetHighscorePercentage(float value) { values.savedHighscorePercentage = value; }
 
     // Writes the eight values through a temporary file and a rename, creating or replacing the file. False
-    // when the write failed: the error is logged, the previous file stays intact and the values stay in
-    // memory. A non-finite HighscorePercentage is written as 0 with a warning.
+    // when the write failed (the error is logged, the previous file stays intact and the values stay in
+    // memory) or when this process could not read the file. A non-finite HighscorePercentage is written as 0
+    // with a warning.
     static bool Save();
-    // Replaces the eight values from the file; no file (first launch) or an unusable one gives all zeros.
+    // Replaces the eight values from the file; no file (first launch) or an unusable one gives all zeros. A
+    // temporary file left by a save that a crash interrupted is removed first.
     static void Load();
-    // Replaces the eight values without touching the file (the debug start-with-custom-values setting).
+    // Replaces the eight values without touching the file (the debug start-with-custom-values setting). Taken
+    // as given, unlike a file's: a developer may want to see how the game copes with a value out of range.
     static void LoadCustom(int loadMoney, int loadLevel, int loadTimerUpgrade, int loadSizeUpgrade,
                            int loadSpeedUpgrade, float loadHighscorePercentage, int loadTimesSeenFailTutorial,
                            int loadTimesFail);

@@ -6,6 +6,7 @@
 #include "game/core/HoleGameplayEvents.h"
 #include "game/core/HoleUIEvents.h"
 #include "game/core/MakeoverData.h"
+#include "game/core/SaturatingMath.h"
 #include "game/core/SaveData.h"
 #include "game/services/FirebaseManager.h"
 
@@ -51,17 +52,17 @@ void SaveLoadSystem::WonGame() {
 }
 
 void SaveLoadSystem::TimerUpgrade() {
-    SaveData::SetTimerUpgrade(SaveData::TimerUpgrade() + 1);
+    SaveData::SetTimerUpgrade(SaturatingAdd(SaveData::TimerUpgrade(), 1));
     SaveData::Save();
 }
 
 void SaveLoadSystem::SizeUpgrade() {
-    SaveData::SetSizeUpgrade(SaveData::SizeUpgrade() + 1);
+    SaveData::SetSizeUpgrade(SaturatingAdd(SaveData::SizeUpgrade(), 1));
     SaveData::Save();
 }
 
 void SaveLoadSystem::SpeedUpgrade() {
-    SaveData::SetSpeedUpgrade(SaveData::SpeedUpgrade() + 1);
+    SaveData::SetSpeedUpgrade(SaturatingAdd(SaveData::SpeedUpgrade(), 1));
     SaveData::Save();
 }
 
@@ -71,14 +72,14 @@ void SaveLoadSystem::SceneEnd() {
     hasSaved = true;
     if (hasWon) {
         if (FirebaseManager::Instance) FirebaseManager::Instance->LogLevelCompleteEvent(SaveData::Level());
-        SaveData::SetLevel(SaveData::Level() + 1);
+        SaveData::SetLevel(SaturatingAdd(SaveData::Level(), 1));
         SaveData::SetTimerUpgrade(0);
         SaveData::SetSizeUpgrade(0);
         SaveData::SetSpeedUpgrade(0);
         SaveData::SetTimesFail(0);
     } else {
         if (FirebaseManager::Instance) FirebaseManager::Instance->LogLevelFailedEvent(SaveData::Level());
-        SaveData::SetTimesFail(SaveData::TimesFail() + 1);
+        SaveData::SetTimesFail(SaturatingAdd(SaveData::TimesFail(), 1));
     }
     SaveData::Save();
 }

@@ -21,24 +21,44 @@ void HoleSoundSystem::OnEnable() {
     subscriptions.Add(HoleUIEvents::OnDontGiveUp, this, &HoleSoundSystem::Revive);
 }
 
-void HoleSoundSystem::Update(float seconds) { voice.Update(seconds); }
+void HoleSoundSystem::Update(float seconds) {
+    voice.Update(seconds);
+}
 
-void HoleSoundSystem::ItemDrop(int /*itemPoint*/) { voice.PlayItemDrop(itemDrop); }
+void HoleSoundSystem::ItemDrop(int /*itemPoint*/) {
+    voice.PlayItemDrop(itemDrop);
+}
 
-void HoleSoundSystem::SizeUp() { voice.Play(sizeUp); }
+void HoleSoundSystem::SizeUp() {
+    voice.Play(sizeUp);
+}
 
-void HoleSoundSystem::SwoshFull() { voice.PlaySwoosh(swoshOn, swoshOff); }
+void HoleSoundSystem::SwoshFull() {
+    voice.PlaySwoosh(swoshOn, swoshOff);
+}
 
-void HoleSoundSystem::TimerUpgrade() { voice.Play(timerUpgrade); }
+void HoleSoundSystem::TimerUpgrade() {
+    voice.Play(timerUpgrade);
+}
 
-void HoleSoundSystem::SizeUpgrade() { voice.Play(sizeUpgrade); }
+void HoleSoundSystem::SizeUpgrade() {
+    voice.Play(sizeUpgrade);
+}
 
-void HoleSoundSystem::SpeedUpgrade() { voice.Play(speedUpgrade); }
+void HoleSoundSystem::SpeedUpgrade() {
+    voice.Play(speedUpgrade);
+}
 
-void HoleSoundSystem::CoinsFall() { voice.PlayAfter(CoinsFallDelay, coinsFall); }
+void HoleSoundSystem::CoinsFall() {
+    voice.PlayAfter(CoinsFallDelay, coinsFall);
+}
 
-void HoleSoundSystem::TimeAboutToRunOut() { voice.Play(timeAboutToRunOut); }
+void HoleSoundSystem::TimeAboutToRunOut() {
+    voice.Play(timeAboutToRunOut);
+}
 
-void HoleSoundSystem::Revive() { voice.Play(revive); }
+void HoleSoundSystem::Revive() {
+    voice.Play(revive);
+}
 
 }  // namespace game

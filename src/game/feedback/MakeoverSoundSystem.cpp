@@ -22,9 +22,13 @@ void MakeoverSoundSystem::OnEnable() {
     subscriptions.Add(MakeoverBackendEvents::OnMakeoverSceneEnd, this, &MakeoverSoundSystem::SceneEndNow);
 }
 
-void MakeoverSoundSystem::Update(float seconds) { voice.Update(seconds); }
+void MakeoverSoundSystem::Update(float seconds) {
+    voice.Update(seconds);
+}
 
-void MakeoverSoundSystem::ItemDrop() { voice.PlayItemDrop(itemDrop); }
+void MakeoverSoundSystem::ItemDrop() {
+    voice.PlayItemDrop(itemDrop);
+}
 
 void MakeoverSoundSystem::SmallComplete() { CompleteIfAllCollected(MakeoverData::SmallCount(), MakeoverData::SmallMax()); }
 
@@ -40,14 +44,17 @@ void MakeoverSoundSystem::CompleteIfAllCollected(int collected, int total) {
     if (collected == total && total != 0) voice.PlayAfter(FurnitureCompleteDelay, furnitureComplete);
 }
 
-void MakeoverSoundSystem::Complete() { voice.Play(complete); }
+void MakeoverSoundSystem::Complete() {
+    voice.Play(complete);
+}
 
 void MakeoverSoundSystem::SceneEndNow(bool hasWon) {
     if (hasWon) {
         voice.Play(complete);
         return;
     }
-    engine::Tween::DelayedCall(GetGameObject(), LostSwoshDelay, [this] { voice.PlaySwoosh(swoshOn, swoshOff); });
+    engine::Tween::DelayedCall(GetGameObject(), LostSwoshDelay,
+                               [this] { voice.PlaySwoosh(swoshOn, swoshOff); });
 }
 
 }  // namespace game

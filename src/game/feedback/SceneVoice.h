@@ -18,7 +18,8 @@ namespace game {
 class SceneVoice {
 public:
     // The side text's slide in, rest and most of its slide out, which the swoosh pair brackets.
-    static constexpr float SwoshOffDelay = MyDataValues::SideTextMoveTime * 1.5f + MyDataValues::SideTextDisplayTime;
+    static constexpr float SwoshOffDelay =
+        MyDataValues::SideTextMoveTime * 1.5f + MyDataValues::SideTextDisplayTime;
 
     // Takes the owner's AudioSource; without one logs missingLine as a warning.
     void Attach(engine::GameObject& owner, const char* missingLine);

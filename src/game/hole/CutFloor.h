@@ -28,10 +28,11 @@ namespace game {
 // pose the rest of the hole is drawn at; the next step then only hands that same mesh to the collider.
 class CutFloor : public engine::Component {
 public:
-    std::vector<glm::vec2> floorOutline;  // convex, in the 2D plane; must enclose the play area plus the largest hole
-    std::vector<glm::vec2> holeOutline;   // the opening at scale 1 around the hole's centre, star-shaped
-    engine::Transform* hole = nullptr;            // whose pose places the opening
-    engine::MeshCollider* collider = nullptr;     // the cut floor's physics
+    std::vector<glm::vec2>
+        floorOutline;  // convex, in the 2D plane; must enclose the play area plus the largest hole
+    std::vector<glm::vec2> holeOutline;        // the opening at scale 1 around the hole's centre, star-shaped
+    engine::Transform* hole = nullptr;         // whose pose places the opening
+    engine::MeshCollider* collider = nullptr;  // the cut floor's physics
 
     // Cuts the floor at the hole's current pose unless the last cut was made at that pose. True when it cut.
     bool CutAtHole();

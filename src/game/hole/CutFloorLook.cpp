@@ -7,7 +7,9 @@
 
 namespace game {
 
-void CutFloorLook::OnCreate() { drawn = GetWorld().GetSystem<engine::Renderer>() != nullptr; }
+void CutFloorLook::OnCreate() {
+    drawn = GetWorld().GetSystem<engine::Renderer>() != nullptr;
+}
 
 void CutFloorLook::Update(float) {
     if (!drawn) return;

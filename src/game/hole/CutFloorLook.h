@@ -23,7 +23,8 @@ class CutFloor;
 // changed, so at most once per drawn frame, and not at all in a run without a renderer.
 class CutFloorLook : public engine::Component {
 public:
-    CutFloorLook(CutFloor& cutFloor, std::shared_ptr<engine::Mesh> mesh) : cutFloor(cutFloor), mesh(std::move(mesh)) {}
+    CutFloorLook(CutFloor& cutFloor, std::shared_ptr<engine::Mesh> mesh)
+        : cutFloor(cutFloor), mesh(std::move(mesh)) {}
 
 protected:
     void OnCreate() override;

@@ -5,6 +5,8 @@
 
 namespace game {
 
-void HoleCameraFollow::Update(float) { holeCameraParent.GetTransform().Translate(movement.FrameMove(), engine::Space::World); }
+void HoleCameraFollow::Update(float) {
+    holeCameraParent.GetTransform().Translate(movement.FrameMove(), engine::Space::World);
+}
 
 }  // namespace game

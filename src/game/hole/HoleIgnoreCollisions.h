@@ -61,7 +61,7 @@ private:
         engine::Collider* collider;
         bool centreWasOver = false;  // its centre of mass has been over the opening
     };
-    std::vector<Inside> inside;              // items in the trigger that still rest on a floor
+    std::vector<Inside> inside;                // items in the trigger that still rest on a floor
     std::unordered_set<std::uint64_t> fallen;  // ids of the colliders let go of both floors
 };
 

@@ -1,5 +1,7 @@
 #include "game/hole/HoleMovement.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
 #include "game/core/HoleBackendEvents.h"
@@ -50,9 +52,23 @@ void HoleMovement::FirstTutorial() {
     currentBoundaryDown = TutorialBoundaryDown;
 }
 
+void HoleMovement::PhysicsStep(float seconds) {
+    if (GetWorld().DeltaTime() <= LongFrame) return;
+    const glm::vec3 move = ComputeMove(seconds);
+    GetTransform().Translate(move, engine::Space::Self);
+    movedInSteps += move;
+    secondsMovedInSteps += seconds;
+}
+
 void HoleMovement::Update(float seconds) {
-    frameMove = ComputeMove(seconds);
-    GetTransform().Translate(frameMove, engine::Space::Self);
+    // What the physics steps of a long frame have not covered yet (the accumulator keeps a remainder).
+    const bool steeredInSteps = secondsMovedInSteps > 0.0f && steering;
+    const glm::vec3 rest = ComputeMove(std::max(seconds - secondsMovedInSteps, 0.0f));
+    GetTransform().Translate(rest, engine::Space::Self);
+    frameMove = movedInSteps + rest;
+    steering = steering || steeredInSteps;
+    movedInSteps = glm::vec3(0.0f);
+    secondsMovedInSteps = 0.0f;
 }
 
 glm::vec3 HoleMovement::ComputeMove(float seconds) {

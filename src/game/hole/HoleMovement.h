@@ -23,6 +23,10 @@ public:
     static constexpr float TutorialBoundaryX = 5.0f;
     static constexpr float TutorialBoundaryUp = 11.0f;
     static constexpr float TutorialBoundaryDown = 3.0f;
+    // Frames longer than this (seconds; two physics steps) move the hole step by step with the physics
+    // instead of in one jump after it: a jump of a third of a second at speed carries the opening past small
+    // items without swallowing them, and leaves those already sinking into the old opening inside solid floor.
+    static constexpr float LongFrame = 0.04f;
 
     float CurrentSpeed() const { return currentSpeed; }
     bool MovementAllowed() const { return movementAllowed; }
@@ -35,6 +39,7 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override;
+    void PhysicsStep(float seconds) override;
     void Update(float seconds) override;
 
 private:
@@ -49,6 +54,8 @@ private:
 
     const SteeringInput* joystick = nullptr;
     glm::vec3 frameMove{0.0f};
+    glm::vec3 movedInSteps{0.0f};      // of this frame, by its physics steps
+    float secondsMovedInSteps = 0.0f;  // the time those steps covered
     glm::vec2 stick{0.0f};
     bool steering = false;
     float currentSpeed = InitialMovementSpeed;

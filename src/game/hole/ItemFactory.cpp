@@ -37,8 +37,8 @@ std::shared_ptr<const engine::Mesh> LookMesh(PartShape shape) {
 engine::MeshRenderer& ItemFactory::AddLook(engine::GameObject& object, const std::vector<ItemPart>& parts) {
     auto& look = object.AddComponent<engine::MeshRenderer>();
     for (const ItemPart& part : parts)
-        look.AddPart(LookMesh(part.shape), part.color, part.center - glm::vec3(0.0f, LookSink, 0.0f), part.size,
-                     glm::quat(glm::radians(part.rotationDegrees)));
+        look.AddPart(LookMesh(part.shape), part.color, part.center - glm::vec3(0.0f, LookSink, 0.0f),
+                     part.size, glm::quat(glm::radians(part.rotationDegrees)));
     return look;
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/core/HoleBackendEvents.h"
 #include "game/core/HoleGameplayEvents.h"
+#include "game/core/SaturatingMath.h"
 #include "game/core/SaveData.h"
 
 namespace game {
@@ -26,11 +27,11 @@ void MoneySystem::SaveMoney() {
 }
 
 void MoneySystem::IncreaseMoney(int itemPoint) {
-    currentMoney += itemPoint;
+    currentMoney = SaturatingAdd(currentMoney, itemPoint);
 }
 
 void MoneySystem::ReduceMoney(int amount) {
-    currentMoney -= amount;
+    currentMoney = SaturatingSubtract(currentMoney, amount);
     SaveData::SetMoney(currentMoney);
 }
 

@@ -5,6 +5,8 @@
 #include "game/core/HoleBackendEvents.h"
 #include "game/core/HoleUIEvents.h"
 #include "game/core/PublishEvents.h"
+#include "game/core/SaturatingMath.h"
+#include "game/core/SaveData.h"
 #include "game/hole/MoneySystem.h"
 #include "game/services/RewardedAds.h"
 
@@ -52,6 +54,7 @@ void UpgradesBase::CheckIfCanPay() {
 }
 
 void UpgradesBase::UpgradePress() {
+    if (AtMostUpgrades()) return;
     if (tutorialActive) {
         FreeUpgrade();
         return;
@@ -61,13 +64,19 @@ void UpgradesBase::UpgradePress() {
         return;
     }
     moneySystem->ReduceMoney(currentPrice);
-    currentUpgradeIndex += 1;
+    currentUpgradeIndex = SaturatingAdd(currentUpgradeIndex, 1);
     currentPrice = upgradePrices.GetUpgradePrice(currentUpgradeIndex);
     UpgradeEvent();
 }
 
+// A save holds at most MaxUpgradeLevel of a kind; one more would be read back as fewer than were paid for.
+bool UpgradesBase::AtMostUpgrades() const {
+    return currentUpgradeIndex >= SaveData::MaxUpgradeLevel;
+}
+
 void UpgradesBase::FreeUpgrade() {
-    currentUpgradeIndex += 1;
+    if (AtMostUpgrades()) return;
+    currentUpgradeIndex = SaturatingAdd(currentUpgradeIndex, 1);
     currentPrice = upgradePrices.GetUpgradePrice(currentUpgradeIndex);
     UpgradeEvent();
 }

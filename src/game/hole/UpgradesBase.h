@@ -40,7 +40,7 @@ public:
 
     // Free during the tutorial; else bought when affordable (the cached canPay is trusted); else a rewarded ad
     // is asked for (WatchAd), whose reward later upgrades this kind for free. Without an ad ready it does
-    // nothing.
+    // nothing. Once SaveData::MaxUpgradeLevel of this kind are taken, presses and rewards do nothing.
     void UpgradePress();
 
 protected:
@@ -65,6 +65,7 @@ private:
     void WatchAd();
     void RewardedUpgrade(RewardType rewardType);
     bool MoneyCoversPrice() const;
+    bool AtMostUpgrades() const;
 
     int currentUpgradeIndex = 0;
     int currentPrice = 0;

@@ -11,7 +11,8 @@
 namespace game {
 
 void HighScoreBox::OnCreate() {
-    const auto* maskRect = fillMaskImage ? fillMaskImage->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
+    const auto* maskRect =
+        fillMaskImage ? fillMaskImage->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
     fillMaskWidth = maskRect ? maskRect->Size().x : 0.0f;
     rectTransform = GetGameObject().GetComponent<engine::RectTransform>();
     SetScoreBoxInActive();

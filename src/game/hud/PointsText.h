@@ -18,12 +18,12 @@ namespace game {
 // stops where it is and starts afresh on its next activation.
 class PointsText : public engine::Component {
 public:
-    static constexpr float StartY = 0.2f;               // local y at activation
-    static constexpr float EndY = 0.7f;                 // local y at the end of the rise
-    static constexpr float LifeTime = 0.34f;            // seconds of the rise
-    static constexpr float DisappearStartTime = 0.2f;   // seconds from activation to the fade-out
-    static constexpr float DisappearTime = 0.1f;        // seconds of the fade-out
-    static constexpr float ShowTextTime = 0.07f;        // seconds of the fade-in
+    static constexpr float StartY = 0.2f;              // local y at activation
+    static constexpr float EndY = 0.7f;                // local y at the end of the rise
+    static constexpr float LifeTime = 0.34f;           // seconds of the rise
+    static constexpr float DisappearStartTime = 0.2f;  // seconds from activation to the fade-out
+    static constexpr float DisappearTime = 0.1f;       // seconds of the fade-out
+    static constexpr float ShowTextTime = 0.07f;       // seconds of the fade-in
     static constexpr engine::Ease PointsMoveType = engine::Ease::OutSine;
 
     engine::Image* coinImage = nullptr;

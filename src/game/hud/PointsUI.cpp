@@ -36,10 +36,12 @@ void PointsUI::OnEnable() {
 void PointsUI::Update(float seconds) {
     if (!pointsSystem) return;
     const int goal = pointsSystem->GoalPoints();
-    goalFillAmount = goal > 0 ? static_cast<float>(pointsSystem->CurrentPoints()) / static_cast<float>(goal) : 0.0f;
+    goalFillAmount =
+        goal > 0 ? static_cast<float>(pointsSystem->CurrentPoints()) / static_cast<float>(goal) : 0.0f;
     if (currentFillAmount < goalFillAmount) {
         const float step = FillSpeed * seconds;
-        currentFillAmount = goalFillAmount > currentFillAmount + step ? currentFillAmount + step : goalFillAmount;
+        currentFillAmount =
+            goalFillAmount > currentFillAmount + step ? currentFillAmount + step : goalFillAmount;
     }
     if (fillMask) fillMask->fillAmount = currentFillAmount;
 }

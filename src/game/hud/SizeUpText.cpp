@@ -22,7 +22,9 @@ void SizeUpText::OnEnable() {
     engine::GameObject& self = GetGameObject();
     Tween::Value(self, 0.0f, 1.0f, ShowTextTime, [this](float alpha) { SetAlpha(alpha); });
     Tween::Scale(self, glm::vec3(1.0f), ScaleTime).SetEase(Ease::OutBack);
-    Tween::MoveLocalY(self, EndY, LifeTime).SetEase(SizeUpMoveType).OnComplete([&self] { self.SetActive(false); });
+    Tween::MoveLocalY(self, EndY, LifeTime).SetEase(SizeUpMoveType).OnComplete([&self] {
+        self.SetActive(false);
+    });
     Tween::DelayedCall(self, DisappearStartTime, [this] { StartDisappearing(); });
 }
 

@@ -14,13 +14,13 @@ namespace game {
 // from DisappearStartTime so that it is gone when the rise ends and it deactivates itself.
 class SizeUpText : public engine::Component {
 public:
-    static constexpr float StartY = 0.2f;               // local y at activation
-    static constexpr float EndY = 0.7f;                 // local y at the end of the rise
-    static constexpr float LifeTime = 0.8f;             // seconds of the rise
-    static constexpr float DisappearStartTime = 0.5f;   // seconds from activation to the fade-out
-    static constexpr float ShowTextTime = 0.1f;         // seconds of the fade-in
-    static constexpr float StartScale = 0.25f;          // uniform local scale at activation
-    static constexpr float ScaleTime = 0.3f;            // seconds of the grow to full size
+    static constexpr float StartY = 0.2f;              // local y at activation
+    static constexpr float EndY = 0.7f;                // local y at the end of the rise
+    static constexpr float LifeTime = 0.8f;            // seconds of the rise
+    static constexpr float DisappearStartTime = 0.5f;  // seconds from activation to the fade-out
+    static constexpr float ShowTextTime = 0.1f;        // seconds of the fade-in
+    static constexpr float StartScale = 0.25f;         // uniform local scale at activation
+    static constexpr float ScaleTime = 0.3f;           // seconds of the grow to full size
     static constexpr engine::Ease SizeUpMoveType = engine::Ease::OutCubic;
 
     const engine::Text* Label() const { return text; }

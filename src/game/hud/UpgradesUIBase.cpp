@@ -10,6 +10,7 @@
 #include "game/core/HoleBackendEvents.h"
 #include "game/core/HoleGameplayEvents.h"
 #include "game/core/MyDataValues.h"
+#include "game/core/SaturatingMath.h"
 #include "game/hole/UpgradesBase.h"
 #include "game/services/RewardedAds.h"
 
@@ -73,7 +74,7 @@ void UpgradesUIBase::LoadUpgradeUI() {
 }
 
 void UpgradesUIBase::SetLevelNumber() {
-    showLevelNumber = upgradesBase->CurrentUpgradeIndex() + 1;
+    showLevelNumber = SaturatingAdd(upgradesBase->CurrentUpgradeIndex(), 1);
     if (levelText) levelText->text = LevelFormat + std::to_string(showLevelNumber);
 }
 
@@ -99,7 +100,7 @@ void UpgradesUIBase::SetCanPay() {
 void UpgradesUIBase::Update(float) {
     if (!upgradesBase) return;
     UpdateAdWait();
-    if (showLevelNumber != upgradesBase->CurrentUpgradeIndex() + 1) {
+    if (showLevelNumber != SaturatingAdd(upgradesBase->CurrentUpgradeIndex(), 1)) {
         SetLevelNumber();
         if (!goingAway) Pulse();
     }

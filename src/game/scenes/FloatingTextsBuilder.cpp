@@ -53,9 +53,10 @@ GameObject& PointsTextTemplate(World& world, Transform* parent) {
     GameObject& root = world.CreateObject("Points text", parent);
     Transform& canvas = TextCanvas(world, root.GetTransform(), PointsCanvasSize).GetTransform();
     const float labelWidth = PointsCanvasSize.x * 0.5f + CoinSize * 0.25f;
-    engine::Text& label = Outlined(Widgets::Label(
-        Widgets::Rect(world, "Points", canvas, {0.0f, 0.5f}, {labelWidth, PointsCanvasSize.y}, glm::vec2(0.0f)),
-        "+0", PointsFontSize, Palette::White));
+    engine::Text& label =
+        Outlined(Widgets::Label(Widgets::Rect(world, "Points", canvas, {0.0f, 0.5f},
+                                              {labelWidth, PointsCanvasSize.y}, glm::vec2(0.0f)),
+                                "+0", PointsFontSize, Palette::White));
     label.horizontalAlignment = engine::HorizontalAlignment::Right;
     engine::Image& coin = Widgets::Icon(
         Widgets::Rect(world, "Coin", canvas, {0.0f, 0.5f}, glm::vec2(CoinSize), {labelWidth + 6.0f, 0.0f}),
@@ -67,9 +68,9 @@ GameObject& PointsTextTemplate(World& world, Transform* parent) {
 GameObject& SizeUpTextTemplate(World& world, Transform* parent) {
     GameObject& root = world.CreateObject("Size-up text", parent);
     Transform& canvas = TextCanvas(world, root.GetTransform(), SizeUpCanvasSize).GetTransform();
-    engine::Text& label = Outlined(Widgets::Label(
-        Widgets::Rect(world, "Size up", canvas, Centre, SizeUpCanvasSize, glm::vec2(0.0f)), "SIZE UP!",
-        SizeUpFontSize, Palette::Butter));
+    engine::Text& label = Outlined(
+        Widgets::Label(Widgets::Rect(world, "Size up", canvas, Centre, SizeUpCanvasSize, glm::vec2(0.0f)),
+                       "SIZE UP!", SizeUpFontSize, Palette::Butter));
     label.outlineColor = Palette::Coral;
     root.AddComponent<SizeUpText>();
     return root;
@@ -90,8 +91,10 @@ void FloatingTextsBuilder::Build(World& world, GameObject& hole, GameObject& cam
     auto& texts = layer.AddComponent<GameplayUI>();
     texts.pointsText = PointsTextTemplate;
     texts.sizeUpText = SizeUpTextTemplate;
-    texts.pointsParent = &TextParent(world, "Points texts", layer.GetTransform(), PointsAt, PointsParentScale);
-    texts.sizeUpParent = &TextParent(world, "Size-up texts", layer.GetTransform(), SizeUpAt, SizeUpParentScale);
+    texts.pointsParent =
+        &TextParent(world, "Points texts", layer.GetTransform(), PointsAt, PointsParentScale);
+    texts.sizeUpParent =
+        &TextParent(world, "Size-up texts", layer.GetTransform(), SizeUpAt, SizeUpParentScale);
     texts.holeParent = &hole;
     texts.holeCameraParent = &cameraRig;
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/hud/TutorialHand.h"
 #include "game/makeover/ButtonLayout.h"
 #include "game/makeover/FurnitureButton.h"
 #include "game/makeover/GrayOut.h"
@@ -82,9 +83,6 @@ struct Panel {
 Panel BuildPanel(World& world, Transform& row, const SizeLook& look) {
     const std::string name = std::string(look.name) + " panel";
     RectTransform& panel = Widgets::Rect(world, name.c_str(), row, Centre, glm::vec2(MakeoverHud::PanelSize), {});
-    RectTransform& drop =
-        Widgets::Rect(world, "Drop", panel.GetTransform(), Centre, glm::vec2(MakeoverHud::PanelSize), {0.0f, -6.0f});
-    Widgets::Shape(drop, ImageShape::RoundedRectangle, Palette::Drop).cornerRadius = 30.0f;
     return {&panel, nullptr, nullptr};
 }
 
@@ -104,14 +102,18 @@ void BuildButton(World& world, Panel& panel, const MakeoverRoomBuilder::BuiltTar
     const RoomTarget& target = *built.target;
     const SizeLook& look = SizeLooks[static_cast<size_t>(target.size)];
     const std::string name = target.name + " level " + std::to_string(target.level);
-    RectTransform& rect = Widgets::Rect(world, name.c_str(), panel.rect->GetTransform(), Centre,
-                                        glm::vec2(MakeoverHud::PanelSize), {});
-    engine::Image& face = Widgets::Shape(rect, ImageShape::RoundedRectangle, look.color);
+    const glm::vec2 size(MakeoverHud::PanelSize);
+    RectTransform& rect = Widgets::Rect(world, name.c_str(), panel.rect->GetTransform(), Centre, size, {});
+    // The shadow is the button's own, so the empty panels stacked at the row's centre on early levels cast none.
+    RectTransform& drop = Widgets::Rect(world, "Drop", rect.GetTransform(), Centre, size, {0.0f, -6.0f});
+    Widgets::Shape(drop, ImageShape::RoundedRectangle, Palette::Drop).cornerRadius = 30.0f;
+    RectTransform& faceRect = Widgets::Rect(world, "Face", rect.GetTransform(), Centre, size, {});
+    engine::Image& face = Widgets::Shape(faceRect, ImageShape::RoundedRectangle, look.color);
     face.cornerRadius = 30.0f;
     face.raycastTarget = true;
-    RectTransform& dot = Widgets::Rect(world, "Size", rect.GetTransform(), Centre, glm::vec2(look.dot), {0.0f, 36.0f});
+    RectTransform& dot = Widgets::Rect(world, "Size", faceRect.GetTransform(), Centre, glm::vec2(look.dot), {0.0f, 36.0f});
     Widgets::Shape(dot, ImageShape::Circle, Palette::White);
-    Text& count = Line(world, "Count", rect.GetTransform(), "0", 54.0f, {0.0f, -16.0f}, MakeoverHud::PanelSize);
+    Text& count = Line(world, "Count", faceRect.GetTransform(), "0", 54.0f, {0.0f, -16.0f}, MakeoverHud::PanelSize);
     count.shadow = false;
 
     auto& button = rect.GetGameObject().AddComponent<FurnitureButton>();
@@ -155,6 +157,7 @@ void BuildButtons(World& world, Transform& root, const std::vector<MakeoverRoomB
             .GetGameObject();
     RectTransform& handImage = Widgets::Rect(world, "Hand", hand.GetTransform(), Centre, glm::vec2(90.0f), {});
     Widgets::Icon(handImage, engine::ImageIcon::Hand);
+    handImage.GetGameObject().AddComponent<TutorialHand>();  // the same beckoning pulse as the hole's hints
     hand.AddComponent<MakeoverHand>().tutorialHand = &handImage.GetGameObject();
 
     RectTransform& hintRect = Widgets::Rect(world, "Hold hint", root, {0.5f, 0.0f}, {900.0f, 90.0f},

@@ -50,8 +50,9 @@ void BuildBadge(World& world, Transform& hud) {
     badge.SetAnchoredPosition({ProgressBarBuilder::BadgeX, ProgressBarBuilder::RowY});
     Widgets::Shape(badge, ImageShape::Circle, Palette::Lilac);
     Transform& inside = badge.GetTransform();
-    Outlined(Widgets::Label(Widgets::Rect(world, "Caption", inside, Centre, {BadgeDiameter, 30.0f}, {0.0f, 30.0f}),
-                            "LEVEL", CaptionFontSize, Palette::White));
+    Outlined(
+        Widgets::Label(Widgets::Rect(world, "Caption", inside, Centre, {BadgeDiameter, 30.0f}, {0.0f, 30.0f}),
+                       "LEVEL", CaptionFontSize, Palette::White));
     engine::Text& number = Outlined(Widgets::Label(
         Widgets::Rect(world, "Level number", inside, Centre, {BadgeDiameter, 70.0f}, {0.0f, -10.0f}), "1",
         BadgeFontSize, Palette::White));
@@ -60,8 +61,8 @@ void BuildBadge(World& world, Transform& hud) {
 
 void BuildMarker(World& world, Transform& bar, engine::Image& track) {
     RectTransform& marker = Widgets::Rect(world, "Best attempt", bar, Centre, TickSize, glm::vec2(0.0f));
-    RectTransform& tick = Widgets::Rect(world, "Best attempt tick", marker.GetTransform(), Centre, TickSize,
-                                        glm::vec2(0.0f));
+    RectTransform& tick =
+        Widgets::Rect(world, "Best attempt tick", marker.GetTransform(), Centre, TickSize, glm::vec2(0.0f));
     Rounded(tick, Palette::Ink);
     RectTransform& arrow = Widgets::Rect(world, "Best attempt arrow", marker.GetTransform(), Centre,
                                          glm::vec2(MarkerArrow), {0.0f, MarkerArrowY});
@@ -84,13 +85,14 @@ void ProgressBarBuilder::Build(World& world, Transform& hud) {
     Rounded(Widgets::Rect(world, "Progress pill", inside, Centre, BarSize + glm::vec2(2.0f * PillPadding),
                           glm::vec2(0.0f)),
             Palette::Pill);
-    engine::Image& track = Rounded(Widgets::Rect(world, "Progress track", inside, Centre, BarSize, glm::vec2(0.0f)),
-                                   Palette::Track);
-    engine::Image& fill =
-        Rounded(Widgets::Rect(world, "Progress fill", inside, Centre, BarSize, glm::vec2(0.0f)), Palette::Butter);
+    engine::Image& track = Rounded(
+        Widgets::Rect(world, "Progress track", inside, Centre, BarSize, glm::vec2(0.0f)), Palette::Track);
+    engine::Image& fill = Rounded(
+        Widgets::Rect(world, "Progress fill", inside, Centre, BarSize, glm::vec2(0.0f)), Palette::Butter);
     fill.fill = engine::ImageFill::Horizontal;
     fill.fillAmount = 0.0f;
-    RectTransform& completed = Widgets::Rect(world, "Progress completed", inside, Centre, BarSize, glm::vec2(0.0f));
+    RectTransform& completed =
+        Widgets::Rect(world, "Progress completed", inside, Centre, BarSize, glm::vec2(0.0f));
     Outlined(Widgets::Label(completed, "COMPLETE!", CompletedFontSize, Palette::White));
     BuildMarker(world, inside, track);
 

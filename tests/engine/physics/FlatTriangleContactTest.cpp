@@ -64,17 +64,18 @@ public:
             const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / 64.0f;
             opening.push_back(glm::vec2(std::cos(angle), std::sin(angle)) * 1.5f);
         }
-        engine::PolygonTriangulation::Triangulate(std::vector<glm::vec2>{{-20, -20}, {20, -20}, {20, 20}, {-20, 20}},
-                                                  opening, mesh);
+        engine::PolygonTriangulation::Triangulate(
+            std::vector<glm::vec2>{{-20, -20}, {20, -20}, {20, 20}, {-20, 20}}, opening, mesh);
         for (const glm::vec3& v : mesh.vertices) vertices.insert(vertices.end(), {v.x, v.y, v.z});
         for (std::uint32_t index : mesh.indices) indices.push_back(static_cast<int>(index));
-        arrays = std::make_unique<btTriangleIndexVertexArray>(static_cast<int>(mesh.TriangleCount()), indices.data(),
-                                                              3 * static_cast<int>(sizeof(int)),
-                                                              static_cast<int>(mesh.vertices.size()), vertices.data(),
-                                                              3 * static_cast<int>(sizeof(btScalar)));
+        arrays = std::make_unique<btTriangleIndexVertexArray>(
+            static_cast<int>(mesh.TriangleCount()), indices.data(), 3 * static_cast<int>(sizeof(int)),
+            static_cast<int>(mesh.vertices.size()), vertices.data(), 3 * static_cast<int>(sizeof(btScalar)));
         floorShape = std::make_unique<btBvhTriangleMeshShape>(arrays.get(), true);
-        floor = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(0, nullptr, floorShape.get()));
-        floor->setWorldTransform(btTransform(btQuaternion(btVector3(1, 0, 0), std::numbers::pi_v<float> / 2)));
+        floor = std::make_unique<btRigidBody>(
+            btRigidBody::btRigidBodyConstructionInfo(0, nullptr, floorShape.get()));
+        floor->setWorldTransform(
+            btTransform(btQuaternion(btVector3(1, 0, 0), std::numbers::pi_v<float> / 2)));
         world.addRigidBody(floor.get());
 
         boxShape.initializePolyhedralFeatures();
@@ -82,10 +83,14 @@ public:
         boxShape.calculateLocalInertia(1.0f, inertia);
         for (int i = 0; i < 12; ++i) {
             const float angle = 0.5f * static_cast<float>(i);
-            const float distance = 1.2f + 0.25f * static_cast<float>(i % 5);  // inside, across and beyond the rim
-            const btVector3 at(distance * std::cos(angle), 0.3f + 0.1f * static_cast<float>(i % 3), distance * std::sin(angle));
-            auto box = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(1.0f, nullptr, &boxShape, inertia));
-            box->setWorldTransform(btTransform(btQuaternion(btVector3(0, 1, 0), 0.3f * static_cast<float>(i)), at));
+            const float distance =
+                1.2f + 0.25f * static_cast<float>(i % 5);  // inside, across and beyond the rim
+            const btVector3 at(distance * std::cos(angle), 0.3f + 0.1f * static_cast<float>(i % 3),
+                               distance * std::sin(angle));
+            auto box = std::make_unique<btRigidBody>(
+                btRigidBody::btRigidBodyConstructionInfo(1.0f, nullptr, &boxShape, inertia));
+            box->setWorldTransform(
+                btTransform(btQuaternion(btVector3(0, 1, 0), 0.3f * static_cast<float>(i)), at));
             box->setActivationState(DISABLE_DEACTIVATION);
             world.addRigidBody(box.get());
             boxes.push_back(std::move(box));

@@ -210,8 +210,9 @@ TEST_F(RendererTest, BlobShadowsDarkenThePatternedFloorAloneAndFadeWithHeight) {
     lighting->skyAmbient = lighting->groundAmbient = glm::vec3(1.0f);
     // A floor strip from x = -3 to 3 with an opening from x = -0.5 to 0.5.
     auto floorMesh = std::make_shared<engine::Mesh>();
-    floorMesh->SetFloorTriangles({{-3, -1}, {-0.5f, -1}, {-0.5f, 1}, {-3, 1}, {0.5f, -1}, {3, -1}, {3, 1}, {0.5f, 1}},
-                                 {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7});
+    floorMesh->SetFloorTriangles(
+        {{-3, -1}, {-0.5f, -1}, {-0.5f, 1}, {-3, 1}, {0.5f, -1}, {3, -1}, {3, 1}, {0.5f, 1}},
+        {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7});
     GameObject& floor = world.CreateObject("floor");
     floor.AddComponent<engine::MeshRenderer>().AddPart(floorMesh, BoxColor);
     floor.AddComponent<engine::PatternedSurface>();

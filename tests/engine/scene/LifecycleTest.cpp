@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,21 @@ TEST(LifecycleTest, LongFrameIsCappedAtAThirdOfASecondOfPhysics) {
     const auto steps = std::count(calls.begin(), calls.end(), "r.physics");
     EXPECT_EQ(steps, 16);  // floor((1/3) / 0.02)
     EXPECT_FLOAT_EQ(world.DeltaTime(), 1.0f / 3.0f);
+}
+
+// std::clamp hands NaN through; one NaN frame in the accumulator once stopped every later physics step.
+TEST(LifecycleTest, NonFiniteFrameTimeCountsAsZeroAndPhysicsGoesOn) {
+    for (const float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity()}) {
+        calls.clear();
+        World world;
+        world.CreateObject("o").AddComponent<Recorder>("r");
+        world.Step(bad);
+        EXPECT_EQ(world.DeltaTime(), 0.0f) << bad;
+        calls.clear();
+        world.Step(0.1f);
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "r.physics"), 5) << "after a frame of " << bad;
+    }
 }
 
 TEST(LifecycleTest, ObjectRefNoticesDestruction) {

@@ -12,7 +12,9 @@ constexpr const char* Room =
     R"("room": {"shell": [], "hole": {"position": [0, 0, -2], "scale": 1.5},
                 "camera": {"position": [0, 20, -15], "lookAt": [0, 1, 1], "fieldOfView": 36}})";
 
-std::string File(const std::string& targets) { return std::string("{") + Room + R"(, "targets": [)" + targets + "]}"; }
+std::string File(const std::string& targets) {
+    return std::string("{") + Room + R"(, "targets": [)" + targets + "]}";
+}
 
 constexpr const char* Rug =
     R"({"name": "Rug", "level": 0, "size": "Small", "kind": "multiple", "item": "cushion",
@@ -36,8 +38,8 @@ class RoomLayoutBadTargetTest : public ::testing::TestWithParam<BadTarget> {};
 
 TEST_P(RoomLayoutBadTargetTest, IsReportedAndSkippedWhileTheRestLoads) {
     engine::LogCapture log;
-    const auto room =
-        RoomLayout::Parse(File(std::string(Rug) + "," + GetParam().target), "room.json", game::GameContent::Get().items);
+    const auto room = RoomLayout::Parse(File(std::string(Rug) + "," + GetParam().target), "room.json",
+                                        game::GameContent::Get().items);
     ASSERT_TRUE(room);
     ASSERT_EQ(room->targets.size(), 1u);
     EXPECT_EQ(room->targets[0].name, "Rug");
@@ -48,12 +50,14 @@ INSTANTIATE_TEST_SUITE_P(
     Targets, RoomLayoutBadTargetTest,
     ::testing::Values(
         BadTarget{"SecondForTheSameLevelAndSize", std::string(Rug), "second target for level 0"},
-        BadTarget{"LevelOutOfTheCycle",
-                  R"({"name": "Lamp", "level": 5, "size": "Small", "kind": "multiple", "item": "mug", "pieces": []})",
-                  "level must be a whole number from 0 to 4"},
-        BadTarget{"UnknownItem",
-                  R"({"name": "Lamp", "level": 1, "size": "Small", "kind": "multiple", "item": "ghost", "pieces": []})",
-                  "item must name a kind"},
+        BadTarget{
+            "LevelOutOfTheCycle",
+            R"({"name": "Lamp", "level": 5, "size": "Small", "kind": "multiple", "item": "mug", "pieces": []})",
+            "level must be a whole number from 0 to 4"},
+        BadTarget{
+            "UnknownItem",
+            R"({"name": "Lamp", "level": 1, "size": "Small", "kind": "multiple", "item": "ghost", "pieces": []})",
+            "item must name a kind"},
         BadTarget{"SingleWithoutItsBrokenPiece",
                   R"({"name": "Lamp", "level": 1, "size": "Medium", "kind": "single", "item": "chair",
                       "finished": {"parts": [{"shape": "box", "center": [0, 0, 0], "size": [1, 1, 1], "color": "#FFFFFF"}]}})",
@@ -69,9 +73,10 @@ TEST(RoomLayoutTest, AFileThatCannotBeUsedYieldsNoRoomAndSaysWhy) {
         std::string text;
         const char* reason;
     };
-    for (const Case& c : {Case{"not json", "expected an object with a room and a targets list"},
-                          Case{R"({"room": {"shell": []}, "targets": []})", "room needs a hole"},
-                          Case{File("").replace(File("").find("36"), 2, "400"), "fieldOfView of 10 to 120"}}) {
+    for (const Case& c :
+         {Case{"not json", "expected an object with a room and a targets list"},
+          Case{R"({"room": {"shell": []}, "targets": []})", "room needs a hole"},
+          Case{File("").replace(File("").find("36"), 2, "400"), "fieldOfView of 10 to 120"}}) {
         engine::LogCapture log;
         EXPECT_FALSE(RoomLayout::Parse(c.text, "room.json", game::GameContent::Get().items)) << c.reason;
         EXPECT_TRUE(log.ContainsSubstring(engine::LogLevel::Error, c.reason)) << c.reason;

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <limits>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "game/core/SaveData.h"
@@ -76,6 +80,32 @@ TEST_F(SaveDataTest, SaveThenLoadGivesBackTheSameValuesAndFloatBits) {
     }
 }
 
+// Every float from 0 to 1 read back bit for bit, sampled across the whole range of bit patterns, the
+// subnormals and the neighbours of the edges included.
+TEST_F(SaveDataTest, HardFloatsReadBackAsThemselves) {
+    std::vector<float> sample = {std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::min(),
+                                 std::nextafter(1.0f, 0.0f), std::nextafter(0.5f, 1.0f), 1.0f};
+    constexpr std::uint32_t One = 0x3f800000;
+    for (std::uint32_t bits = 1; bits < One; bits += One / 1009) sample.push_back(std::bit_cast<float>(bits));
+    for (const float fraction : sample) {
+        SaveData::SetHighscorePercentage(fraction);
+        ASSERT_TRUE(SaveData::Save());
+        SaveData::SetHighscorePercentage(-1.0f);
+        SaveData::Load();
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(SaveData::HighscorePercentage()),
+                  std::bit_cast<std::uint32_t>(fraction))
+            << fraction << " read back from " << data.Read("savefile.json");
+    }
+}
+
+// Just below the midpoint of two floats: read as a double first, it rounds onto the midpoint and then to the
+// wrong float.
+TEST_F(SaveDataTest, DigitsReadAsTheNearest32BitFloat) {
+    data.Write("savefile.json", R"({"savedHighscorePercentage":0.50000008940696716308593749})");
+    SaveData::Load();
+    EXPECT_EQ(SaveData::HighscorePercentage(), std::nextafter(0.5f, 1.0f));
+}
+
 TEST_F(SaveDataTest, LoadCustomChangesTheValuesButNotTheFile) {
     ASSERT_TRUE(SaveData::Save());
     const std::string before = data.Read("savefile.json");
@@ -108,6 +138,38 @@ TEST_F(SaveDataTest, FailedWriteKeepsThePreviousFileAndReportsIt) {
     EXPECT_EQ(SaveData::Money(), 999);  // the game goes on with what it has
 }
 
+// A directory where the save should be makes every read fail with an I/O error, even for root: the game
+// must not take that for bad content, move the file aside and later write level 1 over real progress.
+TEST_F(SaveDataTest, FailedReadLeavesTheFileAndSavesNothingForTheRestOfTheRun) {
+    std::filesystem::create_directory(data.File("savefile.json"));
+    data.Write("savefile.json/progress", "kept");
+
+    SaveData::Load();
+    EXPECT_EQ(Current(), Zero);
+    SaveData::SetLevel(1);
+    EXPECT_FALSE(SaveData::Save());
+    SaveData::Load();  // the next hole scene of the same run
+
+    EXPECT_EQ(data.Read("savefile.json/progress"), "kept");
+    EXPECT_FALSE(std::filesystem::exists(data.File("savefile.json.corrupt")));
+    EXPECT_FALSE(std::filesystem::exists(data.File("savefile.json.tmp")));
+    const std::string once =
+        "cannot read " + data.File("savefile.json").string() +
+        ": Is a directory; it is left as it is, starting from zeroed progress, and nothing is "
+        "saved until the game starts again";
+    EXPECT_EQ(log.Count(LogLevel::Error, once), 1);
+}
+
+TEST_F(SaveDataTest, LoadRemovesTheTemporaryFileAnInterruptedSaveLeft) {
+    ASSERT_TRUE(SaveData::Save());
+    data.Write("savefile.json.tmp", R"({"savedMoney":)");
+
+    SaveData::Load();
+
+    EXPECT_EQ(Current(), Playing);
+    EXPECT_EQ(data.Read("savefile.json.tmp"), "<missing>");
+}
+
 struct FileCase {
     const char* name;
     const char* content;
@@ -128,7 +190,8 @@ TEST_P(SaveFileContentTest, LoadsWhatItCanAndKeepsWhatItCannot) {
     EXPECT_EQ(Current(), c.expected);
     if (c.movedAside) {
         EXPECT_EQ(data.Read("savefile.json"), "<missing>");
-        EXPECT_EQ(data.Read("savefile.json.corrupt"), c.content);
+        EXPECT_EQ(data.Read("savefile.json.corrupt"), "an older corrupt file");  // never replaced: numbered
+        EXPECT_EQ(data.Read("savefile.json.corrupt.1"), c.content);
         EXPECT_TRUE(
             log.ContainsSubstring(LogLevel::Error, data.File("savefile.json").string() + " cannot be used"));
         EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, c.logged));
@@ -151,7 +214,22 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"integer_out_of_range", R"({"savedMoney":2147483648})", true,
                  "savedMoney is out of the 32-bit", Zero},
         FileCase{"float_out_of_range", R"({"savedLevel":2,"savedHighscorePercentage":1e300})", true,
-                 "savedHighscorePercentage is out of the 32-bit", Zero},
+                 "(a number is out of the 32-bit float range)", Zero},
+        FileCase{"negative_level_reads_as_zero_and_stays_in_the_file",
+                 R"({"savedMoney":4,"savedLevel":-3,"savedHighscorePercentage":0.5})",
+                 false,
+                 "savedLevel is -3, outside 0 to 2147483647; it reads as 0",
+                 {4, 0, 0, 0, 0, 0, 0, 0.5f}},
+        FileCase{"upgrade_above_the_most_reads_as_the_most",
+                 R"({"savedSpeedUpgrade":2147483647})",
+                 false,
+                 "savedSpeedUpgrade is 2147483647, outside 0 to 100; it reads as 100",
+                 {0, 0, 0, 0, 100, 0, 0, 0.0f}},
+        FileCase{"fraction_above_one_reads_as_one",
+                 R"({"savedLevel":1,"savedHighscorePercentage":5})",
+                 false,
+                 "savedHighscorePercentage is 5, outside 0 to 1; it reads as 1",
+                 {0, 1, 0, 0, 0, 0, 0, 1.0f}},
         FileCase{"null_float_reads_as_zero",
                  R"({"savedLevel":3,"savedHighscorePercentage":null})",
                  false,

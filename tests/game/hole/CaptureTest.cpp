@@ -96,17 +96,18 @@ TEST(CaptureTest, AnItemSinkingIntoThePitStaysGoneWhenTheHoleRacesOnAndLeavesItB
     EXPECT_TRUE(!mug.ActiveSelf() || Height(mug) < -5.0f) << Height(mug);
 }
 
-
 struct DriveCase {
     const char* name;
     int speedUpgrades;  // saved, so the hole starts at 3.5 + this many metres per second
+    float frameSeconds = 1.0f / 60.0f;
 };
 
 class FullSpeedDriveTest : public ::testing::TestWithParam<DriveCase> {};
 
 // Straight up a line of small items at full deflection: each whose centre passes inside the opening is
 // swallowed, however fast the hole; those it only brushes with the rim stay on the floor. At full speed with
-// three upgrades an item is over the opening for about a third of a second.
+// three upgrades an item is over the opening for about a third of a second, so frames that long (a busy
+// phone) must not move the hole in one jump past it.
 TEST_P(FullSpeedDriveTest, SwallowsTheItemsWhoseCentresPassInsideTheOpening) {
     HoleSceneFixture scene({{"mug", {0.0f, 3.0f}, 0.0f},
                             {"vase", {0.5f, 5.5f}, 0.0f},
@@ -117,17 +118,21 @@ TEST_P(FullSpeedDriveTest, SwallowsTheItemsWhoseCentresPassInsideTheOpening) {
     game::HoleBackendEvents::SpeedLoadEvent(GetParam().speedUpgrades);
     scene.Press();
     scene.Drag({0.0f, 200.0f});
-    scene.StepSeconds(14.0f / scene.Hole().CurrentSpeed());
+    scene.StepSeconds(14.0f / scene.Hole().CurrentSpeed(), GetParam().frameSeconds);
     scene.Release();
-    scene.StepSeconds(1.5f);
+    scene.StepSeconds(1.5f, GetParam().frameSeconds);
     std::vector<int> points = scene.collectedPoints;
     std::sort(points.begin(), points.end());
     EXPECT_EQ(points, (std::vector<int>{1, 1, 1, 2}));  // mug, vase and cushion, book stack
-    for (const char* brushed : {"teddy", "potted_plant"}) EXPECT_GT(Height(scene.ItemNamed(brushed)), -0.1f) << brushed;
+    for (const char* brushed : {"teddy", "potted_plant"})
+        EXPECT_GT(Height(scene.ItemNamed(brushed)), -0.1f) << brushed;
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, FullSpeedDriveTest,
-                         ::testing::Values(DriveCase{"no_upgrades", 0}, DriveCase{"three_speed_upgrades", 3}),
+                         ::testing::Values(DriveCase{"no_upgrades", 0}, DriveCase{"three_speed_upgrades", 3},
+                                           DriveCase{"three_speed_upgrades_in_0_27_s_frames", 3, 0.27f},
+                                           DriveCase{"three_speed_upgrades_in_third_of_a_second_frames", 3,
+                                                     1.0f / 3.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

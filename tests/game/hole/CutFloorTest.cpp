@@ -64,10 +64,23 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PoseChange{"still", [](engine::Transform&) {}, false},
                       PoseChange{"same_position_written_again",
                                  [](engine::Transform& t) { t.SetPosition(t.Position()); }, false},
-                      PoseChange{"moved_up_only", [](engine::Transform& t) { t.Translate({0, 0.5f, 0}); }, false},
-                      PoseChange{"moved_across", [](engine::Transform& t) { t.Translate({0.01f, 0, 0}); }, true},
-                      PoseChange{"moved_along_z", [](engine::Transform& t) { t.Translate({0, 0, -0.25f}); }, true},
-                      PoseChange{"grown", [](engine::Transform& t) { t.SetLocalScale(glm::vec3(1.3f)); }, true}),
+                      PoseChange{"moved_up_only",
+                                 [](engine::Transform& t) {
+                                     t.Translate({0, 0.5f, 0});
+                                 },
+                                 false},
+                      PoseChange{"moved_across",
+                                 [](engine::Transform& t) {
+                                     t.Translate({0.01f, 0, 0});
+                                 },
+                                 true},
+                      PoseChange{"moved_along_z",
+                                 [](engine::Transform& t) {
+                                     t.Translate({0, 0, -0.25f});
+                                 },
+                                 true},
+                      PoseChange{"grown", [](engine::Transform& t) { t.SetLocalScale(glm::vec3(1.3f)); },
+                                 true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A look may cut between steps at the pose it draws; the next step hands that very cut to the collider.

@@ -85,11 +85,15 @@ TEST_P(ClampTest, EachAxisStopsAtTheBoundOnItsOwn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ClampTest,
-    ::testing::Values(ClampCase{"slides_along_the_right_edge", {39.9f, 0, 0}, {200, 200}, 0.1f, false, true},
-                      ClampCase{"free_in_the_middle", {0, 0, 0}, {200, 200}, 0.1f, true, true},
-                      ClampCase{"top_edge_blocks_z_only", {0, 0, 119.9f}, {-200, 200}, 0.1f, true, false},
-                      ClampCase{"beyond_the_back_edge_a_short_move_stays_out", {0, 0, -30.5f}, {0, 200}, 0.1f, false, false},
-                      ClampCase{"beyond_the_back_edge_a_long_move_comes_back", {0, 0, -30.5f}, {0, 200}, 0.3f, false, true}),
+    // Frames of LongFrame seconds, the longest the hole moves in one piece (0.14 m at full deflection).
+    ::testing::Values(
+        ClampCase{"slides_along_the_right_edge", {39.95f, 0, 0}, {200, 200}, 0.04f, false, true},
+        ClampCase{"free_in_the_middle", {0, 0, 0}, {200, 200}, 0.04f, true, true},
+        ClampCase{"top_edge_blocks_z_only", {0, 0, 119.95f}, {-200, 200}, 0.04f, true, false},
+        ClampCase{
+            "beyond_the_back_edge_a_short_move_stays_out", {0, 0, -30.5f}, {0, 200}, 0.04f, false, false},
+        ClampCase{
+            "beyond_the_back_edge_a_long_move_comes_back", {0, 0, -30.1f}, {0, 200}, 0.04f, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HoleMovementTest, FirstTutorialKeepsTheHoleInItsNarrowBounds) {

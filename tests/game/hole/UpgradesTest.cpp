@@ -125,6 +125,25 @@ TEST_F(UpgradesTest, ARewardUpgradesOnlyTheKindItWasShownFor) {
     }
 }
 
+// One past the most a save holds would be read back as the most: the coins for it would be lost.
+TEST_F(UpgradesTest, AtTheMostUpgradesPressesTutorialAndRewardsTakeNoMore) {
+    constexpr int Most = SaveData::MaxUpgradeLevel;
+    Saved(1000000, Most, Most, Most);
+    HoleRulesScene scene;
+    scene.Start();
+    scene.timer->UpgradePress();
+    game::PublishEvents::UpgradeRewardEvent(RewardType::Size);
+    game::HoleBackendEvents::SecondTutorialEvent();
+    scene.speed->UpgradePress();
+    EXPECT_EQ(scene.timer->CurrentUpgradeIndex(), Most);
+    EXPECT_EQ(scene.size->CurrentUpgradeIndex(), Most);
+    EXPECT_EQ(scene.speed->CurrentUpgradeIndex(), Most);
+    EXPECT_EQ(scene.money->CurrentMoney(), 1000000);
+    EXPECT_EQ(SaveData::TimerUpgrade(), Most);
+    EXPECT_EQ(SaveData::SizeUpgrade(), Most);
+    EXPECT_EQ(SaveData::SpeedUpgrade(), Most);
+}
+
 TEST_F(UpgradesTest, AWonLevelStartsTheNextWithLevelOnePrices) {
     Saved(300, 1, 2, 0);
     {

@@ -18,7 +18,8 @@ game::GameplayUI& Texts(HoleSceneFixture& scene) {
 }
 
 int ActiveCount(const std::vector<engine::GameObject*>& pool) {
-    return static_cast<int>(std::count_if(pool.begin(), pool.end(), [](auto* text) { return text->ActiveSelf(); }));
+    return static_cast<int>(
+        std::count_if(pool.begin(), pool.end(), [](auto* text) { return text->ActiveSelf(); }));
 }
 
 TEST(FloatingTextsTest, AnItemShowsPlusItsPointsRisingAndFadingThenTheTextReturnsToThePool) {

@@ -6,9 +6,9 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/hole/PointsSystem.h"
 #include "game/hud/HighScoreBox.h"
 #include "game/hud/LevelEndSteps.h"
-#include "game/hole/PointsSystem.h"
 #include "game/hud/PointsUI.h"
 #include "game/scenes/ProgressBarBuilder.h"
 
@@ -78,8 +78,9 @@ TEST(ProgressDisplayTest, TheMarkerStandsAtTheBestAttemptsShareOfTheBar) {
     } cases[] = {{0.75f, true, width * 0.25f, false},
                  {1.0f, true, width * 0.5f, false},
                  {0.0f, false, 0.0f, false},
-                 {1.5f, false, 0.0f, true},
-                 {-0.25f, false, 0.0f, true}};
+                 // The save file reads a fraction outside 0 to 1 as the nearest end of it.
+                 {1.5f, true, width * 0.5f, false},
+                 {-0.25f, false, 0.0f, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.best);
         HoleSceneFixture scene({{"mug", {6.0f, 6.0f}, 0.0f}}, 2, 0, c.best);
@@ -88,7 +89,8 @@ TEST(ProgressDisplayTest, TheMarkerStandsAtTheBestAttemptsShareOfTheBar) {
         if (c.shown) {
             EXPECT_NEAR(progress.marker.GetTransform().LocalPosition().x, c.x, 1e-3f);
         }
-        EXPECT_EQ(scene.test.log.Contains(engine::LogLevel::Error, "highscorePercentage is invalid"), c.logged);
+        EXPECT_EQ(scene.test.log.Contains(engine::LogLevel::Error, "highscorePercentage is invalid"),
+                  c.logged);
     }
 }
 

@@ -230,25 +230,31 @@ TEST(UpgradeButtonsTest, PriceFontShrinksAtFourAndFiveDigits) {
 }
 
 TEST(UpgradeButtonsTest, AutoplayBuysWhatItCanAffordCheapestFirstThenMoves) {
-    // The coins buy the cheapest (timer), then the next (speed), and leave too little for the dearest (size).
+    // The coins buy the cheapest, then the next, and leave too little for the dearest.
     const game::UpgradePriceLists& prices = *game::GameContent::Get().prices;
-    const int timerPrice = prices.timer.GetUpgradePrice(0);
-    const int speedPrice = prices.speed.GetUpgradePrice(0);
-    const int sizePrice = prices.size.GetUpgradePrice(0);
-    ASSERT_LT(timerPrice, speedPrice);
-    ASSERT_LT(speedPrice, sizePrice);
-    const int money = timerPrice + speedPrice + sizePrice / 2;
+    struct Kind {
+        const char* event;
+        int price;
+        int (*saved)();
+    };
+    std::vector<Kind> kinds{{"Timer", prices.timer.GetUpgradePrice(0), &game::SaveData::TimerUpgrade},
+                            {"Size", prices.size.GetUpgradePrice(0), &game::SaveData::SizeUpgrade},
+                            {"Speed", prices.speed.GetUpgradePrice(0), &game::SaveData::SpeedUpgrade}};
+    std::sort(kinds.begin(), kinds.end(), [](const Kind& a, const Kind& b) { return a.price < b.price; });
+    ASSERT_LT(kinds[0].price, kinds[1].price);
+    ASSERT_LT(kinds[1].price, kinds[2].price);
+    const int money = kinds[0].price + kinds[1].price + kinds[2].price / 2;
     HoleSceneFixture scene({{"mug", {0.0f, 4.0f}, 0.0f}}, 4, money);  // something to steer for
     EventLog log;
     scene.World().CreateObject("Player").AddComponent<game::AutoPlayer>();
 
     ASSERT_TRUE(scene.test.StepUntil(
         [&] { return !log.events.empty() && log.events.back() == "StartedMoving"; }, 5.0f));
-    EXPECT_EQ(log.events, (std::vector<std::string>{"Timer", "Speed", "StartedMoving"}));
-    EXPECT_EQ(Money(scene), money - timerPrice - speedPrice);
-    EXPECT_EQ(game::SaveData::TimerUpgrade(), 1);
-    EXPECT_EQ(game::SaveData::SpeedUpgrade(), 1);
-    EXPECT_EQ(game::SaveData::SizeUpgrade(), 0);
+    EXPECT_EQ(log.events, (std::vector<std::string>{kinds[0].event, kinds[1].event, "StartedMoving"}));
+    EXPECT_EQ(Money(scene), money - kinds[0].price - kinds[1].price);
+    EXPECT_EQ(kinds[0].saved(), 1);
+    EXPECT_EQ(kinds[1].saved(), 1);
+    EXPECT_EQ(kinds[2].saved(), 0);
 }
 
 }  // namespace

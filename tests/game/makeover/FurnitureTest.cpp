@@ -55,7 +55,8 @@ public:
         GameObject& object = test.world.CreateObject("Shelf");
         auto& multiple = object.AddComponent<game::MultipleFurniture>();
         for (int i = 0; i < pieces; ++i)
-            multiple.furnitures.push_back(&Piece("Piece", &object.GetTransform(), {static_cast<float>(i), 1.0f, 5.0f}));
+            multiple.furnitures.push_back(
+                &Piece("Piece", &object.GetTransform(), {static_cast<float>(i), 1.0f, 5.0f}));
         Prepare(multiple);
         return multiple;
     }
@@ -104,7 +105,8 @@ TEST_P(MultipleFurniturePiecesTest, EachLandingShowsThePiecesUpToTheNextFiresSha
             if (shelf.furnitures[static_cast<size_t>(i)]->ActiveSelf() && !shown.contains(i)) grown.insert(i);
         shown.insert(grown.begin(), grown.end());
         const auto expected = c.shownAtLanding.find(fire);
-        EXPECT_EQ(grown, expected == c.shownAtLanding.end() ? std::set<int>{} : expected->second) << "fire " << fire;
+        EXPECT_EQ(grown, expected == c.shownAtLanding.end() ? std::set<int>{} : expected->second)
+            << "fire " << fire;
     }
     EXPECT_EQ(static_cast<int>(shown.size()), c.pieces);
     EXPECT_EQ(room.falls.size(), static_cast<size_t>(c.required));
@@ -114,7 +116,10 @@ INSTANTIATE_TEST_SUITE_P(
     Shares, MultipleFurniturePiecesTest,
     ::testing::Values(PiecesCase{"FourItemsFivePieces", 4, 5, {{1, {0, 1}}, {2, {2}}, {3, {3}}, {4, {4}}}},
                       PiecesCase{"TenItemsFourPieces", 10, 4, {{1, {0}}, {4, {1}}, {8, {2}}, {10, {3}}}},
-                      PiecesCase{"HundredItemsFivePieces", 100, 5, {{12, {0}}, {37, {1}}, {62, {2}}, {87, {3}}, {100, {4}}}},
+                      PiecesCase{"HundredItemsFivePieces",
+                                 100,
+                                 5,
+                                 {{12, {0}}, {37, {1}}, {62, {2}}, {87, {3}}, {100, {4}}}},
                       // The first fire's range runs past the last piece, which is never exceeded.
                       PiecesCase{"TwoItemsFivePieces", 2, 5, {{1, {0, 1, 2, 3}}, {2, {4}}}},
                       // 2/4 x 1 = 0.5 rounds to even (0): the first landing shows nothing yet.
@@ -137,7 +142,8 @@ TEST(MultipleFurnitureTest, TheLastFireCompletesHalfASecondLaterWithAGreenFlash)
     EXPECT_EQ(outline->color, game::FurnitureBase::OutlineCompleteColor);
     EXPECT_TRUE(room.test.log.Contains(engine::LogLevel::Warning, "no particle system found"));
     room.test.StepSeconds(0.7f);
-    for (GameObject* piece : shelf.furnitures) EXPECT_FALSE(piece->GetComponent<engine::Outline>()->Enabled());
+    for (GameObject* piece : shelf.furnitures)
+        EXPECT_FALSE(piece->GetComponent<engine::Outline>()->Enabled());
 }
 
 TEST(SingleFurnitureTest, OnCreateTheBrokenPieceWaitsHiddenOutlinedAndHalfAsBright) {
@@ -146,8 +152,10 @@ TEST(SingleFurnitureTest, OnCreateTheBrokenPieceWaitsHiddenOutlinedAndHalfAsBrig
     room.test.StepFrames(1);
     EXPECT_TRUE(chair.furniture->ActiveSelf());
     EXPECT_FALSE(chair.brokenFurniture->ActiveSelf());
-    EXPECT_EQ(chair.brokenFurniture->GetComponent<engine::MeshRenderer>()->GetMaterial(0).color, PieceColor * 0.5f);
-    EXPECT_EQ(chair.brokenFurniture->GetComponent<engine::Outline>()->color, game::FurnitureBase::OutlineColor);
+    EXPECT_EQ(chair.brokenFurniture->GetComponent<engine::MeshRenderer>()->GetMaterial(0).color,
+              PieceColor * 0.5f);
+    EXPECT_EQ(chair.brokenFurniture->GetComponent<engine::Outline>()->color,
+              game::FurnitureBase::OutlineColor);
     chair.MakeFurnitureActive(3);
     EXPECT_FALSE(chair.furniture->ActiveSelf());
 }

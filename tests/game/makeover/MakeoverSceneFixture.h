@@ -38,8 +38,8 @@ inline void SetTallies(const Tallies& tallies) {
     game::SaveData::LoadCustom(0, tallies.level, 0, 0, 0, 0.0f, 3, 0);
     game::MakeoverData::SetMaxAmounts(tallies.max[0], tallies.max[1], tallies.max[2], tallies.max[3]);
     game::MakeoverData::Initialize();
-    void (*add[4])() = {game::MakeoverData::AddSmall, game::MakeoverData::AddMedium, game::MakeoverData::AddLarge,
-                        game::MakeoverData::AddHuge};
+    void (*add[4])() = {game::MakeoverData::AddSmall, game::MakeoverData::AddMedium,
+                        game::MakeoverData::AddLarge, game::MakeoverData::AddHuge};
     for (size_t size = 0; size < 4; ++size)
         for (int i = 0; i < tallies.count[size]; ++i) add[size]();
 }
@@ -116,20 +116,24 @@ public:
         test.world.AddSystem<engine::AudioSystem>(test.world);
         test.world.AddSystem<engine::Vibration>(test.world);
         test.world.Scenes().Register(1, "Hole", [](engine::World&) {});
-        test.world.Scenes().Register(2, "Makeover", [](engine::World& world) { game::BuildMakeoverScene(world); });
+        test.world.Scenes().Register(2, "Makeover",
+                                     [](engine::World& world) { game::BuildMakeoverScene(world); });
         test.world.Scenes().LoadScene(2);
         test.world.ApplyPendingSceneLoad();
         // Before the first frame, while starts have hidden nothing yet.
-        for (const char* root : {"Makeover HUD", "Makeover rules"}) roots.push_back(test.world.FindObjectByName(root));
+        for (const char* root : {"Makeover HUD", "Makeover rules"})
+            roots.push_back(test.world.FindObjectByName(root));
         if (const auto& room = game::GameContent::Get().room)
-            for (const game::RoomTarget& target : room->targets) roots.push_back(test.world.FindObjectByName(target.name));
+            for (const game::RoomTarget& target : room->targets)
+                roots.push_back(test.world.FindObjectByName(target.name));
     }
 
     engine::World& World() { return test.world; }
     // The first object of that name in the scene, active or not.
     engine::GameObject& Named(const std::string& name) {
         for (engine::GameObject* root : roots)
-            if (engine::GameObject* found = root ? Search(root->GetTransform(), name) : nullptr) return *found;
+            if (engine::GameObject* found = root ? Search(root->GetTransform(), name) : nullptr)
+                return *found;
         throw std::runtime_error("no object " + name);
     }
     template <class T>

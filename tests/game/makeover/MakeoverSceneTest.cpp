@@ -10,11 +10,11 @@
 #include "game/content/GameContent.h"
 #include "game/makeover/FurnitureBase.h"
 #include "game/makeover/FurnitureButton.h"
+#include "game/makeover/MakeoverConfettis.h"
+#include "game/makeover/MakeoverSceneFixture.h"
 #include "game/makeover/RoomComplete.h"
 #include "game/makeover/SceneEndSystem.h"
-#include "game/makeover/MakeoverConfettis.h"
 #include "game/makeover/SingleFurniture.h"
-#include "game/makeover/MakeoverSceneFixture.h"
 
 namespace {
 
@@ -49,9 +49,9 @@ std::string LabelOf(MakeoverSceneFixture& scene, const char* name) {
 struct EndCase {
     const char* name;
     Tallies tallies;
-    const char* result;     // the one result event
-    double resultDelay;     // seconds from the last size's finish
-    const char* banner;     // the SceneEnd line, or "" when the room-complete presentation runs instead
+    const char* result;  // the one result event
+    double resultDelay;  // seconds from the last size's finish
+    const char* banner;  // the SceneEnd line, or "" when the room-complete presentation runs instead
     bool smallConfetti;
 };
 
@@ -68,8 +68,8 @@ TEST_P(MakeoverEndTest, TheLastFinishedSizeEndsTheSceneWithOneResult) {
         if (entry.name.ends_with("Finished") && entry.name != "AllFinished" && entry.name != "RoomFinished")
             last = std::max(last, entry.time);
 
-    ASSERT_TRUE(scene.test.StepUntil([&] { return events.Count("SceneFinish") == 1 || events.Count("RoomFinished"); },
-                                     8.0f));
+    ASSERT_TRUE(scene.test.StepUntil(
+        [&] { return events.Count("SceneFinish") == 1 || events.Count("RoomFinished"); }, 8.0f));
     EXPECT_NEAR(events.First("AllFinished") - last, 0.5, 0.03);
     EXPECT_NEAR(events.First(c.result) - last, c.resultDelay, 0.03);
     EXPECT_EQ(events.Count("Won") + events.Count("Lost") + events.Count("RoomFinished"), 1);
@@ -86,16 +86,38 @@ TEST_P(MakeoverEndTest, TheLastFinishedSizeEndsTheSceneWithOneResult) {
 INSTANTIATE_TEST_SUITE_P(
     Results, MakeoverEndTest,
     ::testing::Values(
-        EndCase{"EverythingOfTheFirstLevel", {{14, 0, 0, 0}, {14, 0, 0, 0}, 0}, "Won", 1.25, "Completed", true},
-        EndCase{"ALevelBelowTheLastOfTheCycle", {{26, 6, 1, 0}, {26, 6, 1, 0}, 6}, "Won", 1.25, "Completed", true},
+        EndCase{
+            "EverythingOfTheFirstLevel", {{14, 0, 0, 0}, {14, 0, 0, 0}, 0}, "Won", 1.25, "Completed", true},
+        EndCase{"ALevelBelowTheLastOfTheCycle",
+                {{26, 6, 1, 0}, {26, 6, 1, 0}, 6},
+                "Won",
+                1.25,
+                "Completed",
+                true},
         EndCase{"OneItemMissing", {{20, 4, 0, 0}, {21, 4, 0, 0}, 1}, "Lost", 0.75, "Try Again", false},
-        EndCase{"ASizeWithNothingCollectedIsFinishedFromTheStart", {{21, 0, 0, 0}, {21, 4, 0, 0}, 1}, "Lost", 0.75,
-                "Try Again", false},
-        EndCase{"NothingCollectedEndsWhenTheButtonsShow", {{0, 0, 0, 0}, {21, 4, 0, 0}, 5}, "Lost", 0.75, "Try Again",
+        EndCase{"ASizeWithNothingCollectedIsFinishedFromTheStart",
+                {{21, 0, 0, 0}, {21, 4, 0, 0}, 1},
+                "Lost",
+                0.75,
+                "Try Again",
                 false},
-        EndCase{"UnderOneHundredthOfAScaledSizeFinishesAtStart", {{26, 6, 1, 0}, {26, 250, 1, 0}, 2}, "Lost", 0.75,
-                "Try Again", false},
-        EndCase{"EverythingOfTheLastLevelOfTheCycle", {{27, 8, 3, 2}, {27, 8, 3, 2}, 4}, "RoomFinished", 1.25, "",
+        EndCase{"NothingCollectedEndsWhenTheButtonsShow",
+                {{0, 0, 0, 0}, {21, 4, 0, 0}, 5},
+                "Lost",
+                0.75,
+                "Try Again",
+                false},
+        EndCase{"UnderOneHundredthOfAScaledSizeFinishesAtStart",
+                {{26, 6, 1, 0}, {26, 250, 1, 0}, 2},
+                "Lost",
+                0.75,
+                "Try Again",
+                false},
+        EndCase{"EverythingOfTheLastLevelOfTheCycle",
+                {{27, 8, 3, 2}, {27, 8, 3, 2}, 4},
+                "RoomFinished",
+                1.25,
+                "",
                 false},
         EndCase{"EnteredWithoutAHoleLevelCelebratesNothing", {}, "Lost", 0.75, "Try Again", false}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -136,7 +158,8 @@ TEST(MakeoverSceneTest, EverySizeALayoutUsesHasOneButtonAndOneTargetAtItsLevel) 
             used.insert(content.items.Find(placement.kind)->settings.Size());
         Tallies tallies;
         tallies.level = level;
-        for (game::ItemSize size : used) tallies.max[static_cast<size_t>(size)] = tallies.count[static_cast<size_t>(size)] = 1;
+        for (game::ItemSize size : used)
+            tallies.max[static_cast<size_t>(size)] = tallies.count[static_cast<size_t>(size)] = 1;
         MakeoverSceneFixture scene(tallies);
         scene.test.StepFrames(1);
         for (game::ItemSize size : used) {
@@ -159,7 +182,8 @@ TEST(MakeoverSceneTest, PanelsAreSpacedForTheSizesOfTheLevel) {
         scene.test.StepFrames(1);
         const char* names[] = {"Small panel", "Medium panel", "Large panel", "Huge panel"};
         for (size_t i = 0; i < 4; ++i)
-            EXPECT_EQ(scene.Named(names[i]).GetComponent<engine::RectTransform>()->AnchoredPosition().x, c.x[i])
+            EXPECT_EQ(scene.Named(names[i]).GetComponent<engine::RectTransform>()->AnchoredPosition().x,
+                      c.x[i])
                 << "level " << c.level << " " << names[i];
     }
 }
@@ -235,7 +259,8 @@ TEST(MakeoverSceneTest, AFinishedSizeGreysOutAndAFullyCollectedOneTicksHalfASeco
         Tallies tallies;
         bool tick;
     };
-    for (const Case& c : {Case{{{14, 0, 0, 0}, {14, 0, 0, 0}, 0}, true}, Case{{{10, 0, 0, 0}, {14, 0, 0, 0}, 0}, false}}) {
+    for (const Case& c :
+         {Case{{{14, 0, 0, 0}, {14, 0, 0, 0}, 0}, true}, Case{{{10, 0, 0, 0}, {14, 0, 0, 0}, 0}, false}}) {
         MakeoverSceneFixture scene(c.tallies);
         engine::GameObject& grey = scene.Named("Grey out");
         engine::GameObject& tick = scene.Named("Tick");
@@ -272,7 +297,42 @@ TEST(MakeoverSceneTest, TheRoomCompletePromptAnswersOnlyTheFirstTapFromItsShowin
     tap();
     ASSERT_TRUE(scene.test.StepUntil([&] { return scene.events.Count("SceneFinish") > 0; }, 1.0f));
     EXPECT_EQ(scene.events.Count("SceneFinish"), 1);
-    ASSERT_TRUE(scene.test.StepUntil([&] { return scene.World().Scenes().ActiveSceneName() == "Hole"; }, 1.0f));
+    ASSERT_TRUE(
+        scene.test.StepUntil([&] { return scene.World().Scenes().ActiveSceneName() == "Hole"; }, 1.0f));
+}
+
+TEST(MakeoverSceneTest, HintsGoAtTheFirstPressExceptOnTheVeryFirstLevelWhereTheyStayUntilAllIsBuilt) {
+    struct Case {
+        Tallies tallies;
+        bool hand;               // shown with the buttons: only when small items were collected
+        bool stayWhilePressing;  // the game's first level keeps them up while the player builds
+    };
+    for (const Case& c : {Case{{{14, 0, 0, 0}, {14, 0, 0, 0}, 0}, true, true},
+                          Case{{{20, 4, 0, 0}, {21, 4, 0, 0}, 1}, true, false},
+                          Case{{{0, 4, 0, 0}, {21, 4, 0, 0}, 5}, false, false}}) {
+        SCOPED_TRACE(c.tallies.level);
+        MakeoverSceneFixture scene(c.tallies);
+        engine::GameObject& hint = scene.Named("Hold hint");
+        engine::GameObject& hand = scene.Named("Hand");
+        ASSERT_TRUE(scene.test.StepUntil([&] { return scene.events.Count("ShowButtons") == 1; }, 3.0f));
+        scene.test.StepSeconds(0.4f);
+        EXPECT_TRUE(hint.ActiveSelf());
+        EXPECT_EQ(hand.ActiveSelf(), c.hand);
+
+        game::FurnitureButton* first = nullptr;
+        for (auto* button : ShownButtons(scene))
+            if (!button->IsFinished() && !first) first = button;
+        ASSERT_NE(first, nullptr);
+        scene.input->QueuePress(glm::vec2(first->GetTransform().Position()));
+        scene.test.StepSeconds(0.1f);
+        scene.input->QueueRelease(glm::vec2(first->GetTransform().Position()));
+        scene.test.StepSeconds(0.4f);
+        EXPECT_EQ(hint.ActiveSelf(), c.stayWhilePressing);
+        HoldEveryButton(scene);
+        scene.test.StepSeconds(1.0f);
+        EXPECT_FALSE(hint.ActiveSelf());
+        EXPECT_FALSE(hand.ActiveSelf());
+    }
 }
 
 }  // namespace

@@ -126,13 +126,15 @@ TEST(AnalyticsTest, ADirectoryThatCannotBeWrittenLeavesAnalyticsNotReadyAndTheGa
 // own, so every whole line stays readable.
 TEST(AnalyticsTest, ATornLastLineFromAKilledRunDoesNotSwallowTheNextEvent) {
     TempDataDirectory data;
-    data.Write("analytics.jsonl", "{\"event\":\"level_start\",\"params\":{\"level\":0}}\n{\"event\":\"level_u");
+    data.Write("analytics.jsonl",
+               "{\"event\":\"level_start\",\"params\":{\"level\":0}}\n{\"event\":\"level_u");
     game::LocalAnalytics analytics(data.path);
     analytics.LogEvent("level_start", {{"level", 1}});
     const auto lines = FileLines(data.File("analytics.jsonl"));
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_TRUE(nlohmann::json::parse(lines[1], nullptr, false).is_discarded());
-    EXPECT_EQ(nlohmann::json::parse(lines[2]), nlohmann::json::parse(R"({"event":"level_start","params":{"level":1}})"));
+    EXPECT_EQ(nlohmann::json::parse(lines[2]),
+              nlohmann::json::parse(R"({"event":"level_start","params":{"level":1}})"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/AppLifecycle.h"
+#include "engine/platform/SettingsStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/MakeoverData.h"
@@ -8,7 +9,6 @@
 #include "game/services/AdServicesFixture.h"
 #include "game/services/AppOpenAds.h"
 #include "game/services/BannerAds.h"
-#include "engine/platform/SettingsStore.h"
 #include "game/services/InterstitialAds.h"
 #include "game/services/TestBanner.h"
 
@@ -151,7 +151,9 @@ TEST(BannerAds, TheBannerComesWithTheFirstHoleSceneAndStaysInTheMakeoverRoom) {
     fixture.StepSeconds(Latency + 0.1f);
     const auto canvases = fixture.test.world.FindObjectsOfType<engine::Canvas>();
     EXPECT_EQ(std::count_if(canvases.begin(), canvases.end(),
-                            [](const engine::Canvas* canvas) { return canvas->sortOrder == game::TestBanner::SortOrder; }),
+                            [](const engine::Canvas* canvas) {
+                                return canvas->sortOrder == game::TestBanner::SortOrder;
+                            }),
               1)
         << "a refresh draws no second strip";
 }

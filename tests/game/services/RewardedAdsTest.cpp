@@ -1,13 +1,12 @@
-#include "game/services/RewardedAds.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/platform/SettingsStore.h"
-#include "game/services/AdServicesFixture.h"
 #include "game/core/MakeoverData.h"
 #include "game/core/SaveData.h"
+#include "game/services/AdServicesFixture.h"
 #include "game/services/FirebaseManager.h"
 #include "game/services/InterstitialAds.h"
+#include "game/services/RewardedAds.h"
 
 namespace {
 
@@ -139,9 +138,12 @@ TEST(AdMilestones, TheFirstFifthAndTwentyFifthRewardAndInterstitialEachLogOneMil
                       std::string::npos);
             const std::string logged = std::string("$$ Firebase Event: ") + kind.prefix + "_";
             if (each.milestone) {
-                EXPECT_EQ(fixture.test.log.Count(engine::LogLevel::Info, logged + std::to_string(each.milestone)), 1);
+                EXPECT_EQ(
+                    fixture.test.log.Count(engine::LogLevel::Info, logged + std::to_string(each.milestone)),
+                    1);
             }
-            EXPECT_EQ(fixture.test.log.ContainsSubstring(engine::LogLevel::Info, logged), each.milestone != 0);
+            EXPECT_EQ(fixture.test.log.ContainsSubstring(engine::LogLevel::Info, logged),
+                      each.milestone != 0);
         }
     }
     game::SaveData::SetLevel(0);

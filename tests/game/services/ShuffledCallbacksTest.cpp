@@ -66,7 +66,8 @@ public:
         if (watched) {
             const int reports = Chance(0.2) ? 2 : 1;
             for (int i = 0; i < reports; ++i)
-                pending.push_back([reward = showing.reward, impression = showing.impression] { reward(impression); });
+                pending.push_back(
+                    [reward = showing.reward, impression = showing.impression] { reward(impression); });
         }
         pending.push_back([this, ad = showing.ad, impression = showing.impression] {
             if (const auto found = ads.find(ad); found != ads.end() && found->second.closed) {

@@ -1,0 +1,26 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/App.h"
+#include "support/TempDataDirectory.h"
+
+namespace {
+
+// However a run ends (here its time is up; Escape and the close button end it the same way), the settings are
+// written: a first launch that never touched a setting still leaves a readable settings file.
+TEST(RunEndTest, EndingARunWritesTheSettings) {
+    testing_support::TempDataDirectory data;
+    app::AppOptions options;
+    options.dataDirectory = data.path.string();
+    options.headless = true;
+    options.scene = "Hole";
+    options.seconds = 0.2;
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(app::RunApp(options), 0);
+    testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(std::filesystem::exists(data.File("settings.json")));
+    EXPECT_TRUE(nlohmann::json::parse(data.Read("settings.json"), nullptr, false).is_object());
+}
+
+}  // namespace
