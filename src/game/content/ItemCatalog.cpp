@@ -105,8 +105,10 @@ std::string ReadKind(const json& node, size_t entry, ItemKind& kind) {
         const auto center = isObject && partNode.contains("center")
                                 ? ReadVector(partNode["center"], MaxLength)
                                 : std::nullopt;
-        const auto extents =
-            isObject && partNode.contains("size") ? ReadVector(partNode["size"], MaxLength) : std::nullopt;
+        // Assigned in a statement of its own: GCC 12 at -O3 takes the conditional form for a read of an
+        // uninitialised vector (a false -Wmaybe-uninitialized).
+        std::optional<glm::vec3> extents;
+        if (isObject && partNode.contains("size")) extents = ReadVector(partNode["size"], MaxLength);
         const auto color =
             isObject && partNode.contains("color") ? ReadColor(partNode["color"]) : std::nullopt;
         if (!shape || !center || !extents || !color)
