@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/hud/CollectTutorial.h"
 #include "game/hud/ContinueUI.h"
+#include "game/hud/MovementTutorial.h"
 #include "game/hud/ReviveUI.h"
 #include "game/hud/SecondTutorial.h"
 #include "game/hud/UpgradeTutorial.h"
@@ -44,6 +45,8 @@ bool PromptAnswerer::Busy(engine::World& world) {
 void PromptAnswerer::Answer(engine::World& world, float seconds) {
     auto* input = world.GetSystem<engine::Input>();
     if (!input) return;
+    if (const auto* hint = world.FindObjectOfType<MovementTutorial>(); hint && hint->joystick && Grown(*hint->joystick))
+        hintWatched += seconds;
     if (waitSeconds > 0.0f) {
         waitSeconds -= seconds;
         return;
@@ -63,6 +66,9 @@ engine::GameObject* PromptAnswerer::Next(engine::World& world, bool& showing) {
     if (auto* offer = world.FindObjectOfType<ContinueUI>()) return OfferButton(world, offer->GetGameObject());
     if (auto* popUp = world.FindObjectOfType<CollectTutorial>(); popUp && popUp->popUp && popUp->popUp->ActiveSelf())
         return popUp->button && Grown(*popUp->button) ? popUp->button : nullptr;
+    if (const auto* hint = world.FindObjectOfType<MovementTutorial>();
+        hint && hint->joystick && hint->joystick->ActiveInHierarchy() && hintWatched < HintSeconds)
+        return nullptr;
     if (auto* walk = world.FindObjectOfType<SecondTutorial>(); walk && walk->TutorialActive()) {
         engine::GameObject* highlighted = walk->upgrades[static_cast<size_t>(walk->CurrentIndex())];
         const auto* ui = highlighted ? highlighted->GetComponent<UpgradesUIBase>() : nullptr;

@@ -1,12 +1,11 @@
 #include "game/hud/ContinueUI.h"
 
-#include <fmt/format.h>
-
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "game/core/HoleUIEvents.h"
 #include "game/core/MyDataValues.h"
+#include "game/core/MyStaticMethods.h"
 #include "game/core/PublishEvents.h"
 #include "game/hole/TimerSystem.h"
 #include "game/services/RewardedAds.h"
@@ -17,8 +16,7 @@ using engine::Ease;
 using engine::Tween;
 
 std::string ContinueUI::PlusSecondsText(float seconds) {
-    // fmt's shortest round-trip form, as std::to_chars gives, which the browser build's library lacks for floats.
-    return fmt::format("+ {} seconds", seconds);
+    return MyStaticMethods::NumberText("+ ", seconds, " seconds");
 }
 
 void ContinueUI::OnCreate() {

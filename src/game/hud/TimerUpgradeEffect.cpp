@@ -1,19 +1,16 @@
 #include "game/hud/TimerUpgradeEffect.h"
 
-#include <fmt/format.h>
-
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "game/core/HoleUIEvents.h"
+#include "game/core/MyStaticMethods.h"
 #include "game/hole/TimerSystem.h"
 
 namespace game {
 
 std::string TimerUpgradeEffect::EffectText(float seconds) {
-    // The shortest text that reads back as the same float, like std::to_chars, which the browser build's
-    // standard library lacks for floating point.
-    return fmt::format("+{}s", seconds);
+    return MyStaticMethods::NumberText("+", seconds, "s");
 }
 
 void TimerUpgradeEffect::OnEnable() {

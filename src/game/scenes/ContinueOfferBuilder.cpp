@@ -31,6 +31,8 @@ constexpr float GiveUpGap = 70.0f;         // reference units between the card a
 constexpr float GiveUpFontSize = 52.0f;    // reference units per em
 constexpr float LoadingRingSize = 70.0f;   // reference units
 constexpr glm::vec4 LoadingVeil{1.0f, 1.0f, 1.0f, 0.55f};
+// The panel's cream without the HUD's usual see-through: the countdown pill may sit right behind it.
+constexpr glm::vec4 OpaqueCream{Palette::Pill.x, Palette::Pill.y, Palette::Pill.z, 1.0f};
 
 engine::Image& Rounded(RectTransform& rect, glm::vec4 color, float radius) {
     engine::Image& image = Widgets::Shape(rect, ImageShape::RoundedRectangle, color);
@@ -99,7 +101,7 @@ engine::GameObject& ContinueOfferBuilder::Build(World& world, Transform& hud) {
     Rounded(Widgets::Rect(world, "Shadow", card, Centre, CardSize, {0.0f, -ShadowDrop}), Palette::Drop,
             CornerRadius);
     // The card takes the presses that miss its buttons, so none reaches the joystick behind it.
-    Rounded(Widgets::Rect(world, "Card", card, Centre, CardSize, glm::vec2(0.0f)), Palette::Pill, CornerRadius)
+    Rounded(Widgets::Rect(world, "Card", card, Centre, CardSize, glm::vec2(0.0f)), OpaqueCream, CornerRadius)
         .raycastTarget = true;
 
     engine::Text& title = Widgets::Label(

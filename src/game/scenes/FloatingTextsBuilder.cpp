@@ -30,7 +30,7 @@ constexpr glm::vec2 PointsCanvasSize{220.0f, 60.0f};  // canvas units
 constexpr float PointsFontSize = 40.0f;               // canvas units per em
 constexpr float CoinSize = 34.0f;                     // canvas units
 constexpr glm::vec2 SizeUpCanvasSize{360.0f, 80.0f};  // canvas units
-constexpr float SizeUpFontSize = 54.0f;               // canvas units per em
+constexpr float SizeUpFontSize = 46.0f;               // canvas units per em
 
 engine::RectTransform& TextCanvas(World& world, Transform& parent, glm::vec2 size) {
     GameObject& canvasObject = world.CreateObject("Text canvas", &parent);

@@ -10,11 +10,9 @@ TEST(LetterboxTest, LandscapeSurfacesShowACentredPortraitStrip) {
         glm::ivec2 drawable, origin, size;
     };
     const Case cases[] = {
-        {{540, 960}, {0, 0}, {540, 960}},
-        {{1080, 1080}, {0, 0}, {1080, 1080}},
+        {{540, 960}, {0, 0}, {540, 960}},      {{1080, 1080}, {0, 0}, {1080, 1080}},
         {{1280, 720}, {437, 0}, {406, 720}},  // 405 wide by aspect, one more for even bars
-        {{1920, 1080}, {656, 0}, {608, 1080}},
-        {{1921, 1080}, {657, 0}, {607, 1080}},
+        {{1920, 1080}, {656, 0}, {608, 1080}}, {{1921, 1080}, {657, 0}, {607, 1080}},
     };
     for (const Case& c : cases) {
         const engine::Letterbox box = engine::Letterbox::Fit(c.drawable);

@@ -88,6 +88,7 @@ TEST(ContinueOfferTest, WithoutAnAdTheReviveWaitsAndTheGiveUpGrowsInAfterTwoSeco
         LostLevel level(service);
         EXPECT_EQ(level.events.timeUps.size(), 1u);
         EXPECT_TRUE(level.events.coinsGoUps.empty());
+        EXPECT_EQ(level.Object("Plus seconds").GetComponent<engine::Text>()->text, "+ 20 seconds");
         level.scene.StepSeconds(0.4f);
         EXPECT_TRUE(level.Object("Loading ad").ActiveInHierarchy());
         EXPECT_FALSE(level.ReviveEnabled());

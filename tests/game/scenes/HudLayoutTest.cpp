@@ -17,9 +17,11 @@ struct ScreenRect {
 };
 
 ScreenRect OnScreen(const engine::RectTransform& rect) {
-    const glm::mat4 toScreen = rect.GetTransform().LocalToWorld();  // an overlay canvas: world units are pixels
+    const glm::mat4 toScreen =
+        rect.GetTransform().LocalToWorld();  // an overlay canvas: world units are pixels
     const engine::RectTransform::LocalRect local = rect.Rect();
-    const glm::vec2 a{toScreen * glm::vec4(local.min, 0.0f, 1.0f)}, b{toScreen * glm::vec4(local.Max(), 0.0f, 1.0f)};
+    const glm::vec2 a{toScreen * glm::vec4(local.min, 0.0f, 1.0f)},
+        b{toScreen * glm::vec4(local.Max(), 0.0f, 1.0f)};
     return {glm::min(a, b), glm::max(a, b)};
 }
 
@@ -31,12 +33,9 @@ TEST(HudLayoutTest, EveryHoleSceneButtonStaysInsideTheScreenAndOffTheBannerStrip
         glm::ivec2 drawable;
     };
     const Case cases[] = {
-        {"reference portrait", {1080, 1920}},
-        {"small portrait", {540, 960}},
-        {"tall phone", {1080, 2400}},
-        {"tablet", {1536, 2048}},
-        {"landscape window", {1280, 720}},
-        {"wide landscape window", {2560, 1080}},
+        {"reference portrait", {1080, 1920}}, {"small portrait", {540, 960}},
+        {"tall phone", {1080, 2400}},         {"tablet", {1536, 2048}},
+        {"landscape window", {1280, 720}},    {"wide landscape window", {2560, 1080}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -52,7 +51,8 @@ TEST(HudLayoutTest, EveryHoleSceneButtonStaysInsideTheScreenAndOffTheBannerStrip
             // Hidden panels are laid out too, parents first, as they will be when shown.
             const auto rects = canvas->GetGameObject().GetComponentsInChildren<engine::RectTransform>(true);
             for (engine::RectTransform* rect : rects) rect->Layout();
-            for (engine::Button* button : canvas->GetGameObject().GetComponentsInChildren<engine::Button>(true)) {
+            for (engine::Button* button :
+                 canvas->GetGameObject().GetComponentsInChildren<engine::Button>(true)) {
                 const auto* rect = button->GetGameObject().GetComponent<engine::RectTransform>();
                 ASSERT_NE(rect, nullptr);
                 const ScreenRect area = OnScreen(*rect);
