@@ -14,7 +14,7 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/SceneLighting.h"
 #include "engine/scene/World.h"
-#include "game/scenes/Palette.h"
+#include "game/look/Palette.h"
 
 namespace dev {
 namespace {

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "engine/base/Log.h"
-#include "game/scenes/Palette.h"
+#include "game/look/Palette.h"
 
 namespace game {
 namespace {

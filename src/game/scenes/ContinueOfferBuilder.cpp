@@ -5,8 +5,8 @@
 #include "engine/ui/Text.h"
 #include "game/hud/ContinueUI.h"
 #include "game/hud/ReviveUI.h"
-#include "game/scenes/Palette.h"
-#include "game/scenes/Widgets.h"
+#include "game/look/Palette.h"
+#include "game/look/Widgets.h"
 
 namespace game {
 namespace {

@@ -8,8 +8,8 @@
 #include "game/hud/LookAtCamera.h"
 #include "game/hud/PointsText.h"
 #include "game/hud/SizeUpText.h"
-#include "game/scenes/Palette.h"
-#include "game/scenes/Widgets.h"
+#include "game/look/Palette.h"
+#include "game/look/Widgets.h"
 
 namespace game {
 namespace {

@@ -42,7 +42,7 @@
 #include "game/scenes/FeedbackBuilder.h"
 #include "game/scenes/FloatingTextsBuilder.h"
 #include "game/scenes/LevelEndHud.h"
-#include "game/scenes/Palette.h"
+#include "game/look/Palette.h"
 #include "game/scenes/ProgressBarBuilder.h"
 #include "game/scenes/RoomBuilder.h"
 #include "game/scenes/SceneCurtain.h"

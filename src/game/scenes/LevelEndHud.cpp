@@ -15,7 +15,7 @@
 #include "game/hud/ResetButton.h"
 #include "game/hud/TimeUpUI.h"
 #include "game/scenes/ContinueOfferBuilder.h"
-#include "game/scenes/Palette.h"
+#include "game/look/Palette.h"
 
 namespace game {
 namespace {

@@ -10,8 +10,8 @@
 #include "game/flow/LoadingProgressBar.h"
 #include "game/flow/LoadingSystem.h"
 #include "game/flow/LoadingText.h"
-#include "game/scenes/Palette.h"
-#include "game/scenes/Widgets.h"
+#include "game/look/Palette.h"
+#include "game/look/Widgets.h"
 
 namespace game {
 namespace {

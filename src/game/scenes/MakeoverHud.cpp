@@ -19,8 +19,8 @@
 #include "game/makeover/SceneEnd.h"
 #include "game/makeover/SceneStart.h"
 #include "game/makeover/Tick.h"
-#include "game/scenes/Palette.h"
-#include "game/scenes/Widgets.h"
+#include "game/look/Palette.h"
+#include "game/look/Widgets.h"
 #include "game/services/BannerStrip.h"
 
 namespace game {

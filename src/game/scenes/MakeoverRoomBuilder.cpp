@@ -14,7 +14,7 @@
 #include "game/makeover/MakeoverHole.h"
 #include "game/makeover/MultipleFurniture.h"
 #include "game/makeover/SingleFurniture.h"
-#include "game/scenes/Palette.h"
+#include "game/look/Palette.h"
 
 namespace game {
 namespace {

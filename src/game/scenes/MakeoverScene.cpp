@@ -12,7 +12,7 @@
 #include "game/scenes/FeedbackBuilder.h"
 #include "game/scenes/MakeoverHud.h"
 #include "game/scenes/MakeoverRoomBuilder.h"
-#include "game/scenes/Palette.h"
+#include "game/look/Palette.h"
 #include "game/scenes/SceneCurtain.h"
 
 namespace game {

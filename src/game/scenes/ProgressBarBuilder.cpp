@@ -8,8 +8,8 @@
 #include "game/hud/HighScoreBox.h"
 #include "game/hud/LevelNumber.h"
 #include "game/hud/PointsUI.h"
-#include "game/scenes/Palette.h"
-#include "game/scenes/Widgets.h"
+#include "game/look/Palette.h"
+#include "game/look/Widgets.h"
 
 namespace game {
 namespace {

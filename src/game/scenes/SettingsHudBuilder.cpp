@@ -11,8 +11,8 @@
 #include "engine/ui/Text.h"
 #include "game/hud/SettingsPanel.h"
 #include "game/hud/ToggleSwitch.h"
-#include "game/scenes/Palette.h"
-#include "game/scenes/Widgets.h"
+#include "game/look/Palette.h"
+#include "game/look/Widgets.h"
 
 namespace game {
 namespace {

@@ -12,8 +12,8 @@
 #include "game/hud/TutorialHand.h"
 #include "game/hud/UpgradeTutorial.h"
 #include "game/hud/UpgradesUIBase.h"
-#include "game/scenes/Palette.h"
-#include "game/scenes/Widgets.h"
+#include "game/look/Palette.h"
+#include "game/look/Widgets.h"
 #include "game/services/BannerStrip.h"
 
 namespace game {

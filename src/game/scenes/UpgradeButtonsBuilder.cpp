@@ -11,8 +11,8 @@
 #include "game/hud/TimerUpgradeEffect.h"
 #include "game/hud/TimerUpgradeUI.h"
 #include "game/hud/UpgradeArrow.h"
-#include "game/scenes/Palette.h"
-#include "game/scenes/Widgets.h"
+#include "game/look/Palette.h"
+#include "game/look/Widgets.h"
 
 namespace game {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "game/content/RoomStyle.h"
-#include "game/scenes/Palette.h"
+#include "game/look/Palette.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "game/scenes/Widgets.h"
+#include "game/look/Widgets.h"
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/scenes/Palette.h"
+#include "game/look/Palette.h"
 
 namespace game {
 
