@@ -98,9 +98,9 @@ bool CanDraw(engine::World& world, const RunSystems& systems) {
     return true;
 }
 
-void AddAutoPlayer(engine::World& world) {
+void AddAutoPlayer(engine::World& world, double skill) {
     engine::GameObject& player = world.CreateObject("Autoplay");
-    player.AddComponent<game::AutoPlayer>();
+    player.AddComponent<game::AutoPlayer>(game::AutoplaySkill::ForSkill(static_cast<float>(skill)));
     player.AddComponent<game::MakeoverAutoPlayer>();
     world.DontDestroyOnLoad(player);
 }
@@ -183,7 +183,7 @@ std::variant<std::unique_ptr<engine::FrameLoop>, ExitCode> StartApp(const AppOpt
     if (options.scene == "Gallery") dev::RegisterDevScenes(world.Scenes());
     run->stats = std::make_unique<RunStats>(world.Scenes());
     game::BuildPersistentObject(world, {options.adFill, options.adLatency, !options.headless});
-    if (options.autoplay) AddAutoPlayer(world);
+    if (options.autoplay) AddAutoPlayer(world, options.autoplaySkill);
     world.Scenes().LoadScene(options.scene);
     world.ApplyPendingSceneLoad();
     run->lifecycleToken = engine::AppLifecycle::AddListener([clock = &run->clock](engine::AppLifecycle::State state) {

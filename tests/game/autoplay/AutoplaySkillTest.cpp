@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "game/autoplay/AutoplaySkill.h"
+#include "game/autoplay/TargetPicker.h"
+
+namespace {
+
+using game::AutoplaySkill;
+
+// The tables in the README were measured with this player: the default skill must be it, bit for bit.
+TEST(AutoplaySkillTest, TheDefaultSkillIsThePlayerTheTablesWereMeasuredWith) {
+    const AutoplaySkill skill = AutoplaySkill::ForSkill(AutoplaySkill::Default);
+    EXPECT_EQ(skill.minReactionSeconds, 0.12f);
+    EXPECT_EQ(skill.maxReactionSeconds, 0.4f);
+    EXPECT_EQ(skill.maxAimErrorDegrees, 12.0f);
+    EXPECT_EQ(skill.tracking, 1.0f);
+    EXPECT_EQ(skill.fitMargin, 0.92f);
+    EXPECT_EQ(skill.giveUpSeconds, 4.0f);
+    EXPECT_EQ(skill.lookAhead, 0.0f);
+}
+
+// Along the skills of a newcomer, the default and an expert, every parameter moves one way only.
+TEST(AutoplaySkillTest, AHigherSkillReactsSoonerAimsCloserAndJudgesItsRouteBetter) {
+    const std::vector<float> skills{0.0f, 0.2f, 0.5f, 0.9f, 1.0f};
+    for (size_t i = 1; i < skills.size(); ++i) {
+        const AutoplaySkill lower = AutoplaySkill::ForSkill(skills[i - 1]);
+        const AutoplaySkill higher = AutoplaySkill::ForSkill(skills[i]);
+        SCOPED_TRACE(skills[i]);
+        EXPECT_LT(higher.minReactionSeconds, lower.minReactionSeconds);
+        EXPECT_LT(higher.maxReactionSeconds, lower.maxReactionSeconds);
+        EXPECT_LT(higher.minReactionSeconds, higher.maxReactionSeconds);
+        EXPECT_LT(higher.maxAimErrorDegrees, lower.maxAimErrorDegrees);
+        EXPECT_GE(higher.tracking, lower.tracking);
+        EXPECT_LE(higher.fitMargin, lower.fitMargin);
+        EXPECT_LE(higher.giveUpSeconds, lower.giveUpSeconds);
+        EXPECT_GE(higher.lookAhead, lower.lookAhead);
+    }
+    EXPECT_GT(AutoplaySkill::ForSkill(0.2f).fitMargin, 1.0f) << "a newcomer tries pieces too big for the opening";
+    EXPECT_LT(AutoplaySkill::ForSkill(0.2f).tracking, 1.0f);
+    EXPECT_GT(AutoplaySkill::ForSkill(0.9f).lookAhead, 0.0f);
+}
+
+TEST(AutoplaySkillTest, SkillOutsideZeroToOneIsTheNearestEnd) {
+    EXPECT_EQ(AutoplaySkill::ForSkill(-3.0f).maxAimErrorDegrees, AutoplaySkill::ForSkill(0.0f).maxAimErrorDegrees);
+    EXPECT_EQ(AutoplaySkill::ForSkill(7.0f).maxAimErrorDegrees, AutoplaySkill::ForSkill(1.0f).maxAimErrorDegrees);
+    EXPECT_EQ(AutoplaySkill::ForSkill(std::nanf("")).maxAimErrorDegrees, 12.0f);
+}
+
+// Two items near the hole on one side; a lone one a little nearer on the other.
+const std::vector<game::ItemView> LoneAndCluster{{{-2.0f, 0.0f}, 0.2f}, {{2.2f, 0.0f}, 0.2f}, {{2.8f, 0.5f}, 0.2f}};
+
+TEST(AutoplaySkillTest, RouteJudgementDecidesBetweenTheNearestItemAndACluster) {
+    EXPECT_EQ(game::TargetPicker::Pick({0.0f, 0.0f}, 1.0f, LoneAndCluster, -1), 0) << "the nearest, as ever";
+    const AutoplaySkill expert = AutoplaySkill::ForSkill(0.9f);
+    EXPECT_EQ(game::TargetPicker::Pick({0.0f, 0.0f}, 1.0f, LoneAndCluster, -1, {expert.fitMargin, expert.lookAhead}), 1)
+        << "an expert starts on the cluster";
+
+    // A piece a little wider than the opening: the default player leaves it, a newcomer goes for it.
+    const std::vector<game::ItemView> tooBig{{{1.0f, 0.0f}, 0.95f}, {{5.0f, 0.0f}, 0.2f}};
+    EXPECT_EQ(game::TargetPicker::Pick({0.0f, 0.0f}, 1.0f, tooBig, -1), 1);
+    const AutoplaySkill newcomer = AutoplaySkill::ForSkill(0.2f);
+    EXPECT_EQ(game::TargetPicker::Pick({0.0f, 0.0f}, 1.0f, tooBig, -1, {newcomer.fitMargin, newcomer.lookAhead}), 0);
+}
+
+}  // namespace
