@@ -60,7 +60,7 @@ void AutoPlayer::Update(float seconds) {
     for (Item* item : GetWorld().FindObjectsOfType<Item>()) {
         engine::GameObject& object = item->GetGameObject();
         const glm::vec3 position = object.GetTransform().Position();
-        if (item->HasPointCollected() || position.y < -0.5f) continue;
+        if (item->HasPointCollected() || position.y < -skill.letGoDepth) continue;
         const auto ignored = ignoredUntil.find(object.Id());
         if (ignored != ignoredUntil.end() && ignored->second > now) continue;
         if (target.Get() == &object) current = static_cast<int>(views.size());
@@ -69,7 +69,7 @@ void AutoPlayer::Update(float seconds) {
     }
 
     const int chosen = TargetPicker::Pick({holePosition.x, holePosition.z}, holeRadius, views, current,
-                                          {skill.fitMargin, skill.lookAhead});
+                                          skill.fitMargin);
     if (chosen < 0) {
         Release();
         return;

@@ -6,7 +6,8 @@
 namespace game {
 namespace {
 
-constexpr float NewcomerFitOverestimate = 0.3f;  // fit margin added per skill below the default
+constexpr float TimidFitPerSkill = 0.2f;  // fit margin given up per skill below the default
+constexpr float LetGoPerSkill = 0.9f;     // let-go depth, in world units, per skill away from the default
 
 }  // namespace
 
@@ -14,16 +15,15 @@ AutoplaySkill AutoplaySkill::ForSkill(float skill) {
     const float s = std::isnan(skill) ? Default : std::clamp(skill, 0.0f, 1.0f);
     // Twice as slow and as far off at 0, half at 1: reaction and aim scale together.
     const float slowness = std::exp2(1.0f - 2.0f * s);
-    const float belowDefault = std::max(0.0f, Default - s);
     const AutoplaySkill reference;
     AutoplaySkill result;
     result.minReactionSeconds = reference.minReactionSeconds * slowness;
     result.maxReactionSeconds = reference.maxReactionSeconds * slowness;
     result.maxAimErrorDegrees = reference.maxAimErrorDegrees * slowness;
     result.tracking = std::min(1.0f, s / Default);
-    result.fitMargin = reference.fitMargin + NewcomerFitOverestimate * belowDefault;
+    result.fitMargin = reference.fitMargin - TimidFitPerSkill * std::max(0.0f, Default - s);
     result.giveUpSeconds = reference.giveUpSeconds * std::max(1.0f, slowness);
-    result.lookAhead = std::max(0.0f, (s - Default) / (1.0f - Default));
+    result.letGoDepth = reference.letGoDepth - LetGoPerSkill * (s - Default);
     return result;
 }
 

@@ -15,13 +15,13 @@ struct AutoplaySkill {
     // a slow looker overshoots what it aimed at.
     float tracking = 1.0f;
     // Its route: the share of the opening's radius it believes an item may span and still fit (a newcomer
-    // tries pieces that are still too big), how long it chases one before trying another, and how much it
-    // weighs the way on from a candidate to the next one (an expert follows clusters).
+    // dares big pieces late), how long it chases one before trying another, and how far below the floor a
+    // piece has sunk before it leaves it for the next (an expert moves on as soon as a piece tips in).
     float fitMargin = 0.92f;
     float giveUpSeconds = 4.0f;
-    float lookAhead = 0.0f;
+    float letGoDepth = 0.5f;
 
-    // Skill outside 0 to 1 is taken as the nearest end.
+    // Skill outside 0 to 1 is taken as the nearest end, NaN as the default.
     static AutoplaySkill ForSkill(float skill);
 };
 

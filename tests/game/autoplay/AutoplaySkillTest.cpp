@@ -19,7 +19,7 @@ TEST(AutoplaySkillTest, TheDefaultSkillIsThePlayerTheTablesWereMeasuredWith) {
     EXPECT_EQ(skill.tracking, 1.0f);
     EXPECT_EQ(skill.fitMargin, 0.92f);
     EXPECT_EQ(skill.giveUpSeconds, 4.0f);
-    EXPECT_EQ(skill.lookAhead, 0.0f);
+    EXPECT_EQ(skill.letGoDepth, 0.5f);
 }
 
 // Along the skills of a newcomer, the default and an expert, every parameter moves one way only.
@@ -34,13 +34,13 @@ TEST(AutoplaySkillTest, AHigherSkillReactsSoonerAimsCloserAndJudgesItsRouteBette
         EXPECT_LT(higher.minReactionSeconds, higher.maxReactionSeconds);
         EXPECT_LT(higher.maxAimErrorDegrees, lower.maxAimErrorDegrees);
         EXPECT_GE(higher.tracking, lower.tracking);
-        EXPECT_LE(higher.fitMargin, lower.fitMargin);
         EXPECT_LE(higher.giveUpSeconds, lower.giveUpSeconds);
-        EXPECT_GE(higher.lookAhead, lower.lookAhead);
+        EXPECT_GE(higher.fitMargin, lower.fitMargin);
+        EXPECT_LT(higher.letGoDepth, lower.letGoDepth);
     }
-    EXPECT_GT(AutoplaySkill::ForSkill(0.2f).fitMargin, 1.0f) << "a newcomer tries pieces too big for the opening";
-    EXPECT_LT(AutoplaySkill::ForSkill(0.2f).tracking, 1.0f);
-    EXPECT_GT(AutoplaySkill::ForSkill(0.9f).lookAhead, 0.0f);
+    EXPECT_LT(AutoplaySkill::ForSkill(0.2f).tracking, 1.0f) << "a newcomer steers where it looked last";
+    EXPECT_GT(AutoplaySkill::ForSkill(0.0f).letGoDepth, 0.0f);
+    EXPECT_GT(AutoplaySkill::ForSkill(1.0f).letGoDepth, 0.0f) << "a piece at rest on the floor is never left";
 }
 
 TEST(AutoplaySkillTest, SkillOutsideZeroToOneIsTheNearestEnd) {
@@ -49,20 +49,12 @@ TEST(AutoplaySkillTest, SkillOutsideZeroToOneIsTheNearestEnd) {
     EXPECT_EQ(AutoplaySkill::ForSkill(std::nanf("")).maxAimErrorDegrees, 12.0f);
 }
 
-// Two items near the hole on one side; a lone one a little nearer on the other.
-const std::vector<game::ItemView> LoneAndCluster{{{-2.0f, 0.0f}, 0.2f}, {{2.2f, 0.0f}, 0.2f}, {{2.8f, 0.5f}, 0.2f}};
-
-TEST(AutoplaySkillTest, RouteJudgementDecidesBetweenTheNearestItemAndACluster) {
-    EXPECT_EQ(game::TargetPicker::Pick({0.0f, 0.0f}, 1.0f, LoneAndCluster, -1), 0) << "the nearest, as ever";
-    const AutoplaySkill expert = AutoplaySkill::ForSkill(0.9f);
-    EXPECT_EQ(game::TargetPicker::Pick({0.0f, 0.0f}, 1.0f, LoneAndCluster, -1, {expert.fitMargin, expert.lookAhead}), 1)
-        << "an expert starts on the cluster";
-
-    // A piece a little wider than the opening: the default player leaves it, a newcomer goes for it.
-    const std::vector<game::ItemView> tooBig{{{1.0f, 0.0f}, 0.95f}, {{5.0f, 0.0f}, 0.2f}};
-    EXPECT_EQ(game::TargetPicker::Pick({0.0f, 0.0f}, 1.0f, tooBig, -1), 1);
-    const AutoplaySkill newcomer = AutoplaySkill::ForSkill(0.2f);
-    EXPECT_EQ(game::TargetPicker::Pick({0.0f, 0.0f}, 1.0f, tooBig, -1, {newcomer.fitMargin, newcomer.lookAhead}), 0);
+// A piece a little narrower than the opening: the default player goes for it, a newcomer leaves it for later.
+TEST(AutoplaySkillTest, ANewcomerDaresBigPiecesLater) {
+    const std::vector<game::ItemView> items{{{1.0f, 0.0f}, 0.9f}, {{5.0f, 0.0f}, 0.2f}};
+    const float defaultFit = AutoplaySkill::ForSkill(AutoplaySkill::Default).fitMargin;
+    EXPECT_EQ(game::TargetPicker::Pick({0.0f, 0.0f}, 1.0f, items, -1, defaultFit), 0);
+    EXPECT_EQ(game::TargetPicker::Pick({0.0f, 0.0f}, 1.0f, items, -1, AutoplaySkill::ForSkill(0.2f).fitMargin), 1);
 }
 
 }  // namespace
