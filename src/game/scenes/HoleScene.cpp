@@ -39,6 +39,7 @@
 #include "game/hole/TutorialSystem.h"
 #include "game/hud/FloatingJoystick.h"
 #include "game/hud/JoystickLook.h"
+#include "game/scenes/ChapterCardBuilder.h"
 #include "game/scenes/FeedbackBuilder.h"
 #include "game/scenes/FloatingTextsBuilder.h"
 #include "game/scenes/LevelEndHud.h"
@@ -236,6 +237,7 @@ GameObject& BuildHud(World& world) {
     TutorialsBuilder::BuildShopOverlay(world, canvasObject.GetTransform());
     UpgradeButtonsBuilder::Build(world, canvasObject.GetTransform());
     ProgressBarBuilder::Build(world, canvasObject.GetTransform());
+    ChapterCardBuilder::Build(world, canvasObject.GetTransform());
     TutorialsBuilder::BuildJoystickHint(world, canvasObject.GetTransform());
     BuildLevelEndHud(world, canvasObject.GetTransform(), joystick);
     SettingsHudBuilder::Build(world, canvasObject.GetTransform());
