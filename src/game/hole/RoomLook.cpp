@@ -22,17 +22,25 @@ RoomBounds RoomBounds::Around(const LevelLayout& layout) {
     return bounds;
 }
 
-RoomLook::RoomLook(std::vector<Room> rooms, Parts parts) : rooms(std::move(rooms)), parts(std::move(parts)) {
+RoomLook::RoomLook(RoomSource source, Parts parts) : source(std::move(source)), parts(std::move(parts)) {
     Show(shown);
 }
+
+RoomLook::RoomLook(std::vector<Room> rooms, Parts parts)
+    : RoomLook(
+          [rooms = std::move(rooms)](int savedLevel) {
+              const int index = MyStaticMethods::GetAppliedLevel(savedLevel);
+              return index >= 0 && index < static_cast<int>(rooms.size()) ? rooms[static_cast<size_t>(index)]
+                                                                           : Room{};
+          },
+          std::move(parts)) {}
 
 void RoomLook::OnEnable() {
     subscriptions.Add(HoleBackendEvents::OnSavesLoad, this, &RoomLook::ShowLevelRoom);
 }
 
 void RoomLook::ShowLevelRoom() {
-    const int index = MyStaticMethods::GetAppliedLevel(SaveData::Level());
-    Show(index >= 0 && index < static_cast<int>(rooms.size()) ? rooms[static_cast<size_t>(index)] : Room{});
+    Show(source ? source(SaveData::Level()) : Room{});
 }
 
 void RoomLook::Show(const Room& room) {
