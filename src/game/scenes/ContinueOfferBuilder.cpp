@@ -84,7 +84,7 @@ engine::GameObject& BuildReviveWait(World& world, Transform& button, ContinueUI&
     RectTransform& loading = Widgets::Rect(world, "Loading ad", button, Centre, ReviveSize, glm::vec2(0.0f));
     Rounded(loading, PaleMint, ReviveSize.y * 0.5f);
     RectTransform& waiting =
-        Widgets::Rect(world, "Waiting", loading.GetTransform(), Centre, ReviveSize, glm::vec2(0.0f));
+        Widgets::Rect(world, "Revive waiting", loading.GetTransform(), Centre, ReviveSize, glm::vec2(0.0f));
     RectTransform& ringRect = Widgets::Rect(world, "Ring", waiting.GetTransform(), Centre,
                                             glm::vec2(LoadingRingSize), {0.0f, 22.0f});
     ringRect.GetGameObject().AddComponent<AdWaitSpinner>();
@@ -98,7 +98,7 @@ engine::GameObject& BuildReviveWait(World& world, Transform& button, ContinueUI&
         "loading ad", 36.0f, Palette::Ink);
     note.wrap = false;
     RectTransform& noVideo =
-        Widgets::Rect(world, "No video", loading.GetTransform(), Centre, ReviveSize, glm::vec2(0.0f));
+        Widgets::Rect(world, "Revive no video", loading.GetTransform(), Centre, ReviveSize, glm::vec2(0.0f));
     engine::Text& noVideoText = Widgets::Label(noVideo, "No video right now", 46.0f, Palette::Ink);
     noVideoText.color.a = 0.7f;
     noVideoText.wrap = false;

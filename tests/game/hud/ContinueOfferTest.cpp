@@ -7,6 +7,10 @@
 #include "engine/events/Subscriptions.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/hud/AdWaitLook.h"
+#include "game/hud/ContinueUI.h"
+#include "game/core/MyDataValues.h"
 #include "game/core/PublishEvents.h"
 #include "game/hole/TimerSystem.h"
 #include "game/hud/LevelEndSteps.h"
@@ -103,6 +107,49 @@ TEST(ContinueOfferTest, WithoutAnAdTheReviveWaitsAndTheGiveUpGrowsInAfterTwoSeco
         EXPECT_TRUE(level.events.coinsGoUps.empty());
         EXPECT_TRUE(level.rewards.rewards.empty());
     }
+}
+
+TEST(ContinueOfferTest, TheOfferSaysWhatIsLeftAndWithoutAVideoNoThanksLeadsUntilTheCountdownGivesUp) {
+    LostLevel level(false);
+    EXPECT_EQ(level.Object("Heading").GetComponent<engine::Text>()->text, "Out of time!");
+    EXPECT_EQ(level.Object("Items left").GetComponent<engine::Text>()->text, "1 item left");
+    auto& offer = *level.Object("Continue").GetComponent<game::ContinueUI>();
+    const auto& wait = *level.Object("Loading ad").GetComponent<game::AdWaitLook>();
+    const auto faceColor = [&](const char* button) {
+        return level.Object(button).GetTransform().Child(1)->GetGameObject().GetComponent<engine::Image>()->color;
+    };
+    const glm::vec4 reviveColor = faceColor("Revive");
+
+    level.scene.StepSeconds(3.5f);  // still hoping for an ad: the ring turns in place of the label
+    EXPECT_TRUE(level.Object("Revive waiting").ActiveInHierarchy());
+    EXPECT_FALSE(level.Object("Revive no video").ActiveInHierarchy());
+    EXPECT_FALSE(offer.GiveUpLeads());
+    level.scene.StepSeconds(0.6f);
+    EXPECT_TRUE(wait.ShowsNoVideo());
+    EXPECT_FALSE(level.Object("Revive waiting").ActiveInHierarchy());
+    EXPECT_TRUE(level.Object("Revive no video").ActiveInHierarchy());
+    EXPECT_TRUE(offer.GiveUpLeads());
+    EXPECT_EQ(faceColor("Give up"), reviveColor);  // "No thanks" wears the way on's colour
+    EXPECT_NE(faceColor("Revive"), reviveColor);
+    EXPECT_TRUE(level.events.coinsGoUps.empty());
+
+    // Nobody answers: the countdown runs out and the offer gives up as the button would.
+    ASSERT_TRUE(level.scene.test.StepUntil([&] { return !level.events.coinsGoUps.empty(); }, 10.0f));
+    EXPECT_NEAR(level.events.coinsGoUps[0] - level.openedAt,
+                game::ContinueUI::OfferSeconds + game::MyDataValues::UITransitionTime, 0.1);
+    EXPECT_TRUE(level.events.dontGiveUps.empty());
+}
+
+TEST(ContinueOfferTest, TheWaitEndingAfterTheNoVideoNoteGivesTheReviveItsLeadBack) {
+    LostLevel level(false);
+    level.scene.StepSeconds(4.5f);
+    auto& offer = *level.Object("Continue").GetComponent<game::ContinueUI>();
+    ASSERT_TRUE(offer.GiveUpLeads());
+    level.Object("Loading ad").SetActive(false);  // as the revive button does the moment an ad is ready
+    EXPECT_FALSE(offer.GiveUpLeads());
+    level.Object("Loading ad").SetActive(true);  // and a new wait starts its clock again
+    EXPECT_FALSE(level.Object("Loading ad").GetComponent<game::AdWaitLook>()->ShowsNoVideo());
+    EXPECT_TRUE(level.Object("Revive waiting").ActiveInHierarchy());
 }
 
 TEST(ContinueOfferTest, OneAnswerPerOfferWhateverArrivesAfterTheGiveUp) {

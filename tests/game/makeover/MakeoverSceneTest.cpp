@@ -53,6 +53,7 @@ struct EndCase {
     double resultDelay;  // seconds from the last size's finish
     const char* banner;  // the SceneEnd line, or "" when the room-complete presentation runs instead
     bool smallConfetti;
+    const char* missed = "";  // the line under a lost banner, or "" when none shows
 };
 
 class MakeoverEndTest : public ::testing::TestWithParam<EndCase> {};
@@ -76,6 +77,10 @@ TEST_P(MakeoverEndTest, TheLastFinishedSizeEndsTheSceneWithOneResult) {
     EXPECT_EQ(scene.Find<game::MakeoverConfettis>().small->IsPlaying(), c.smallConfetti);
     if (*c.banner) {
         EXPECT_EQ(LabelOf(scene, "End line"), c.banner);
+        EXPECT_EQ(scene.Named("Missed line").ActiveSelf(), *c.missed != '\0');
+        if (*c.missed) {
+            EXPECT_EQ(LabelOf(scene, "Missed line"), c.missed);
+        }
         EXPECT_NEAR(events.First("SceneFinish") - events.First(c.result), 2.2, 0.05);
     } else {
         EXPECT_TRUE(scene.Find<game::MakeoverConfettis>().huge->IsPlaying());
@@ -94,25 +99,34 @@ INSTANTIATE_TEST_SUITE_P(
                 1.25,
                 "Completed",
                 true},
-        EndCase{"OneItemMissing", {{20, 4, 0, 0}, {21, 4, 0, 0}, 1}, "Lost", 0.75, "Try Again", false},
+        EndCase{"OneItemMissing",
+                {{20, 4, 0, 0}, {21, 4, 0, 0}, 1},
+                "Lost",
+                0.75,
+                "Try Again",
+                false,
+                "1 item missed"},
         EndCase{"ASizeWithNothingCollectedIsFinishedFromTheStart",
                 {{21, 0, 0, 0}, {21, 4, 0, 0}, 1},
                 "Lost",
                 0.75,
                 "Try Again",
-                false},
+                false,
+                "4 items missed"},
         EndCase{"NothingCollectedEndsWhenTheButtonsShow",
                 {{0, 0, 0, 0}, {21, 4, 0, 0}, 5},
                 "Lost",
                 0.75,
                 "Try Again",
-                false},
+                false,
+                "25 items missed"},
         EndCase{"UnderOneHundredthOfAScaledSizeFinishesAtStart",
                 {{26, 6, 1, 0}, {26, 250, 1, 0}, 2},
                 "Lost",
                 0.75,
                 "Try Again",
-                false},
+                false,
+                "244 items missed"},
         EndCase{"EverythingOfTheLastLevelOfTheCycle",
                 {{27, 8, 3, 2}, {27, 8, 3, 2}, 4},
                 "RoomFinished",
