@@ -34,7 +34,7 @@ class TimeUpUI : public engine::Component {
 public:
     static constexpr const char* FailText = "TIME UP!";
     static constexpr const char* WinText = "WELL DONE!";
-    static constexpr float PunchScale = 1.2f;   // the label's peak scale as the banner lands
+    static constexpr float PunchScale = 1.12f;  // the label's peak scale as it lands; the text stays on screen
     static constexpr float PunchTime = 0.3f;    // seconds of the whole punch
 
     engine::GameObject* finishText = nullptr;  // the banner, carrying a text label; shown at local x = 0
