@@ -35,7 +35,7 @@ void ContinueUI::OnCreate() {
 
 void ContinueUI::OnEnable() {
     answered = false;
-    secondsLeft = OfferSeconds;
+    secondsLeft = GiveUpCountdown;
     ShowCountdown();
     if (itemsLeftText) {
         const PointsSystem* points = GetWorld().FindObjectOfType<PointsSystem>();
@@ -61,15 +61,19 @@ void ContinueUI::OnDisable() {
 }
 
 void ContinueUI::Update(float seconds) {
-    if (answered) return;
+    if (answered || secondsLeft <= 0.0f) return;
     secondsLeft -= seconds;
     ShowCountdown();
-    if (secondsLeft <= 0.0f) GiveUpPress();
 }
 
 void ContinueUI::ShowCountdown() {
     const float left = secondsLeft > 0.0f ? secondsLeft : 0.0f;
-    if (countdownRing) countdownRing->fillAmount = left / OfferSeconds;
+    if (countdownRing) {
+        countdownRing->fillAmount = left / GiveUpCountdown;
+        // The badge is the ring's parent: it goes once the give-up button is in.
+        if (engine::Transform* badge = countdownRing->GetGameObject().GetTransform().Parent())
+            badge->GetGameObject().SetActive(left > 0.0f);
+    }
     if (countdownText) countdownText->text = std::to_string(static_cast<int>(std::ceil(left)));
 }
 

@@ -21,8 +21,8 @@ namespace game {
 //   PublishEvents.UpgradeReward(Revive)   CheckIfRevivePress: the panel shrinks, then HoleUIEvents.DontGiveUp
 //   give-up press                         the panel shrinks, then HoleUIEvents.CoinsGoUp
 // Each opening also writes how many items are still on the floor into itemsLeftText and drains the countdown
-// ring over OfferSeconds of game time (an ad on screen holds it, since game time stands still); when it runs
-// out the offer gives up by itself, as a press on the give-up button would. While the revive waits so long for
+// ring over GiveUpCountdown of game time, until the give-up button has grown in; the ring then leaves. The
+// offer itself stays open until the player answers: nothing gives up for them. While the revive waits so long for
 // an ad that it says there is no video (PromoteGiveUp(true), from its AdWaitLook), the give-up button wears the
 // revive's colour and the revive a quiet one: "No thanks" is then the way on. The revive's colours come back
 // when an ad arrives.
@@ -33,12 +33,13 @@ class ContinueUI : public engine::Component {
 public:
     static constexpr float GiveUpShowDelay = 2.0f;  // seconds from the opening to the give-up button's grow
     static constexpr float GiveUpScaleTime = 0.4f;  // seconds of the give-up button's grow
-    static constexpr float OfferSeconds = 10.0f;    // seconds from the opening until the offer gives up
+    // seconds from the opening until the give-up button is fully in: the countdown ring's span
+    static constexpr float GiveUpCountdown = GiveUpShowDelay + GiveUpScaleTime;
 
     engine::Text* plusSecondsText = nullptr;
     engine::GameObject* giveUpButton = nullptr;
     engine::Text* itemsLeftText = nullptr;
-    engine::Image* countdownRing = nullptr;  // its fill drains from 1 to 0 over OfferSeconds
+    engine::Image* countdownRing = nullptr;  // its fill drains from 1 to 0 over GiveUpCountdown
     engine::Text* countdownText = nullptr;   // the whole seconds left, inside the ring
     engine::Image* reviveFace = nullptr;
     engine::Image* giveUpFace = nullptr;
@@ -71,7 +72,7 @@ private:
 
     bool answered = false;  // a give-up or revive is shrinking the panel
     bool giveUpLeads = false;
-    float secondsLeft = OfferSeconds;
+    float secondsLeft = GiveUpCountdown;
     glm::vec4 reviveColor{1.0f};  // the faces' authored colours, read on create
     glm::vec4 giveUpColor{1.0f};
 };

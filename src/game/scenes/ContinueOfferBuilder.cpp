@@ -21,23 +21,23 @@ using engine::World;
 constexpr glm::vec2 Centre{0.5f};
 constexpr glm::vec2 ReviveSize = ContinueOfferBuilder::ReviveSize;
 constexpr glm::vec2 CardSize = ContinueOfferBuilder::CardSize;
-constexpr float CornerRadius = 72.0f;      // reference units
-constexpr float ShadowDrop = 16.0f;        // reference units
-constexpr float HeadingY = 200.0f;         // reference units above the card's centre
-constexpr float HeadingFontSize = 92.0f;   // reference units per em
-constexpr float ItemsLeftY = 120.0f;       // reference units above the card's centre
+constexpr float CornerRadius = 72.0f;       // reference units
+constexpr float ShadowDrop = 16.0f;         // reference units
+constexpr float HeadingY = 200.0f;          // reference units above the card's centre
+constexpr float HeadingFontSize = 92.0f;    // reference units per em
+constexpr float ItemsLeftY = 120.0f;        // reference units above the card's centre
 constexpr float ItemsLeftFontSize = 50.0f;  // reference units per em
-constexpr float TitleY = 44.0f;            // reference units above the card's centre
-constexpr float TitleFontSize = 64.0f;     // reference units per em
-constexpr float CountdownSize = 120.0f;    // reference units, the countdown badge's diameter
-constexpr float CountdownRing = 96.0f;     // reference units, the ring's diameter inside the badge
+constexpr float TitleY = 44.0f;             // reference units above the card's centre
+constexpr float TitleFontSize = 64.0f;      // reference units per em
+constexpr float CountdownSize = 120.0f;     // reference units, the countdown badge's diameter
+constexpr float CountdownRing = 96.0f;      // reference units, the ring's diameter inside the badge
 constexpr float CountdownFontSize = 52.0f;  // reference units per em
-constexpr float ReviveY = -120.0f;         // reference units from the card's centre
-constexpr float ReviveIconSize = 120.0f;   // reference units
-constexpr float ReviveFontSize = 72.0f;    // reference units per em
-constexpr float GiveUpGap = 70.0f;         // reference units between the card and the give-up button
-constexpr float GiveUpFontSize = 52.0f;    // reference units per em
-constexpr float LoadingRingSize = 70.0f;   // reference units
+constexpr float ReviveY = -120.0f;          // reference units from the card's centre
+constexpr float ReviveIconSize = 120.0f;    // reference units
+constexpr float ReviveFontSize = 72.0f;     // reference units per em
+constexpr float GiveUpGap = 70.0f;          // reference units between the card and the give-up button
+constexpr float GiveUpFontSize = 52.0f;     // reference units per em
+constexpr float LoadingRingSize = 70.0f;    // reference units
 // The revive's mint gone pale and opaque: while it waits for an ad the ring stands in for the label.
 constexpr glm::vec4 PaleMint{0.83f, 0.95f, 0.89f, 1.0f};
 // The revive's face while "No thanks" leads: the card's own lilac grey, clearly not the way on.
@@ -69,8 +69,8 @@ ButtonCard AddButtonCard(World& world, const char* name, Transform& parent, glm:
                          glm::vec4 color) {
     RectTransform& root = Widgets::Rect(world, name, parent, Centre, size, at);
     root.GetGameObject().AddComponent<engine::Button>();
-    Rounded(Widgets::Rect(world, "Shadow", root.GetTransform(), Centre, size, {0.0f, -ShadowDrop}), Palette::Drop,
-            size.y * 0.5f);
+    Rounded(Widgets::Rect(world, "Shadow", root.GetTransform(), Centre, size, {0.0f, -ShadowDrop}),
+            Palette::Drop, size.y * 0.5f);
     engine::Image& face =
         Rounded(Widgets::Rect(world, "Face", root.GetTransform(), Centre, size, glm::vec2(0.0f)), color,
                 size.y * 0.5f);
@@ -92,10 +92,10 @@ engine::GameObject& BuildReviveWait(World& world, Transform& button, ContinueUI&
     ring.ringThickness = 10.0f;
     ring.fill = engine::ImageFill::Radial360;
     ring.fillAmount = 0.7f;
-    engine::Text& note = Widgets::Label(
-        Widgets::Rect(world, "Note", waiting.GetTransform(), Centre, {ReviveSize.x, 50.0f},
-                      {0.0f, -ReviveSize.y * 0.5f + 36.0f}),
-        "loading ad", 36.0f, Palette::Ink);
+    engine::Text& note =
+        Widgets::Label(Widgets::Rect(world, "Note", waiting.GetTransform(), Centre, {ReviveSize.x, 50.0f},
+                                     {0.0f, -ReviveSize.y * 0.5f + 36.0f}),
+                       "loading ad", 36.0f, Palette::Ink);
     note.wrap = false;
     RectTransform& noVideo =
         Widgets::Rect(world, "Revive no video", loading.GetTransform(), Centre, ReviveSize, glm::vec2(0.0f));
@@ -111,15 +111,16 @@ engine::GameObject& BuildReviveWait(World& world, Transform& button, ContinueUI&
 }
 
 void BuildReviveButton(World& world, Transform& parent, ContinueUI& offer) {
-    const ButtonCard card = AddButtonCard(world, "Revive", parent, ReviveSize, {0.0f, ReviveY}, Palette::Mint);
+    const ButtonCard card =
+        AddButtonCard(world, "Revive", parent, ReviveSize, {0.0f, ReviveY}, Palette::Mint);
     RectTransform& revive = card.root;
     Transform& button = revive.GetTransform();
     const float iconX = -ReviveSize.x * 0.5f + ReviveIconSize * 0.5f + 40.0f;
     Widgets::Icon(Widgets::Rect(world, "Clock", button, Centre, glm::vec2(ReviveIconSize), {iconX, 0.0f}),
                   engine::ImageIcon::Clock);
-    RectTransform& labelRect = Widgets::Rect(world, "Label", button, Centre,
-                                             {ReviveSize.x - ReviveIconSize - 60.0f, ReviveSize.y},
-                                             {(ReviveIconSize + 20.0f) * 0.5f, 0.0f});
+    RectTransform& labelRect =
+        Widgets::Rect(world, "Label", button, Centre, {ReviveSize.x - ReviveIconSize - 60.0f, ReviveSize.y},
+                      {(ReviveIconSize + 20.0f) * 0.5f, 0.0f});
     OutlinedLabel(labelRect, "REVIVE", ReviveFontSize);
     engine::GameObject& wait = BuildReviveWait(world, button, offer);
 
@@ -129,10 +130,10 @@ void BuildReviveButton(World& world, Transform& parent, ContinueUI& offer) {
     offer.quietFace = QuietFace;
 }
 
-// A round badge on the card's top edge whose ring drains to the moment the offer gives up, the seconds inside.
+// A round badge on the card's top edge whose ring drains until the give-up button is in, the seconds inside.
 void BuildCountdown(World& world, Transform& card, ContinueUI& offer) {
-    RectTransform& rect = Widgets::Rect(world, "Countdown", card, Centre, glm::vec2(CountdownSize),
-                                        {0.0f, CardSize.y * 0.5f});
+    RectTransform& rect =
+        Widgets::Rect(world, "Countdown", card, Centre, glm::vec2(CountdownSize), {0.0f, CardSize.y * 0.5f});
     Widgets::Shape(rect, ImageShape::Circle, OpaqueCream);
     RectTransform& trackRect =
         Widgets::Rect(world, "Countdown track", rect.GetTransform(), Centre, glm::vec2(CountdownRing), {});
@@ -154,7 +155,8 @@ void BuildCountdown(World& world, Transform& card, ContinueUI& offer) {
 
 engine::GameObject& ContinueOfferBuilder::Build(World& world, Transform& hud) {
     World::Batch batch(world);
-    RectTransform& panel = Widgets::Rect(world, "Continue", hud, Centre, CardSize, {0.0f, ContinueOfferBuilder::CardY});
+    RectTransform& panel =
+        Widgets::Rect(world, "Continue", hud, Centre, CardSize, {0.0f, ContinueOfferBuilder::CardY});
     Transform& card = panel.GetTransform();
     Rounded(Widgets::Rect(world, "Shadow", card, Centre, CardSize, {0.0f, -ShadowDrop}), Palette::Drop,
             CornerRadius);
@@ -164,8 +166,7 @@ engine::GameObject& ContinueOfferBuilder::Build(World& world, Transform& hud) {
 
     engine::Text& heading = Widgets::Label(
         Widgets::Rect(world, "Heading", card, Centre, {CardSize.x - 80.0f, 120.0f}, {0.0f, HeadingY}),
-        "Out of time!",
-        HeadingFontSize, Palette::Ink);
+        "Out of time!", HeadingFontSize, Palette::Ink);
     heading.wrap = false;
     engine::Text& itemsLeft = Widgets::Label(
         Widgets::Rect(world, "Items left", card, Centre, {CardSize.x - 80.0f, 70.0f}, {0.0f, ItemsLeftY}), "",
