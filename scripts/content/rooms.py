@@ -353,6 +353,18 @@ def build_targets(kinds, room, used, seed=0):
     return targets
 
 
+def recolor(targets, colors):
+    """The chapter's own colours for furniture that other rooms share (a pink dresser becomes a grey tool
+    cabinet): every part of every target whose colour is a key takes its value."""
+    def parts_of(target):
+        pieces = target.get("pieces", []) + [target[k] for k in ("finished", "broken") if k in target]
+        return [p for pc in pieces for p in pc["parts"]]
+    for target in targets:
+        for p in parts_of(target):
+            p["color"] = colors.get(p["color"], p["color"])
+    return targets
+
+
 def write_room(path, theme, targets):
     import json
     room = {
