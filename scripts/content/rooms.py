@@ -376,4 +376,16 @@ def write_room(path, theme, targets):
         },
         "targets": targets,
     }
-    path.write_text(json.dumps(room, indent=1) + "\n")
+    path.write_text(compact(room) + "\n")
+
+
+def compact(value, indent=0):
+    """JSON with one primitive part per line: readable, and a third of the size of one value per line."""
+    import json
+    pad = " " * indent
+    if isinstance(value, dict) and "shape" not in value:
+        items = [f'{pad} {json.dumps(k)}: {compact(v, indent + 1).lstrip()}' for k, v in value.items()]
+        return pad + "{\n" + ",\n".join(items) + "\n" + pad + "}"
+    if isinstance(value, list) and value and isinstance(value[0], dict):
+        return pad + "[\n" + ",\n".join(compact(v, indent + 1) for v in value) + "\n" + pad + "]"
+    return pad + json.dumps(value)
