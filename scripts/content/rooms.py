@@ -353,6 +353,18 @@ def build_targets(kinds, room, used, seed=0):
     return targets
 
 
+def recolor(targets, colors):
+    """The chapter's own colours for furniture that other rooms share (a pink dresser becomes a grey tool
+    cabinet): every part of every target whose colour is a key takes its value."""
+    def parts_of(target):
+        pieces = target.get("pieces", []) + [target[k] for k in ("finished", "broken") if k in target]
+        return [p for pc in pieces for p in pc["parts"]]
+    for target in targets:
+        for p in parts_of(target):
+            p["color"] = colors.get(p["color"], p["color"])
+    return targets
+
+
 def write_room(path, theme, targets):
     import json
     room = {
@@ -364,4 +376,16 @@ def write_room(path, theme, targets):
         },
         "targets": targets,
     }
-    path.write_text(json.dumps(room, indent=1) + "\n")
+    path.write_text(compact(room) + "\n")
+
+
+def compact(value, indent=0):
+    """JSON with one primitive part per line: readable, and a third of the size of one value per line."""
+    import json
+    pad = " " * indent
+    if isinstance(value, dict) and "shape" not in value:
+        items = [f'{pad} {json.dumps(k)}: {compact(v, indent + 1).lstrip()}' for k, v in value.items()]
+        return pad + "{\n" + ",\n".join(items) + "\n" + pad + "}"
+    if isinstance(value, list) and value and isinstance(value[0], dict):
+        return pad + "[\n" + ",\n".join(compact(v, indent + 1) for v in value) + "\n" + pad + "]"
+    return pad + json.dumps(value)
