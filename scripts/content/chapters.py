@@ -125,8 +125,8 @@ HOME_LAYOUTS = [
 HOME = {
     "name": "Living room",
     # Applied levels 0 to 4; level 0 is the guided first level, whose countdown never runs.
-    "difficulty": [D(None, 25, 1.0, 1.0), D(None, 25, 1.0, 1.0), D(None, 25, 1.0, 1.0), D(None, 30, 1.0, 1.0),
-                   D(None, 28, 1.0, 1.0)],
+    "difficulty": [D(None, 25, 1.0, 1.0), D(None, 25, 1.0, 1.0), D(None, 25, 1.0, 1.0), D(None, 25, 1.0, 1.0),
+                   D(None, 25, 1.0, 1.0)],
     "theme": theme(("planks", "#F2CC9C", "#E9BE8C"), "#FFEBD9", "#FFD3B8", ("stripes", "#FFE1CC"),
                    seam="#C89B70", base="#C98F6B", base_top="#E0A987"),
     "accents": ["#FF8A80", "#FFD970", "#88BFFF", "#B9A6F2", "#80E3B8", "#F6A6C8"],
