@@ -323,6 +323,12 @@ def build_targets(kinds, room, used, seed=0):
             if spec.get("books"):
                 width, height, depth = spec["books"]
                 make = lambda i, w=width, h=height, d=depth: book_row(room["accents"], w, h, d, i)
+            elif spec.get("lean"):
+                # Cushions and pillows stood up against the back, each leaning a little its own way.
+                body = kind["parts"][-1]
+                width, height, depth = body["size"][0] * scale, body["size"][2] * scale, body["size"][1] * scale
+                make = lambda i, w=width, h=height, d=depth, c=[body["color"]] + room["accents"]: [
+                    box([0, h * 0.48, 0], [w, h, d], c[i % len(c)], [14, 0, 8 * (1 if i % 2 else -1)])]
             else:
                 width, height, depth = item_width(kind) * scale, item_height(kind) * scale, item_depth(kind) * scale
                 make = lambda i, k=kind, s=scale: scaled(k["parts"], s)
