@@ -1,6 +1,7 @@
 #include "engine/audio/Synth.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <numbers>
 
@@ -88,14 +89,18 @@ double Envelope(const Tone& tone, double t) {
     return std::pow(1.0 - u, tone.decayCurve);
 }
 
-void AddTone(const Tone& tone, std::uint32_t seed, std::vector<double>& mix) {
+// Adds the tone into mix and returns the samples it wrote. In a loop, the samples past the end wrap to the
+// start.
+std::size_t AddTone(const Tone& tone, std::uint32_t seed, bool loop, std::vector<double>& mix) {
     const auto first = static_cast<std::size_t>(std::lround(tone.start * Synth::SampleRate));
     const auto count = static_cast<std::size_t>(std::lround(tone.duration * Synth::SampleRate));
+    if (mix.empty()) return 0;
     const double glide = std::log(static_cast<double>(tone.endHz) / tone.startHz);
     NoiseSource noise(seed);
     BandPass filter;
     double phase = 0.0;
-    for (std::size_t i = 0; i < count && first + i < mix.size(); ++i) {
+    std::size_t i = 0;
+    for (; i < count && (loop || first + i < mix.size()); ++i) {
         const double t = static_cast<double>(i) / Synth::SampleRate;
         const double u = static_cast<double>(i) / static_cast<double>(count);
         double hz = tone.startHz * std::exp(glide * u);
@@ -104,28 +109,48 @@ void AddTone(const Tone& tone, std::uint32_t seed, std::vector<double>& mix) {
         const double increment = std::min(hz / Synth::SampleRate, 0.5);
         const double value = tone.wave == Waveform::Noise ? filter.Process(noise.Next(), hz, tone.bandwidth)
                                                           : Oscillator(tone.wave, phase, increment);
-        mix[first + i] += value * tone.volume * Envelope(tone, t);
+        mix[(first + i) % mix.size()] += value * tone.volume * Envelope(tone, t);
         phase += increment;
         if (phase >= 1.0) phase -= 1.0;
     }
+    return i;
 }
 
 }  // namespace
 
-AudioClip Synth::Render(std::string name, const std::vector<Tone>& tones, float peak) {
-    double end = 0.0;
-    for (const Tone& tone : tones) end = std::max(end, static_cast<double>(tone.start + tone.duration));
-    std::vector<double> mix(static_cast<std::size_t>(std::lround(end * SampleRate)), 0.0);
-    std::uint32_t seed = 1;
-    for (const Tone& tone : tones) AddTone(tone, seed++ * 2654435761u, mix);
+AudioClip Synth::Render(std::string name, const SoundDesign& design) {
+    SynthRender render(std::move(name), design);
+    while (!render.Done()) render.RenderSome(SIZE_MAX);
+    return render.Finish();
+}
 
+SynthRender::SynthRender(std::string name, SoundDesign design) : name(std::move(name)), design(std::move(design)) {
+    double end = this->design.loopSeconds;
+    if (end <= 0.0)
+        for (const Tone& tone : this->design.tones) end = std::max(end, static_cast<double>(tone.start + tone.duration));
+    mix.assign(static_cast<std::size_t>(std::lround(end * Synth::SampleRate)), 0.0);
+}
+
+void SynthRender::RenderSome(std::size_t sampleBudget) {
+    std::size_t written = 0;
+    while (!Done() && written < sampleBudget) {
+        // Each tone's noise has its own seed, from its place in the design, so slicing changes nothing.
+        const auto seed = static_cast<std::uint32_t>(nextTone + 1) * 2654435761u;
+        written += AddTone(design.tones[nextTone], seed, design.loopSeconds > 0.0f, mix);
+        ++nextTone;
+    }
+}
+
+AudioClip SynthRender::Finish() {
     double loudest = 0.0;
     for (double sample : mix) loudest = std::max(loudest, std::abs(sample));
-    const double gain = loudest > 0.0 ? std::clamp(static_cast<double>(peak), 0.0, 1.0) / loudest : 0.0;
+    const double gain = loudest > 0.0 ? std::clamp(static_cast<double>(design.peak), 0.0, 1.0) / loudest : 0.0;
     std::vector<float> samples(mix.size());
     std::transform(mix.begin(), mix.end(), samples.begin(),
                    [gain](double sample) { return static_cast<float>(sample * gain); });
-    return AudioClip(std::move(name), SampleRate, std::move(samples));
+    mix.clear();
+    mix.shrink_to_fit();
+    return AudioClip(std::move(name), Synth::SampleRate, std::move(samples));
 }
 
 }  // namespace engine
