@@ -130,8 +130,9 @@ struct GameRun {
     }
 
     bool RunFrame() {
-        // A browser lets a page sound only after the player's first touch; elsewhere this opens at once.
-        if (soundWaiting && engine::WebPage::MaySound()) {
+        // A browser lets a page sound only after the player's first touch; elsewhere this opens right after the
+        // first frame, which nothing has to wait for: there is nothing to play before then.
+        if (soundWaiting && result.frames > 0 && engine::WebPage::MaySound()) {
             soundWaiting = false;
             systems.audio->OpenDevice();
         }
