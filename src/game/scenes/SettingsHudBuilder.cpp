@@ -114,11 +114,11 @@ void BuildPanel(World& world, Transform& root, SettingsPanel& settings) {
         Widgets::Rect(world, "Title", card.GetTransform(), {0.5f, 1.0f}, {CardSize.x, 140.0f}, {0.0f, -30.0f});
     Widgets::Label(title, "SETTINGS", 80.0f, Palette::Ink);
 
-    BuildRow(world, card, "Sound row", "SOUND", 190.0f, settings.soundToggle)
+    BuildRow(world, card, "Sound row", "SOUND", 160.0f, settings.soundToggle)
         .AddClickAction([&settings] { settings.ToggleSound(); });
-    BuildRow(world, card, "Music row", "MUSIC", 50.0f, settings.musicToggle)
+    BuildRow(world, card, "Music row", "MUSIC", 20.0f, settings.musicToggle)
         .AddClickAction([&settings] { settings.ToggleMusic(); });
-    BuildRow(world, card, "Vibration row", "VIBRATION", -90.0f, settings.vibrationToggle)
+    BuildRow(world, card, "Vibration row", "VIBRATION", -120.0f, settings.vibrationToggle)
         .AddClickAction([&settings] { settings.ToggleVibration(); });
 
     RectTransform& close =

@@ -22,9 +22,9 @@ using testing_support::HoleSceneFixture;
 
 // Where the controls are on the fixture's 540 x 960 screen (half the reference size; y up from the bottom).
 constexpr glm::vec2 Gear{490.0f, 838.0f};
-constexpr glm::vec2 SoundRow{270.0f, 575.0f};
-constexpr glm::vec2 MusicRow{270.0f, 505.0f};
-constexpr glm::vec2 VibrationRow{270.0f, 435.0f};
+constexpr glm::vec2 SoundRow{270.0f, 560.0f};
+constexpr glm::vec2 MusicRow{270.0f, 490.0f};
+constexpr glm::vec2 VibrationRow{270.0f, 420.0f};
 constexpr glm::vec2 Done{270.0f, 320.0f};
 constexpr glm::vec2 Beside{270.0f, 120.0f};  // on the backdrop, below the card
 
