@@ -60,9 +60,9 @@ private:
 // gain at its centre. The centre is set at the control rate, the samples run through at the audio rate.
 class BandPass {
 public:
-    void Tune(double centreHz, double octaves) {
-        const double nyquistSafe = std::min(centreHz, Synth::SampleRate * 0.45);
-        const double g = std::tan(std::numbers::pi * nyquistSafe / Synth::SampleRate);
+    void Tune(double centreHz, double octaves, double sampleRate) {
+        const double nyquistSafe = std::min(centreHz, sampleRate * 0.45);
+        const double g = std::tan(std::numbers::pi * nyquistSafe / sampleRate);
         const double q = std::sqrt(std::exp2(octaves)) / (std::exp2(octaves) - 1.0);
         k = 1.0 / q;
         a1 = 1.0 / (1.0 + g * (g + k));
@@ -102,8 +102,8 @@ struct Control {
     double level;
 };
 
-Control ControlAt(const Tone& tone, double glide, std::size_t i, std::size_t count) {
-    const double t = static_cast<double>(i) / Synth::SampleRate;
+Control ControlAt(const Tone& tone, double glide, std::size_t i, std::size_t count, double sampleRate) {
+    const double t = static_cast<double>(i) / sampleRate;
     const double u = static_cast<double>(i) / static_cast<double>(count);
     double hz = tone.startHz * std::exp(glide * u);
     if (tone.vibratoSemitones != 0.0f)
@@ -113,9 +113,10 @@ Control ControlAt(const Tone& tone, double glide, std::size_t i, std::size_t cou
 
 // Adds the tone into mix and returns the samples it wrote. In a loop, the samples past the end wrap to the
 // start.
-std::size_t AddTone(const Tone& tone, std::uint32_t seed, bool loop, std::vector<double>& mix) {
-    const auto first = static_cast<std::size_t>(std::lround(tone.start * Synth::SampleRate));
-    const auto count = static_cast<std::size_t>(std::lround(tone.duration * Synth::SampleRate));
+std::size_t AddTone(const Tone& tone, std::uint32_t seed, bool loop, int rate, std::vector<float>& mix) {
+    const double sampleRate = rate;
+    const auto first = static_cast<std::size_t>(std::lround(tone.start * sampleRate));
+    const auto count = static_cast<std::size_t>(std::lround(tone.duration * sampleRate));
     if (mix.empty()) return 0;
     const std::size_t end = loop ? count : std::min(count, mix.size() > first ? mix.size() - first : 0);
     const double glide = std::log(static_cast<double>(tone.endHz) / tone.startHz);
@@ -123,18 +124,18 @@ std::size_t AddTone(const Tone& tone, std::uint32_t seed, bool loop, std::vector
     BandPass filter;
     double phase = 0.0;
     for (std::size_t block = 0; block < end; block += ControlSamples) {
-        const Control from = ControlAt(tone, glide, block, count);
-        const Control to = ControlAt(tone, glide, std::min(block + ControlSamples, count), count);
-        if (tone.wave == Waveform::Noise) filter.Tune(from.hz, tone.bandwidth);
+        const Control from = ControlAt(tone, glide, block, count, sampleRate);
+        const Control to = ControlAt(tone, glide, std::min(block + ControlSamples, count), count, sampleRate);
+        if (tone.wave == Waveform::Noise) filter.Tune(from.hz, tone.bandwidth, sampleRate);
         const std::size_t blockEnd = std::min(block + ControlSamples, end);
         for (std::size_t i = block; i < blockEnd; ++i) {
             const double w = static_cast<double>(i - block) / ControlSamples;
             const double hz = from.hz + (to.hz - from.hz) * w;
             const double level = from.level + (to.level - from.level) * w;
-            const double increment = std::min(hz / Synth::SampleRate, 0.5);
+            const double increment = std::min(hz / sampleRate, 0.5);
             const double value = tone.wave == Waveform::Noise ? filter.Process(noise.Next())
                                                               : Oscillator(tone.wave, phase, increment);
-            mix[(first + i) % mix.size()] += value * tone.volume * level;
+            mix[(first + i) % mix.size()] += static_cast<float>(value * tone.volume * level);
             phase += increment;
             if (phase >= 1.0) phase -= 1.0;
         }
@@ -154,7 +155,7 @@ SynthRender::SynthRender(std::string name, SoundDesign design) : name(std::move(
     double end = this->design.loopSeconds;
     if (end <= 0.0)
         for (const Tone& tone : this->design.tones) end = std::max(end, static_cast<double>(tone.start + tone.duration));
-    mix.assign(static_cast<std::size_t>(std::lround(end * Synth::SampleRate)), 0.0);
+    mix.assign(static_cast<std::size_t>(std::lround(end * this->design.sampleRate)), 0.0f);
 }
 
 void SynthRender::RenderSome(std::size_t sampleBudget) {
@@ -162,21 +163,17 @@ void SynthRender::RenderSome(std::size_t sampleBudget) {
     while (!Done() && written < sampleBudget) {
         // Each tone's noise has its own seed, from its place in the design, so slicing changes nothing.
         const auto seed = static_cast<std::uint32_t>(nextTone + 1) * 2654435761u;
-        written += AddTone(design.tones[nextTone], seed, design.loopSeconds > 0.0f, mix);
+        written += AddTone(design.tones[nextTone], seed, design.loopSeconds > 0.0f, design.sampleRate, mix);
         ++nextTone;
     }
 }
 
 AudioClip SynthRender::Finish() {
-    double loudest = 0.0;
-    for (double sample : mix) loudest = std::max(loudest, std::abs(sample));
-    const double gain = loudest > 0.0 ? std::clamp(static_cast<double>(design.peak), 0.0, 1.0) / loudest : 0.0;
-    std::vector<float> samples(mix.size());
-    std::transform(mix.begin(), mix.end(), samples.begin(),
-                   [gain](double sample) { return static_cast<float>(sample * gain); });
-    mix.clear();
-    mix.shrink_to_fit();
-    return AudioClip(std::move(name), Synth::SampleRate, std::move(samples));
+    float loudest = 0.0f;
+    for (float sample : mix) loudest = std::max(loudest, std::abs(sample));
+    const float gain = loudest > 0.0f ? std::clamp(design.peak, 0.0f, 1.0f) / loudest : 0.0f;
+    for (float& sample : mix) sample *= gain;
+    return AudioClip(std::move(name), design.sampleRate, std::move(mix));
 }
 
 }  // namespace engine

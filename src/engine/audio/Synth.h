@@ -35,19 +35,22 @@ struct Tone {
 };
 
 // What a clip is made of: its tones, how loud its loudest sample is (0..1, below 1 so that nothing clips),
-// which sets how loud the sound is among the others, and, for a loop, its length.
+// which sets how loud the sound is among the others, for a loop its length, and its sample rate.
 struct SoundDesign {
     std::vector<Tone> tones;
     float peak = 0.7f;
     // 0: the clip is as long as its last tone. Above 0: a loop of this many seconds, whose tones ringing past
     // its end carry on at its start, so it repeats without a seam.
     float loopSeconds = 0.0f;
+    // Hz; the music's soft loops keep nothing above a quarter of the full rate, and take half the memory at
+    // half of it.
+    int sampleRate = 44100;
 };
 
 // Renders tones into a clip. Deterministic: the same tones give the same samples on every run and machine.
 class Synth {
 public:
-    static constexpr int SampleRate = 44100;  // Hz
+    static constexpr int SampleRate = 44100;  // Hz, unless a design says otherwise
 
     static AudioClip Render(std::string name, const SoundDesign& design);
     static AudioClip Render(std::string name, const std::vector<Tone>& tones, float peak) {
@@ -70,7 +73,7 @@ public:
 private:
     std::string name;
     SoundDesign design;
-    std::vector<double> mix;
+    std::vector<float> mix;
     std::size_t nextTone = 0;
 };
 

@@ -327,7 +327,7 @@ engine::SoundDesign MusicLoop(const LoopPlan& plan) {
             for (int i = 0; i < 4; ++i)
                 tones.push_back(Click(barStart + beat * (static_cast<float>(i) + 0.5f), 0.035f, 7500.0f, 0.05f));
     }
-    return {std::move(tones), 0.6f, bar * 4.0f};
+    return {std::move(tones), 0.6f, bar * 4.0f, Synth::SampleRate / 2};
 }
 
 // Dreamy and slow while the game loads: C, A minor, F, G.
