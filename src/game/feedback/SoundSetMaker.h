@@ -22,7 +22,7 @@ namespace game {
 // headless run, which makes no sound at all.
 class SoundSetMaker {
 public:
-    // About 5 ms of this machine's rendering in a release build: a slice short enough for a browser frame.
+    // A few milliseconds of rendering in a release build here: a slice short enough to sit between frames.
     static constexpr std::size_t SliceSamples = 200000;
 
     explicit SoundSetMaker(SoundSet& set);
