@@ -19,6 +19,7 @@ void Component::SetEnabled(bool value) {
     if (!created) return;
     if (value && !enabledCalled && owner->ActiveInHierarchy() && !owner->IsDestroyed()) {
         enabledCalled = true;
+        GetWorld().Unpark(*this);
         OnEnable();
     } else if (!value && enabledCalled) {
         enabledCalled = false;

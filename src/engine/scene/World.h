@@ -105,6 +105,8 @@ private:
     void CreateAndEnable(const std::vector<Component*>& candidates);
     void DisableAll(const std::vector<Component*>& candidates);
     void RunPendingStarts();
+    // A component parked before its start goes back on the pending list once it is enabled and active again.
+    void Unpark(Component& component);
     void EndOfFrame();
     void DestroyNow(const std::vector<GameObject*>& roots);
     void CompactComponents();
@@ -126,6 +128,8 @@ private:
     };
     mutable std::unordered_map<std::type_index, TypeList> typeLists;
     std::vector<Component*> pendingCreate;
+    // Created and not yet started; the ones that were inactive at their turn are parked (off this list) until
+    // they are enabled again, so a frame never re-tests components that wait on a deactivated object.
     std::vector<Component*> pendingStart;
     std::vector<GameObject*> destroyQueue;
     std::vector<std::unique_ptr<WorldSystem>> systems;
