@@ -13,7 +13,7 @@
 // Then the re-cut: the floor triangulated around a moving 64-point opening and handed to the mesh collider,
 // at each scale.
 //
-// Run from the release build: build/release/bench_physics [--quick]
+// Run from the release build: build/release/bench_physics [--quick | --recut (the re-cut alone)]
 
 #include <algorithm>
 #include <chrono>
@@ -234,6 +234,7 @@ void RecutScenario(float scale, int rounds) {
 
 int main(int argc, char** argv) {
     const bool quick = argc > 1 && std::strcmp(argv[1], "--quick") == 0;
+    const bool recutOnly = argc > 1 && std::strcmp(argv[1], "--recut") == 0;
     const int rounds = quick ? 3 : 7;
     std::printf(
         "Physics step, microseconds: ours against a bare Bullet world of its own classes with the same bodies, "
@@ -245,7 +246,7 @@ int main(int argc, char** argv) {
     for (const int count : {100, 300, 1000, 3000})
         for (const bool awake : {false, true})
             for (const float scale : {1.0f, 2.0f, 4.0f}) {
-                if (quick && (count == 3000 || scale == 2.0f)) continue;
+                if (recutOnly || (quick && (count == 3000 || scale == 2.0f))) continue;
                 StepScenario(count, awake, scale, rounds);
             }
     std::printf(

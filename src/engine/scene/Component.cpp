@@ -9,10 +9,6 @@ Transform& Component::GetTransform() const { return owner->GetTransform(); }
 
 World& Component::GetWorld() const { return owner->GetWorld(); }
 
-bool Component::IsActiveAndEnabled() const {
-    return enabled && created && !destroyed && !owner->IsDestroyed() && owner->ActiveInHierarchy();
-}
-
 void Component::SetEnabled(bool value) {
     if (enabled == value) return;
     enabled = value;

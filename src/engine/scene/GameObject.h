@@ -72,6 +72,11 @@ private:
     std::vector<std::unique_ptr<Component>> components;
 };
 
+// Here rather than in Component.cpp: every component's frame and physics step ask it, and it reads the owner.
+inline bool Component::IsActiveAndEnabled() const {
+    return enabled && created && !destroyed && !owner->IsDestroyed() && owner->ActiveInHierarchy();
+}
+
 template <class T, class... Args>
 T& GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
