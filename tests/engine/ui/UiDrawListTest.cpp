@@ -96,8 +96,8 @@ TEST(UiDrawListTest, ShapesAndTextShareOneDrawAndShapesStayPlain) {
 }
 
 // Back to front: a panel, a label, a badge over it, a second label in another size and a shape over that. The
-// shapes join the draws around them; only the change of font atlas starts a new one.
-TEST(UiDrawListTest, PlainShapesJoinTheDrawsAroundThemAndAtlasesSplitThem) {
+// shapes join the text around them, and text of every size packs into one sheet: one draw for the lot.
+TEST(UiDrawListTest, ShapesAndTextOfEverySizeShareOneDraw) {
     UiTestWorld scene(540, 960);
     scene.AddImage("panel", scene.Root(), {800, 600});
     auto& small = scene.AddRect("small", scene.Root(), {600, 100}).GetGameObject().AddComponent<engine::Text>();
@@ -110,11 +110,10 @@ TEST(UiDrawListTest, PlainShapesJoinTheDrawsAroundThemAndAtlasesSplitThem) {
     scene.AddImage("cover", scene.Root(), {50, 50});
     engine::UiDrawList list;
     scene.ui->BuildDrawList(scene.world, list);
-    ASSERT_EQ(list.commands.size(), 2u);
+    ASSERT_EQ(list.commands.size(), 1u);
     ASSERT_NE(list.commands[0].texture, nullptr);
-    ASSERT_NE(list.commands[1].texture, nullptr);
-    EXPECT_NE(list.commands[0].texture, list.commands[1].texture);
-    EXPECT_EQ(list.commands[0].indexCount + list.commands[1].indexCount, list.indices.size());
+    EXPECT_EQ(list.commands[0].indexCount, list.indices.size());
+    EXPECT_NE(scene.ui->Fonts().AtlasFor(15.0f), scene.ui->Fonts().AtlasFor(100.0f)) << "the sizes still differ";
 }
 
 struct AlignmentCase {
