@@ -23,7 +23,7 @@ engine::GameObject& TestBanner::Build(engine::World& world, engine::Transform& p
     engine::GameObject& root = world.CreateObject("Test banner", &parent);
     root.AddComponent<engine::RectTransform>();
     root.AddComponent<engine::Canvas>().sortOrder = SortOrder;
-    root.AddComponent<engine::CanvasScaler>();
+    root.AddComponent<engine::CanvasScaler>().mode = engine::ScaleMode::Expand;
     engine::Transform& canvas = root.GetTransform();
 
     engine::RectTransform& strip =
@@ -48,7 +48,7 @@ engine::GameObject& TestBanner::Build(engine::World& world, engine::Transform& p
         Palette::Ink);
     title.horizontalAlignment = engine::HorizontalAlignment::Left;
     engine::Text& unit = Widgets::Label(
-        Widgets::Rect(world, "Unit", face, {0.0f, 0.5f}, {560.0f, 44.0f}, {250.0f, -30.0f}), unitId, 28.0f, Muted);
+        Widgets::Rect(world, "Unit", face, {0.0f, 0.5f}, {560.0f, 44.0f}, {250.0f, -30.0f}), unitId, 24.0f, Muted);
     unit.horizontalAlignment = engine::HorizontalAlignment::Left;
 
     engine::RectTransform& open =
