@@ -48,7 +48,7 @@ engine::GameObject& TestBanner::Build(engine::World& world, engine::Transform& p
         Palette::Ink);
     title.horizontalAlignment = engine::HorizontalAlignment::Left;
     engine::Text& unit = Widgets::Label(
-        Widgets::Rect(world, "Unit", face, {0.0f, 0.5f}, {560.0f, 44.0f}, {250.0f, -30.0f}), unitId, 24.0f, Muted);
+        Widgets::Rect(world, "Unit", face, {0.0f, 0.5f}, {560.0f, 44.0f}, {250.0f, -30.0f}), unitId, 28.0f, Muted);
     unit.horizontalAlignment = engine::HorizontalAlignment::Left;
 
     engine::RectTransform& open =
