@@ -21,8 +21,7 @@ class AutoPlayer : public engine::Component {
 public:
     static constexpr float GiveUpSeconds = 4.0f;   // chasing one item this long without it falling: try another
     static constexpr float IgnoreSeconds = 6.0f;   // how long an abandoned item is left alone
-    static constexpr float PressHeightShare = 0.22f;  // where the finger goes down, from the bottom: over the
-                                                      // lowest the joystick puts its base, so it lands under the finger
+    static constexpr float PressHeightShare = 0.16f;  // where on the screen the finger goes down, from the bottom
     static constexpr float PressHeightStep = 0.06f;   // how far up it looks when a button lies there, 0..1
     static constexpr float MaxPressHeightShare = 0.6f;  // the highest it would put its thumb, 0..1
     // A person is neither instant nor exact: the player looks again every so often and steers a little off.

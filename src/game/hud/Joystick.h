@@ -27,7 +27,8 @@ public:
     engine::RectTransform* background = nullptr;
     engine::RectTransform* handle = nullptr;
     // Reference units above the touch area's bottom edge below which a base put under the finger is not
-    // placed, so that base and knob stay clear of what lies along that edge; 0 puts it anywhere.
+    // placed, so that base and knob stay clear of what lies along that edge (JoystickClearance sets it while a
+    // banner is shown); 0 puts it anywhere.
     float lowestBaseCentre = 0.0f;
 
     float Horizontal() const override;

@@ -39,6 +39,7 @@
 #include "game/hole/TimerUpgrade.h"
 #include "game/hole/TutorialSystem.h"
 #include "game/hud/FloatingJoystick.h"
+#include "game/hud/JoystickClearance.h"
 #include "game/hud/JoystickLook.h"
 #include "game/scenes/FeedbackBuilder.h"
 #include "game/scenes/FloatingTextsBuilder.h"
@@ -51,7 +52,6 @@
 #include "game/scenes/TimerDisplayBuilder.h"
 #include "game/scenes/TutorialsBuilder.h"
 #include "game/scenes/UpgradeButtonsBuilder.h"
-#include "game/services/BannerStrip.h"
 
 namespace game {
 namespace {
@@ -234,7 +234,7 @@ GameObject& BuildHud(World& world) {
     // Sibling order is press order, front last: the joystick's touch area covers the screen, the upgrade buttons
     // sit over it, and the level-end banners and reset button over both; each tutorial lies where it must.
     auto& joystick = JoystickLook::Add<FloatingJoystick>(world, canvasObject.GetTransform());
-    joystick.lowestBaseCentre = BannerStrip::Height + JoystickLook::Reach(joystick.HandleRange());
+    joystick.GetGameObject().AddComponent<JoystickClearance>(joystick);
     TutorialsBuilder::BuildShopOverlay(world, canvasObject.GetTransform());
     UpgradeButtonsBuilder::Build(world, canvasObject.GetTransform());
     ProgressBarBuilder::Build(world, canvasObject.GetTransform());
