@@ -32,6 +32,19 @@ void HoleCameraView::OnStart() {
 void HoleCameraView::Update(float) {
     if (framedSize != glm::ivec2(engine::Screen::Width(), engine::Screen::Height()) || framedWall != FarWall())
         Frame();
+    FollowWall();
+}
+
+// As the hole nears the far wall, or the rig backs off as it grows, the start's tilt would show more and more
+// sky over the wall; the camera tilts down instead, just enough to keep the wall's top on the top edge.
+void HoleCameraView::FollowWall() {
+    engine::Transform& transform = camera.GetGameObject().GetTransform();
+    const glm::vec3 place = transform.Position();
+    const float wallTopBelowLevel =
+        std::atan2(place.y - RoomWalls::Height - WallClearance, std::max(framedWall - place.z, 1e-3f));
+    const float halfView = glm::radians(camera.fieldOfView) * 0.5f;
+    const float pitch = std::clamp(wallTopBelowLevel + halfView, startPitch, glm::radians(MaxPitchDegrees));
+    transform.SetLocalRotation(glm::angleAxis(pitch, glm::vec3(1.0f, 0.0f, 0.0f)));
 }
 
 // World z of the far wall's outer face; the default room's when there is no room.
@@ -63,7 +76,8 @@ void HoleCameraView::Frame() {
 
     engine::Transform& transform = camera.GetGameObject().GetTransform();
     transform.SetLocalPosition(place);
-    transform.SetLocalRotation(glm::angleAxis(wallTopBelowLevel + std::atan(tangent), glm::vec3(1.0f, 0.0f, 0.0f)));
+    startPitch = wallTopBelowLevel + std::atan(tangent);
+    transform.SetLocalRotation(glm::angleAxis(startPitch, glm::vec3(1.0f, 0.0f, 0.0f)));
     camera.fieldOfView = glm::degrees(2.0f * std::atan(tangent));
 }
 

@@ -20,7 +20,9 @@ class RoomLook;
 // - the camera backs off along the offset (never closer than the reference portrait would put it) and tilts so
 //   that, seen from the level's start, the top of the far wall sits at the screen's top edge: the level opens
 //   with its far items in view and no band of sky over the wall, and a taller screen shows more floor round the
-//   hole instead.
+//   hole instead;
+// - each frame after that it tilts further down when the wall's top would come below the top edge, as the hole
+//   nears the far wall or the rig backs off with a grown hole, so the frame never fills with sky.
 class HoleCameraView : public engine::Component {
 public:
     static constexpr glm::vec3 Offset{0.0f, 13.0f, -10.0f};   // from the hole at distance 1, inside the rig
@@ -30,6 +32,7 @@ public:
     static constexpr float WallClearance = 0.3f;              // world units of backdrop kept over the far wall
     static constexpr float MinDistance = 0.85f;               // bounds on the offset's scale
     static constexpr float MaxDistance = 1.5f;
+    static constexpr float MaxPitchDegrees = 75.0f;           // the steepest it tilts following the wall
 
     explicit HoleCameraView(engine::Camera& camera) : camera(camera) {}
 
@@ -40,11 +43,13 @@ protected:
 private:
     float FarWall() const;
     void Frame();
+    void FollowWall();
 
     engine::Camera& camera;
     const RoomLook* room = nullptr;
     glm::ivec2 framedSize{0};
     float framedWall = 0.0f;
+    float startPitch = 0.0f;  // radians below level, chosen by Frame
 };
 
 }  // namespace game
