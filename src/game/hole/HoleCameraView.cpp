@@ -43,7 +43,9 @@ void HoleCameraView::FollowWall() {
     const float wallTopBelowLevel =
         std::atan2(place.y - RoomWalls::Height - WallClearance, std::max(framedWall - place.z, 1e-3f));
     const float halfView = glm::radians(camera.fieldOfView) * 0.5f;
-    const float pitch = std::clamp(wallTopBelowLevel + halfView, startPitch, glm::radians(MaxPitchDegrees));
+    // Never so steep that the hole rises above the screen's middle, where the banners and the top row are.
+    const float steepest = std::atan2(Offset.y, -Offset.z);
+    const float pitch = std::clamp(wallTopBelowLevel + halfView, startPitch, std::max(startPitch, steepest));
     transform.SetLocalRotation(glm::angleAxis(pitch, glm::vec3(1.0f, 0.0f, 0.0f)));
 }
 

@@ -22,7 +22,8 @@ class RoomLook;
 //   with its far items in view and no band of sky over the wall, and a taller screen shows more floor round the
 //   hole instead;
 // - each frame after that it tilts further down when the wall's top would come below the top edge, as the hole
-//   nears the far wall or the rig backs off with a grown hole, so the frame never fills with sky.
+//   nears the far wall or the rig backs off with a grown hole, so the frame does not fill with sky; but never
+//   so far that the hole rises above the screen's middle.
 class HoleCameraView : public engine::Component {
 public:
     static constexpr glm::vec3 Offset{0.0f, 13.0f, -10.0f};   // from the hole at distance 1, inside the rig
@@ -32,7 +33,6 @@ public:
     static constexpr float WallClearance = 0.3f;              // world units of backdrop kept over the far wall
     static constexpr float MinDistance = 0.85f;               // bounds on the offset's scale
     static constexpr float MaxDistance = 1.5f;
-    static constexpr float MaxPitchDegrees = 75.0f;           // the steepest it tilts following the wall
 
     explicit HoleCameraView(engine::Camera& camera) : camera(camera) {}
 
