@@ -61,8 +61,10 @@ Text& Line(World& world, const char* name, Transform& parent, std::string text, 
 }
 
 GameObject& Band(World& world, const char* name, Transform& root, float height) {
+    // Spans the screen's width whatever its shape, with a margin past either edge.
     RectTransform& band =
-        Widgets::Rect(world, name, root, Centre, {ReferenceWidth * 1.2f, height}, {0.0f, MakeoverHud::BannerHeight});
+        Widgets::Rect(world, name, root, Centre, {ReferenceWidth * 0.2f, height}, {0.0f, MakeoverHud::BannerHeight});
+    band.SetAnchors({0.0f, 0.5f}, {1.0f, 0.5f});
     Widgets::Shape(band, ImageShape::Rectangle, BandColor);
     return band.GetGameObject();
 }
