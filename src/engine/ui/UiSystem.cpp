@@ -55,10 +55,13 @@ std::vector<Canvas*> UiSystem::SortedRootCanvases(World& world) const {
 }
 
 void UiSystem::Layout(World& world) {
-    for (Canvas* canvas : SortedRootCanvases(world)) {
-        canvas->UpdateRootTransform();
-        LayoutTree(canvas->GetTransform());
-    }
+    std::vector<Canvas*> canvases = SortedRootCanvases(world);
+    for (Canvas* canvas : canvases) canvas->UpdateRootTransform();
+    // Positions only go stale when a rectangle changed shape or moved in the tree, or a canvas came into play.
+    if (RectTransform::LayoutVersion() == laidOutVersion && canvases == laidOutCanvases) return;
+    for (Canvas* canvas : canvases) LayoutTree(canvas->GetTransform());
+    laidOutVersion = RectTransform::LayoutVersion();
+    laidOutCanvases = std::move(canvases);
 }
 
 void UiSystem::CollectEntries(Transform& node, glm::mat4 visual, const Button* button,
@@ -120,7 +123,11 @@ void UiSystem::Press(World& world, glm::vec2 position) {
             break;
         }
     }
-    if (capturedHandler) capturedHandler->OnPointerDown(position);
+    if (!capturedHandler) return;
+    capturedHandler->OnPointerDown(position);
+    if (const auto* button = dynamic_cast<const Button*>(capturedComponent);
+        button && button->IsHeld() && buttonPressListener)
+        buttonPressListener();
 }
 
 bool UiSystem::UnderModalRoot(const Graphic& graphic) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <glm/glm.hpp>
 #include <string>
 #include <vector>
@@ -43,6 +45,9 @@ public:
     void BeginModal(const GameObject* root);
     void EndModal();
     bool ModalActive() const { return modal; }
+    // Called each time a press lands on an interactable button, right after the button took it: the one
+    // place that gives every button its click sound. One listener; an empty one removes it.
+    void SetButtonPressListener(std::function<void()> listener) { buttonPressListener = std::move(listener); }
     FontLibrary& Fonts() { return fonts; }
 
 private:
@@ -62,12 +67,15 @@ private:
     FontLibrary fonts;
     UiMesh mesh;
     std::vector<DrawEntry> entries;
+    std::uint64_t laidOutVersion = ~std::uint64_t(0);
+    std::vector<Canvas*> laidOutCanvases;
     ObjectRef capturedObject;
     Component* capturedComponent = nullptr;
     PointerHandler* capturedHandler = nullptr;
     bool warnedNoInput = false;
     bool modal = false;
     ObjectRef modalRoot;
+    std::function<void()> buttonPressListener;
 };
 
 }  // namespace engine
