@@ -33,6 +33,7 @@
 #include "game/core/SaveData.h"
 #include "game/feedback/SoundSetMaker.h"
 #include "game/flow/PersistentObject.h"
+#include "game/look/Palette.h"
 #include "game/scenes/GameScenes.h"
 
 namespace app {
@@ -83,6 +84,7 @@ RunSystems AddSystems(engine::World& world, engine::Window* window) {
     systems.audio = &audio;
     vibration.OpenDevice();
     systems.renderer = &world.AddSystem<engine::Renderer>();
+    systems.renderer->SetBackdrop(game::Palette::Backdrop);
     systems.renderer->SetUiSource([&world, &ui](engine::UiDrawList& list) { ui.BuildDrawList(world, list); });
     return systems;
 }

@@ -32,8 +32,10 @@ void Renderer::Render(World& world) {
     glStencilMask(0xFF);
     glClearStencil(0);
     if (origin != glm::ivec2(0)) {
-        // The bars either side of a letterboxed picture.
-        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        // The bars either side of a letterboxed picture take the scene's backdrop, so the picture reads as
+        // standing in the game's own sky rather than in a black frame.
+        const glm::vec4 bars = lists.hasCamera ? lists.clearColor : backdrop;
+        glClearColor(bars.r, bars.g, bars.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
     }
     const bool sampled = lists.hasCamera && multisample.Begin(origin + viewport);

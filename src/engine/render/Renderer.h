@@ -31,6 +31,8 @@ public:
     bool IsReady() const;
     // Called once per frame with an empty list to fill with the frame's UI.
     void SetUiSource(UiSource source) { uiSource = std::move(source); }
+    // The colour of a letterboxed picture's bars while no camera draws (a camera's own clear colour wins).
+    void SetBackdrop(glm::vec4 color) { backdrop = color; }
 
     void Render(World& world) override;
 
@@ -46,6 +48,7 @@ private:
 
     FrameBuilder builder;
     FrameDrawLists lists;
+    glm::vec4 backdrop{0.0f, 0.0f, 0.0f, 1.0f};
     MeshBufferCache meshes;
     std::unique_ptr<LitPass> litPass;
     std::unique_ptr<ShadowPass> shadowPass;

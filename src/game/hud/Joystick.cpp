@@ -1,5 +1,6 @@
 #include "game/hud/Joystick.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/Log.h"
@@ -103,6 +104,7 @@ glm::vec2 Joystick::ScreenPointToAnchoredPosition(glm::vec2 screenPosition) cons
     if (!baseRect || !background ||
         !engine::ScreenPointToLocalPointInRectangle(*baseRect, screenPosition, cam, localPoint))
         return glm::vec2(0.0f);
+    localPoint.y = std::max(localPoint.y, baseRect->Rect().min.y + lowestBaseCentre);
     const glm::vec2 baseSize = baseRect->Size();
     return localPoint - background->AnchorMax() * baseSize + baseRect->Pivot() * baseSize;
 }

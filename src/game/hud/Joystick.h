@@ -26,6 +26,10 @@ class Joystick : public engine::Component, public engine::PointerHandler, public
 public:
     engine::RectTransform* background = nullptr;
     engine::RectTransform* handle = nullptr;
+    // Reference units above the touch area's bottom edge below which a base put under the finger is not
+    // placed, so that base and knob stay clear of what lies along that edge (JoystickClearance sets it while a
+    // banner is shown); 0 puts it anywhere.
+    float lowestBaseCentre = 0.0f;
 
     float Horizontal() const override;
     float Vertical() const override;

@@ -28,6 +28,12 @@ public:
     static constexpr float RimThickness = 9.0f;       // reference units
     static constexpr glm::vec2 HomeAnchor{0.5f, 0.2f};  // where a fixed base sits, in the parent's rectangle
 
+    // Reference units from the base's centre to the farthest edge of base or knob, the knob pushed all the way.
+    static constexpr float Reach(float handleRange) {
+        const float knobEdge = BaseDiameter * 0.5f * handleRange + KnobDiameter * 0.5f;
+        return knobEdge > BaseDiameter * 0.5f ? knobEdge : BaseDiameter * 0.5f;
+    }
+
     // Builds the objects under parent (a rectangle inside a canvas).
     static JoystickParts Build(engine::World& world, engine::Transform& parent);
 

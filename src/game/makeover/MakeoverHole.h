@@ -11,6 +11,8 @@ namespace game {
 // The room has exactly one.
 class MakeoverHole : public engine::Component {
 public:
+    static constexpr float RimDiameter = 2.2f;  // world units at scale 1, across the rim round the opening
+
     static glm::vec3 Position() { return position; }
     static float Scale() { return scale; }
 

@@ -24,6 +24,7 @@
 #include "game/hole/CutFloorLook.h"
 #include "game/hole/HoleArrow.h"
 #include "game/hole/HoleCameraFollow.h"
+#include "game/hole/HoleCameraView.h"
 #include "game/hole/HoleFill.h"
 #include "game/hole/HoleIgnoreCollisions.h"
 #include "game/hole/HoleMovement.h"
@@ -38,6 +39,7 @@
 #include "game/hole/TimerUpgrade.h"
 #include "game/hole/TutorialSystem.h"
 #include "game/hud/FloatingJoystick.h"
+#include "game/hud/JoystickClearance.h"
 #include "game/hud/JoystickLook.h"
 #include "game/scenes/ChapterCardBuilder.h"
 #include "game/scenes/FeedbackBuilder.h"
@@ -75,8 +77,6 @@ constexpr int PitWallSegments = 20;
 constexpr float GrowthRingUnitsPerWorldUnit = 100.0f;   // the ring's canvas is laid out in hundredths
 constexpr float GrowthRingDiameter = 2.7f;              // world units at hole scale 1, just outside the rim
 constexpr float GrowthRingThickness = 0.13f;            // world units
-constexpr glm::vec3 CameraOffset{0.0f, 13.0f, -10.0f};  // from the hole, inside the rig
-constexpr float CameraPitchDegrees = 45.0f;  // looks past the hole, so the room ahead fills the screen
 
 std::vector<glm::vec2> Circle(int points, float radius) {
     std::vector<glm::vec2> outline;
@@ -216,12 +216,13 @@ Hole BuildHole(World& world) {
 GameObject& BuildCameraRig(World& world) {
     GameObject& rig = world.CreateObject("Hole camera rig");
     GameObject& cameraObject = world.CreateObject("Main Camera", &rig.GetTransform());
-    cameraObject.GetTransform().SetLocalPosition(CameraOffset);
+    cameraObject.GetTransform().SetLocalPosition(HoleCameraView::Offset);
     cameraObject.GetTransform().SetLocalRotation(
-        glm::angleAxis(glm::radians(CameraPitchDegrees), glm::vec3(1, 0, 0)));
+        glm::angleAxis(glm::radians(HoleCameraView::ReferencePitchDegrees), glm::vec3(1, 0, 0)));
     auto& camera = cameraObject.AddComponent<engine::Camera>();
-    camera.fieldOfView = 50.0f;
+    camera.fieldOfView = HoleCameraView::ReferenceFieldOfView;
     camera.clearColor = Palette::Backdrop;
+    cameraObject.AddComponent<HoleCameraView>(camera);
     world.CreateObject("Light").AddComponent<engine::SceneLighting>();
     return rig;
 }
@@ -229,11 +230,12 @@ GameObject& BuildCameraRig(World& world) {
 GameObject& BuildHud(World& world) {
     GameObject& canvasObject = world.CreateObject("HUD");
     canvasObject.AddComponent<engine::Canvas>();
-    canvasObject.AddComponent<engine::CanvasScaler>();
+    canvasObject.AddComponent<engine::CanvasScaler>().mode = engine::ScaleMode::Expand;
     canvasObject.AddComponent<engine::RectTransform>();
     // Sibling order is press order, front last: the joystick's touch area covers the screen, the upgrade buttons
     // sit over it, and the level-end banners and reset button over both; each tutorial lies where it must.
     auto& joystick = JoystickLook::Add<FloatingJoystick>(world, canvasObject.GetTransform());
+    joystick.GetGameObject().AddComponent<JoystickClearance>(joystick);
     TutorialsBuilder::BuildShopOverlay(world, canvasObject.GetTransform());
     UpgradeButtonsBuilder::Build(world, canvasObject.GetTransform());
     ProgressBarBuilder::Build(world, canvasObject.GetTransform());

@@ -108,7 +108,7 @@ void BuildLoadingScene(World& world) {
     engine::GameObject& root = world.CreateObject("Loading screen");
     root.AddComponent<RectTransform>();
     root.AddComponent<engine::Canvas>();
-    root.AddComponent<engine::CanvasScaler>();
+    root.AddComponent<engine::CanvasScaler>().mode = engine::ScaleMode::Expand;
     Transform& canvas = root.GetTransform();
     AddBackdrop(world, canvas);
     AddTitle(world, canvas);

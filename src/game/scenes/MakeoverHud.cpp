@@ -61,8 +61,10 @@ Text& Line(World& world, const char* name, Transform& parent, std::string text, 
 }
 
 GameObject& Band(World& world, const char* name, Transform& root, float height) {
+    // Spans the screen's width whatever its shape, with a margin past either edge.
     RectTransform& band =
-        Widgets::Rect(world, name, root, Centre, {ReferenceWidth * 1.2f, height}, {0.0f, MakeoverHud::BannerHeight});
+        Widgets::Rect(world, name, root, Centre, {ReferenceWidth * 0.2f, height}, {0.0f, MakeoverHud::BannerHeight});
+    band.SetAnchors({0.0f, 0.5f}, {1.0f, 0.5f});
     Widgets::Shape(band, ImageShape::Rectangle, BandColor);
     return band.GetGameObject();
 }
@@ -160,9 +162,10 @@ void BuildButtons(World& world, Transform& root, const std::vector<MakeoverRoomB
     handImage.GetGameObject().AddComponent<TutorialHand>();  // the same beckoning pulse as the hole's hints
     hand.AddComponent<MakeoverHand>().tutorialHand = &handImage.GetGameObject();
 
-    RectTransform& hintRect = Widgets::Rect(world, "Hold hint", root, {0.5f, 0.0f}, {900.0f, 90.0f},
-                                            {0.0f, BannerStrip::Height + MakeoverHud::RowMargin +
-                                                       MakeoverHud::PanelSize * MakeoverHud::RowScale + 40.0f});
+    RectTransform& hintRect =
+        Widgets::Rect(world, "Hold hint", root, {0.5f, 0.0f}, {900.0f, MakeoverHud::HintHeight},
+                      {0.0f, BannerStrip::Height + MakeoverHud::RowMargin +
+                                 MakeoverHud::PanelSize * MakeoverHud::RowScale + MakeoverHud::HintGap});
     Text& hint = Widgets::Label(hintRect, "Hold to build!", 66.0f, Palette::White);
     hint.outline = true;
     hint.shadow = true;
@@ -172,7 +175,7 @@ void BuildButtons(World& world, Transform& root, const std::vector<MakeoverRoomB
 }
 
 void BuildStartBanner(World& world, Transform& root) {
-    GameObject& band = Band(world, "Start band", root, 300.0f);
+    GameObject& band = Band(world, "Start band", root, MakeoverHud::StartBandHeight);
     Transform& track = Track(world, "Start track", root);
     Text& upper = Line(world, "Start upper line", track, "MAKEOVER!", 76.0f, {0.0f, 28.0f});
     Text& lower = Line(world, "Start lower line", track, "Rebuild the room", 38.0f, {0.0f, -36.0f});
@@ -213,16 +216,17 @@ void BuildRoomComplete(World& world, Transform& root) {
 
 }  // namespace
 
-void MakeoverHud::Build(World& world, const std::vector<MakeoverRoomBuilder::BuiltTarget>& targets) {
+engine::Canvas& MakeoverHud::Build(World& world, const std::vector<MakeoverRoomBuilder::BuiltTarget>& targets) {
     GameObject& canvasObject = world.CreateObject("Makeover HUD");
     canvasObject.AddComponent<engine::RectTransform>();
-    canvasObject.AddComponent<engine::Canvas>();
-    canvasObject.AddComponent<engine::CanvasScaler>();
+    auto& canvas = canvasObject.AddComponent<engine::Canvas>();
+    canvasObject.AddComponent<engine::CanvasScaler>().mode = engine::ScaleMode::Expand;
     Transform& root = canvasObject.GetTransform();
     BuildButtons(world, root, targets);
     BuildStartBanner(world, root);
     BuildEndBanner(world, root);
     BuildRoomComplete(world, root);
+    return canvas;
 }
 
 }  // namespace game

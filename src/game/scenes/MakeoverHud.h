@@ -3,10 +3,12 @@
 #include <vector>
 
 #include "game/scenes/MakeoverRoomBuilder.h"
+#include "game/services/BannerStrip.h"
 
 namespace engine {
+class Canvas;
 class World;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -22,8 +24,18 @@ public:
     static constexpr float BannerTrackScale = 1.75f;
     static constexpr float BannerHeight = 700.0f;  // reference units above the screen's centre: over the room
     static constexpr float PromptHeight = -620.0f;  // where the buttons were, below the room
+    static constexpr float HintGap = 40.0f;        // reference units between the row's top and the hold hint
+    static constexpr float HintHeight = 90.0f;     // reference units
+    static constexpr float StartBandHeight = 300.0f;
+    // Where the room stands: above the hold hint, and below the title band, in reference units from the
+    // screen's bottom edge and from its centre.
+    static constexpr float StageBottom =
+        BannerStrip::Height + RowMargin + PanelSize * RowScale + HintGap + HintHeight;
+    static constexpr float StageTop = BannerHeight - StartBandHeight * 0.5f;
+    static constexpr float StageSideMargin = 24.0f;
 
-    static void Build(engine::World& world, const std::vector<MakeoverRoomBuilder::BuiltTarget>& targets);
+    // The canvas it builds, whose reference units the stage is measured in.
+    static engine::Canvas& Build(engine::World& world, const std::vector<MakeoverRoomBuilder::BuiltTarget>& targets);
 };
 
 }  // namespace game

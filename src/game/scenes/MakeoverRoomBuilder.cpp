@@ -13,6 +13,8 @@
 #include "game/hole/ItemFactory.h"
 #include "game/makeover/MakeoverHole.h"
 #include "game/makeover/MultipleFurniture.h"
+#include "game/makeover/RoomBox.h"
+#include "game/makeover/RoomFraming.h"
 #include "game/makeover/SingleFurniture.h"
 #include "game/look/Palette.h"
 
@@ -27,7 +29,8 @@ constexpr float SparklesHeight = 0.6f;  // world units above the target's pivot
 
 glm::quat TurnAboutY(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 1.0f, 0.0f)); }
 
-void BuildCamera(World& world, const RoomView& view) {
+RoomFraming& BuildCamera(World& world, const RoomLayout& room) {
+    const RoomView& view = room.view;
     GameObject& cameraObject = world.CreateObject("Main Camera");
     cameraObject.GetTransform().SetLocalPosition(view.cameraPosition);
     cameraObject.GetTransform().SetLocalRotation(
@@ -35,6 +38,9 @@ void BuildCamera(World& world, const RoomView& view) {
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.fieldOfView = view.fieldOfView;
     camera.clearColor = Palette::Backdrop;
+    auto& framing = cameraObject.AddComponent<RoomFraming>();
+    framing.box = RoomBox::Of(room);
+    return framing;
 }
 
 void BuildLight(World& world, const RoomLayout& room) {
@@ -59,7 +65,8 @@ void BuildHole(World& world, const RoomLayout& room) {
     hole.GetTransform().SetLocalPosition(room.holePosition);
     hole.GetTransform().SetLocalScale(glm::vec3(room.holeScale));
     auto& look = hole.AddComponent<engine::MeshRenderer>();
-    look.AddPart(engine::Primitives::Cylinder(), Palette::Rim, {0.0f, 0.004f, 0.0f}, {2.2f, 0.008f, 2.2f});
+    look.AddPart(engine::Primitives::Cylinder(), Palette::Rim, {0.0f, 0.004f, 0.0f},
+                 {MakeoverHole::RimDiameter, 0.008f, MakeoverHole::RimDiameter});
     look.AddPart(engine::Primitives::Cylinder(), HoleDark, {0.0f, 0.008f, 0.0f}, {2.0f, 0.008f, 2.0f});
     hole.AddComponent<MakeoverHole>();
 }
@@ -120,8 +127,8 @@ FurnitureBase& AddFurniture(World& world, GameObject& object, const RoomTarget& 
 
 }  // namespace
 
-std::vector<MakeoverRoomBuilder::BuiltTarget> MakeoverRoomBuilder::Build(World& world, const RoomLayout& room) {
-    BuildCamera(world, room.view);
+MakeoverRoomBuilder::BuiltRoom MakeoverRoomBuilder::Build(World& world, const RoomLayout& room) {
+    RoomFraming& framing = BuildCamera(world, room);
     BuildLight(world, room);
     GameObject& shell = world.CreateObject("Room");
     for (const RoomPiece& piece : room.shell) BuildPiece(world, "Shell", piece, &shell.GetTransform());
@@ -139,7 +146,7 @@ std::vector<MakeoverRoomBuilder::BuiltTarget> MakeoverRoomBuilder::Build(World& 
         furniture.sparkles = &BuildSparkles(world, object.GetTransform());
         built.push_back({&target, &furniture});
     }
-    return built;
+    return {std::move(built), &framing};
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@ class World;
 namespace game {
 
 class FurnitureBase;
+class RoomFraming;
 
 // The 3D half of the makeover scene, from the room's content: camera and light, the room's shell, the hole the
 // items rise out of (MakeoverHole) and every furniture target with its pieces, item pool and sparkles.
@@ -24,7 +25,12 @@ public:
     // World units across the largest side of a fired item.
     static constexpr float FlyingItemSize = 0.6f;
 
-    static std::vector<BuiltTarget> Build(engine::World& world, const RoomLayout& room);
+    struct BuiltRoom {
+        std::vector<BuiltTarget> targets;
+        RoomFraming* framing;  // on the camera, around the whole room; its stage is the interface's to set
+    };
+
+    static BuiltRoom Build(engine::World& world, const RoomLayout& room);
 };
 
 }  // namespace game

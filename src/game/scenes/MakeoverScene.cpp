@@ -9,6 +9,7 @@
 #include "game/flow/SceneOrder.h"
 #include "game/makeover/MakeoverConfettis.h"
 #include "game/makeover/MakeoverEntry.h"
+#include "game/makeover/RoomFraming.h"
 #include "game/makeover/SceneEndSystem.h"
 #include "game/scenes/FeedbackBuilder.h"
 #include "game/scenes/MakeoverHud.h"
@@ -63,8 +64,12 @@ void BuildMakeoverScene(World& world) {
 void BuildMakeoverScene(World& world, const RoomLayout& room) {
     MakeoverEntry::TakeSavedLevelWhenEnteredDirectly();
     World::Batch batch(world);
-    const auto targets = MakeoverRoomBuilder::Build(world, room);
-    MakeoverHud::Build(world, targets);
+    const MakeoverRoomBuilder::BuiltRoom built = MakeoverRoomBuilder::Build(world, room);
+    RoomFraming& framing = *built.framing;
+    framing.canvas = &MakeoverHud::Build(world, built.targets);
+    framing.stageBottom = MakeoverHud::StageBottom;
+    framing.stageTop = MakeoverHud::StageTop;
+    framing.sideMargin = MakeoverHud::StageSideMargin;
     BuildRules(world);
     FeedbackBuilder::BuildMakeover(world);
     BuildSceneCurtain(world, SceneOrder::NextSceneIndex(world.Scenes(), MyDataValues::MakeoverSceneName));

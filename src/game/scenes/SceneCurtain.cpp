@@ -43,7 +43,7 @@ void BuildSceneCurtain(engine::World& world, int sceneToLoad) {
     engine::GameObject& canvasObject = world.CreateObject("Scene transition");
     canvasObject.AddComponent<engine::RectTransform>();
     canvasObject.AddComponent<engine::Canvas>().sortOrder = CurtainSortOrder;
-    canvasObject.AddComponent<engine::CanvasScaler>();
+    canvasObject.AddComponent<engine::CanvasScaler>().mode = engine::ScaleMode::Expand;
 
     engine::GameObject& curtain = world.CreateObject("Curtain", &canvasObject.GetTransform());
     auto& rect = curtain.AddComponent<engine::RectTransform>();

@@ -68,7 +68,7 @@ TestAdScreen& TestAdScreen::Build(engine::World& world, engine::Transform& paren
     engine::GameObject& root = world.CreateObject("Test ad", &parent);
     root.AddComponent<engine::RectTransform>();
     root.AddComponent<engine::Canvas>().sortOrder = SortOrder;
-    root.AddComponent<engine::CanvasScaler>();
+    root.AddComponent<engine::CanvasScaler>().mode = engine::ScaleMode::Expand;
     engine::Transform& canvas = root.GetTransform();
 
     // The backdrop is a touch target, so no touch falls through to the game below.

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/look/Palette.h"
 #include "game/look/Widgets.h"
+#include "game/services/BannerCover.h"
 #include "game/services/BannerStrip.h"
 
 namespace game {
@@ -23,7 +24,8 @@ engine::GameObject& TestBanner::Build(engine::World& world, engine::Transform& p
     engine::GameObject& root = world.CreateObject("Test banner", &parent);
     root.AddComponent<engine::RectTransform>();
     root.AddComponent<engine::Canvas>().sortOrder = SortOrder;
-    root.AddComponent<engine::CanvasScaler>();
+    root.AddComponent<engine::CanvasScaler>().mode = engine::ScaleMode::Expand;
+    root.AddComponent<BannerCover>();
     engine::Transform& canvas = root.GetTransform();
 
     engine::RectTransform& strip =

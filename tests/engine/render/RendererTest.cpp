@@ -254,17 +254,25 @@ TEST_F(RendererTest, BlobShadowsDarkenThePatternedFloorAloneAndFadeWithHeight) {
 }
 
 // A landscape window shows the portrait picture between black bars; the capture is the whole window.
-TEST_F(RendererTest, LetterboxedPictureSitsBetweenBlackBars) {
+// The bars either side of a letterboxed picture take the camera's backdrop; with no camera drawing, the
+// renderer's own.
+TEST_F(RendererTest, LetterboxedPictureSitsBetweenBarsOfTheBackdrop) {
     const int width = engine::Screen::Width(), height = engine::Screen::Height();
     engine::Screen::SetSize(width / 2, height);
     engine::Screen::SetOrigin(width / 4, 0);
-    const engine::CapturedImage image = Draw();
+    const engine::CapturedImage withCamera = Draw();
+    constexpr glm::vec4 Backdrop{0.8f, 0.6f, 0.2f, 1.0f};
+    renderer->SetBackdrop(Backdrop);
+    camera->GetGameObject().SetActive(false);
+    const engine::CapturedImage withoutCamera = Draw();
     engine::Screen::SetSize(width, height);
     engine::Screen::SetOrigin(0, 0);
-    ASSERT_EQ(image.width, width);
-    ExpectNear(Rgb(image.At(width / 8, height / 2)), glm::ivec3(0), 0, "left bar");
-    ExpectNear(Rgb(image.At(width / 2, height / 2)), Rgb(ClearColor), 2, "the picture");
-    ExpectNear(Rgb(image.At(width - width / 8, height / 2)), glm::ivec3(0), 0, "right bar");
+    ASSERT_EQ(withCamera.width, width);
+    ExpectNear(Rgb(withCamera.At(width / 8, height / 2)), Rgb(ClearColor), 2, "left bar");
+    ExpectNear(Rgb(withCamera.At(width / 2, height / 2)), Rgb(ClearColor), 2, "the picture");
+    ExpectNear(Rgb(withCamera.At(width - width / 8, height / 2)), Rgb(ClearColor), 2, "right bar");
+    ExpectNear(Rgb(withoutCamera.At(width / 8, height / 2)), Rgb(Backdrop), 2, "left bar, no camera");
+    ExpectNear(Rgb(withoutCamera.At(width - width / 8, height / 2)), Rgb(Backdrop), 2, "right bar, no camera");
 }
 
 // A driver that offers no multisampling draws the scene straight into the window and says so once.

@@ -14,6 +14,7 @@ struct ScalerCase {
     int height;
     float match;
     float expectedScale;
+    engine::ScaleMode mode = engine::ScaleMode::MatchWidthOrHeight;
 };
 
 // A 100 x 100 box anchored to the top-right corner, 100 units in from both edges: its centre on screen shows
@@ -25,6 +26,8 @@ TEST(CanvasLayoutTest, ScalerAndAnchorsFollowTheWindowSize) {
         {1920, 1080, 0.0f, 1920.0f / 1080.0f},
         {1920, 1080, 1.0f, 1080.0f / 1920.0f},
         {200, 200, 0.5f, std::sqrt((200.0f / 1080.0f) * (200.0f / 1920.0f))},
+        {1080, 2400, 0.5f, 1.0f, engine::ScaleMode::Expand},         // a tall phone keeps the full width
+        {1536, 2048, 0.5f, 2048.0f / 1920.0f, engine::ScaleMode::Expand},  // a tablet keeps the full height
     };
     UiTestWorld scene;
     engine::RectTransform& box = scene.AddRect("box", scene.Root(), {100, 100}, {-100, -100});
@@ -33,6 +36,7 @@ TEST(CanvasLayoutTest, ScalerAndAnchorsFollowTheWindowSize) {
         SCOPED_TRACE(testing::Message() << each.width << "x" << each.height << " match " << each.match);
         engine::Screen::SetSize(each.width, each.height);
         scene.scaler->matchWidthOrHeight = each.match;
+        scene.scaler->mode = each.mode;
         scene.StepFrames(1);
         const float scale = scene.canvas->ScaleFactor();
         EXPECT_NEAR(scale, each.expectedScale, 1e-4f);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace game {
+
+class Joystick;
+
+// Keeps the joystick's base high enough that neither it nor its knob, pushed all the way, reaches into the
+// banner strip while a banner is shown there; with no banner on screen the base goes wherever the finger does.
+class JoystickClearance : public engine::Component {
+public:
+    explicit JoystickClearance(Joystick& joystick) : joystick(joystick) {}
+
+protected:
+    void Update(float seconds) override;
+
+private:
+    Joystick& joystick;
+};
+
+}  // namespace game
