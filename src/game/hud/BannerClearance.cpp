@@ -50,8 +50,14 @@ void BannerClearance::Update(float) {
     const ScreenSpan bandSpan = SpanOf(*band, nullptr);
     const float needed = pillSpan.top + Gap * unit - bandSpan.bottom;
     const float room = static_cast<float>(engine::Screen::Height()) - Ceiling * unit - bandSpan.top;
-    lift = std::max(0.0f, std::min(needed, room));
-    if (lift > 0.0f) track->SetAnchoredPosition({track->AnchoredPosition().x, restY + lift / unit});
+    if (needed <= room) {
+        lift = std::max(0.0f, needed);
+    } else {
+        // A hole grown so far that its pill nears the top row leaves no room above it: the band rests just
+        // under the pill instead, which is then in the screen's upper middle, far above the banner strip.
+        lift = pillSpan.bottom - Gap * unit - bandSpan.top;
+    }
+    if (lift != 0.0f) track->SetAnchoredPosition({track->AnchoredPosition().x, restY + lift / unit});
 }
 
 }  // namespace game

@@ -51,7 +51,7 @@ TEST(BannerClearanceTest, TheRestingBannerIsCentredAndClearOfTheCountdownWhateve
         const Span band = OnScreen(*HudObject(world, "Finish text").GetComponent<engine::RectTransform>());
         const Span pill = OnScreen(*world.FindObjectOfType<game::TimerUI>()->timerBackground);
         EXPECT_NEAR((band.min.x + band.max.x) * 0.5f, engine::Screen::Width() * 0.5f, 1.0f);
-        EXPECT_GT(band.min.y, pill.max.y) << "the band's bottom clears the pill's top";
+        EXPECT_TRUE(band.min.y > pill.max.y || band.max.y < pill.min.y) << "the band clears the pill";
         EXPECT_LT(band.max.y, static_cast<float>(engine::Screen::Height()));
     }
 }
