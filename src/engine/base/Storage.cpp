@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <system_error>
@@ -84,11 +87,17 @@ bool Storage::Exists(const std::filesystem::path& file) {
     return std::filesystem::exists(file, error);
 }
 
-Storage::ReadResult Storage::ReadFile(const std::filesystem::path& file) {
+Storage::ReadResult Storage::ReadFile(const std::filesystem::path& file, std::size_t maxBytes) {
     const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) {
         if (errno == ENOENT) return {};
         return {ReadResult::Status::Failed, {}, ErrorText(errno)};
+    }
+    const ReadResult tooLarge{ReadResult::Status::Failed, {}, fmt::format("it holds more than {} bytes", maxBytes)};
+    struct stat info {};
+    if (::fstat(descriptor, &info) == 0 && info.st_size > 0 && static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+        ::close(descriptor);
+        return tooLarge;
     }
     ReadResult result{ReadResult::Status::Read, {}, {}};
     char buffer[16384];
@@ -100,14 +109,19 @@ Storage::ReadResult Storage::ReadFile(const std::filesystem::path& file) {
             result = {ReadResult::Status::Failed, {}, ErrorText(errno)};
             break;
         }
+        // A file that grows while it is read, or a device without an end, stops at the bound too.
+        if (static_cast<std::size_t>(count) > maxBytes - result.text.size()) {
+            result = tooLarge;
+            break;
+        }
         result.text.append(buffer, static_cast<size_t>(count));
     }
     ::close(descriptor);
     return result;
 }
 
-std::optional<std::string> Storage::ReadWholeFile(const std::filesystem::path& file) {
-    ReadResult read = ReadFile(file);
+std::optional<std::string> Storage::ReadWholeFile(const std::filesystem::path& file, std::size_t maxBytes) {
+    ReadResult read = ReadFile(file, maxBytes);
     if (read.status == ReadResult::Status::Read) return std::move(read.text);
     Log::Error("cannot read {}: {}", file.string(),
                read.status == ReadResult::Status::Missing ? ErrorText(ENOENT) : read.error);

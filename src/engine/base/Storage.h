@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,10 +33,14 @@ public:
     static bool SetDataDirectory(const std::filesystem::path& directory);
 
     static bool Exists(const std::filesystem::path& file);
-    // Reads without logging; the caller decides what a missing or unreadable file means.
-    static ReadResult ReadFile(const std::filesystem::path& file);
+    // Reads without logging; the caller decides what a missing or unreadable file means. A file holding more
+    // than maxBytes is a failed read, found out before or while reading, so a huge or endless file (a device)
+    // is never read whole.
+    static ReadResult ReadFile(const std::filesystem::path& file,
+                               std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
     // The whole file, or nothing with an error line naming the file and the reason.
-    static std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
+    static std::optional<std::string> ReadWholeFile(const std::filesystem::path& file,
+                                                    std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
     // Writes a temporary file beside the target, flushes and syncs it, then renames it over the target, so a
     // crash or a full disk leaves either the old file or the new one, never a torn one.
     static bool WriteWholeFileAtomic(const std::filesystem::path& file, std::string_view text);

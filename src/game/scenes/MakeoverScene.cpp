@@ -54,8 +54,12 @@ void BuildRules(World& world) {
 
 void BuildMakeoverScene(World& world) {
     const GameContent& content = GameContent::Get();
-    if (!content.room) engine::Log::Error("the makeover room could not be loaded. showing an empty room");
-    BuildMakeoverScene(world, content.room ? *content.room : RoomLayout{});
+    if (content.room) {
+        BuildMakeoverScene(world, *content.room);
+        return;
+    }
+    engine::Log::Error("the makeover room could not be loaded: showing a plain room with nothing to build");
+    BuildMakeoverScene(world, RoomLayout::Plain());
 }
 
 void BuildMakeoverScene(World& world, const RoomLayout& room) {
