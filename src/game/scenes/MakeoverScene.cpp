@@ -53,9 +53,12 @@ void BuildRules(World& world) {
 }  // namespace
 
 void BuildMakeoverScene(World& world) {
-    const GameContent& content = GameContent::Get();
-    if (content.room) {
-        BuildMakeoverScene(world, *content.room);
+    BuildMakeoverScene(world, GameContent::Get().room);
+}
+
+void BuildMakeoverScene(World& world, const std::optional<RoomLayout>& room) {
+    if (room) {
+        BuildMakeoverScene(world, *room);
         return;
     }
     engine::Log::Error("the makeover room could not be loaded: showing a plain room with nothing to build");

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <optional>
+
+#include "game/content/RoomLayout.h"
+
 namespace engine {
 class World;
 }
 
 namespace game {
-
-struct RoomLayout;
 
 // Builds the makeover scene: the room of assets/room.json with its furniture targets (MakeoverRoomBuilder.h),
 // the interface canvas (MakeoverHud.h), the level end (SceneEndSystem), the confetti, the sounds and
@@ -17,5 +19,8 @@ struct RoomLayout;
 void BuildMakeoverScene(engine::World& world);
 // The same scene with the given room instead of the one in assets/.
 void BuildMakeoverScene(engine::World& world, const RoomLayout& room);
+// A room that could not be loaded (none) gives the plain room: nothing to build, so the scene ends at once and
+// leads on to the next hole level.
+void BuildMakeoverScene(engine::World& world, const std::optional<RoomLayout>& room);
 
 }  // namespace game

@@ -36,6 +36,9 @@ public:
     // The game's persistent object with local ads that always fill, not drawn, loading in AdLatency.
     static constexpr float AdLatency = 0.5f;
     static void WithServices(engine::World& world) { game::BuildPersistentObject(world, {1.0, AdLatency, false}); }
+    // One mug far from wherever a test steers, so the level has something left: a layout with nothing in it
+    // is won on its first frame.
+    static std::vector<game::ItemPlacement> Unreachable() { return {{"mug", {-35.0f, 100.0f}, 0.0f}}; }
 
     // beforeLoad runs once the world's systems exist and before the scene loads: the place to add the
     // persistent services a scene finds on load, WithServices for the game's own.

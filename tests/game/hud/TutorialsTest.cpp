@@ -157,7 +157,7 @@ TEST(TutorialsTest, TheShopNudgeHoldsTheJoystickOnlyWhileSomethingIsAffordable) 
 }
 
 TEST(TutorialsTest, TheHintsFingerTracesAFigureEight) {
-    HoleSceneFixture scene({}, 0);
+    HoleSceneFixture scene(HoleSceneFixture::Unreachable(), 0);
     engine::GameObject& finger = HudObject(scene.World(), "Finger");
     ASSERT_NE(finger.GetComponent<game::Handle>(), nullptr);
     scene.ClosePopUp();  // the hint shows and its finger starts moving
