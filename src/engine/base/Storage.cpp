@@ -171,20 +171,40 @@ bool Storage::WriteWholeFileAtomic(const std::filesystem::path& file, std::strin
 bool Storage::AppendLine(const std::filesystem::path& file, std::string_view line) {
     const int descriptor = ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     if (descriptor < 0) {
-        Log::Error("cannot append to {}: {}", file.string(), std::strerror(errno));
+        Log::Error("cannot append to {}: {}", file.string(), ErrorText(errno));
         return false;
     }
     std::string text;
     const off_t size = ::lseek(descriptor, 0, SEEK_END);
-    char last = '\n';
-    if (size > 0 && ::pread(descriptor, &last, 1, size - 1) == 1 && last != '\n') text.push_back('\n');
+    if (size > 0) {
+        char last = '\n';
+        const ssize_t read = ::pread(descriptor, &last, 1, size - 1);
+        if (read != 1) {
+            // Not knowing how the file ends, a new line costs at most an empty line; guessing wrong would
+            // glue this line to torn remains and lose both.
+            Log::Error("cannot read the end of {}: {}; the line starts on a new line", file.string(),
+                       read < 0 ? ErrorText(errno) : "the file is shorter than it was");
+            last = 'x';
+        }
+        if (last != '\n') text.push_back('\n');
+    }
     text.append(line);
     text.push_back('\n');
-    const bool written = WriteAll(descriptor, text);
-    const int writeError = errno;
+    // One write, so that no other append lands inside the line; a short one is undone at once, so the file
+    // holds whole lines only and the next append starts clean.
+    ssize_t written = -1;
+    do written = ::write(descriptor, text.data(), text.size());
+    while (written < 0 && errno == EINTR);
+    const int writeError = written < 0 ? errno : 0;
+    const bool whole = written == static_cast<ssize_t>(text.size());
+    if (!whole && written > 0 && size >= 0 && ::ftruncate(descriptor, size) != 0)
+        Log::Error("cannot remove the torn end of {}: {}", file.string(), ErrorText(errno));
     ::close(descriptor);
-    if (!written) {
-        Log::Error("cannot append to {}: {}", file.string(), std::strerror(writeError));
+    if (!whole) {
+        Log::Error("cannot append to {}: {}", file.string(),
+                   writeError ? ErrorText(writeError)
+                              : fmt::format("only {} of {} bytes were written; the line is left out", written,
+                                            text.size()));
         return false;
     }
     WebPage::PersistFiles();

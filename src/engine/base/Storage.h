@@ -45,8 +45,10 @@ public:
     // crash or a full disk leaves either the old file or the new one, never a torn one.
     static bool WriteWholeFileAtomic(const std::filesystem::path& file, std::string_view text);
     // Appends one line (a newline is added) in a single write, so a killed process leaves the line whole or
-    // absent. A file whose last line was torn by an earlier crash gets that line closed first, so the torn
-    // remains never swallow the new line. Safe to call from any thread for different files.
+    // absent; a short write (a full disk) is cut back to the file's length before it, so no half line stays.
+    // A file whose last line was torn by an earlier crash, or whose last byte cannot be read (logged), gets a
+    // newline first, so the torn remains never swallow the new line. Safe to call from any thread for
+    // different files.
     static bool AppendLine(const std::filesystem::path& file, std::string_view line);
     // Whether a file can be created in the directory now (it creates and removes a probe). Any thread.
     static bool CanWriteIn(const std::filesystem::path& directory);
