@@ -211,14 +211,22 @@ bool Storage::AppendLine(const std::filesystem::path& file, std::string_view lin
     return true;
 }
 
-bool Storage::CanWriteIn(const std::filesystem::path& directory) {
+std::optional<std::string> Storage::WriteProblemIn(const std::filesystem::path& directory) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(directory, error)) return std::string("it is not a directory");
     const std::filesystem::path probe = directory / ".write-probe";
     const int descriptor = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (descriptor < 0) return false;
+    if (descriptor < 0) return ErrorText(errno);
     const bool written = WriteAll(descriptor, "probe");
+    const int writeError = errno;
     ::close(descriptor);
     ::unlink(probe.c_str());
-    return written;
+    if (!written) return ErrorText(writeError);
+    return std::nullopt;
+}
+
+bool Storage::CanWriteIn(const std::filesystem::path& directory) {
+    return !WriteProblemIn(directory);
 }
 
 }  // namespace engine

@@ -52,6 +52,9 @@ public:
     static bool AppendLine(const std::filesystem::path& file, std::string_view line);
     // Whether a file can be created in the directory now (it creates and removes a probe). Any thread.
     static bool CanWriteIn(const std::filesystem::path& directory);
+    // Why no file can be created in the directory now ("it is not a directory", "Read-only file system"), or
+    // nothing when one can. Any thread.
+    static std::optional<std::string> WriteProblemIn(const std::filesystem::path& directory);
     // The temporary file WriteWholeFileAtomic uses for file, which a crash mid-write can leave behind.
     static std::filesystem::path TemporaryPath(const std::filesystem::path& file);
     // Removes what a write of file interrupted by a crash left behind; nothing when there is none.
