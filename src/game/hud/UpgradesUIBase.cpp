@@ -96,6 +96,8 @@ void UpgradesUIBase::ShowMax() {
     for (engine::GameObject* look : {canPayObject, cantPayObject, freeObject, adLoadingObject, upgradeArrow})
         SetActive(look, false);
     SetActive(maxObject, true);
+    // The dimmed button draws its layers see-through: a price under the pill would show.
+    if (priceText) priceText->text.clear();
     if (upgradeButton) upgradeButton->interactable = false;
 }
 
