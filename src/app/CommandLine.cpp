@@ -16,8 +16,8 @@ namespace {
 // Every numeric option is read by DecimalText, never by CLI11's own conversion, which takes "0x10" for 16 and
 // prints a range with no upper bound as a 309-digit number.
 template <class Integer>
-CLI::Option* AddWholeNumber(CLI::App& cli, const std::string& name, Integer& out, const std::string& description,
-                            Integer min, bool bounded = true) {
+CLI::Option* AddWholeNumber(CLI::App& cli, const std::string& name, Integer& out,
+                            const std::string& description, Integer min, bool bounded = true) {
     constexpr auto Max = std::numeric_limits<Integer>::max();
     return cli.add_option_function<std::string>(
         name,
@@ -26,9 +26,9 @@ CLI::Option* AddWholeNumber(CLI::App& cli, const std::string& name, Integer& out
             if (!value || *value < static_cast<std::int64_t>(min) || *value > static_cast<std::int64_t>(Max))
                 throw CLI::ValidationError(
                     name, "expected a whole number " +
-                              DecimalText::Range(static_cast<double>(min),
-                                                 bounded ? std::optional<double>(static_cast<double>(Max))
-                                                         : std::nullopt) +
+                              DecimalText::Range(
+                                  static_cast<double>(min),
+                                  bounded ? std::optional<double>(static_cast<double>(Max)) : std::nullopt) +
                               ", got '" + text + "'");
             out = static_cast<Integer>(*value);
         },
@@ -59,7 +59,8 @@ void RefuseValuesGivenToFlags(const CLI::App& cli, int argc, const char* const* 
         const std::string name(argument.substr(0, equals));
         const CLI::Option* option = cli.get_option_no_throw(name);
         if (option && option->get_expected_max() == 0)
-            throw CLI::ValidationError(name, "is a flag and takes no value, got '" + std::string(argument) + "'");
+            throw CLI::ValidationError(name,
+                                       "is a flag and takes no value, got '" + std::string(argument) + "'");
     }
 }
 
@@ -92,14 +93,16 @@ std::variant<AppOptions, ExitCode> ParseCommandLine(int argc, const char* const*
     cli.add_flag("--headless", options.headless, "No window and no sound; fixed 1/60 s frames as fast as possible");
     cli.add_flag("--autoplay", options.autoplay, "A built-in player plays through the same pointer input");
     auto* secondsOption = AddNumber(cli, "--seconds", seconds, "Stop after S seconds of game time", 0.0);
-    auto* levelsOption = AddWholeNumber(cli, "--levels", levels, "Stop once N hole levels have ended", 1, false);
+    auto* levelsOption =
+        AddWholeNumber(cli, "--levels", levels, "Stop once N hole levels have ended", 1, false);
     AddWholeNumber(cli, "--seed", options.seed, "Seed of the game's randomness", std::uint32_t{0});
     auto* screenshotOption = cli.add_option("--screenshot", screenshot, "Write the last frame as PNG on stop");
     auto* windowOption = cli.add_option("--window", window, "Window size, WxH (default 540x960)");
     cli.add_option("--scene", options.scene, "First scene (Gallery is a development scene)")
         ->check(CLI::IsMember({"Loading", "Hole", "Makeover", "Gallery"}));
     AddNumber(cli, "--ad-fill", options.adFill, "Fill rate of the local ad network, 0 to 1", 0.0, 1.0);
-    AddNumber(cli, "--ad-latency", options.adLatency, "Seconds the local ad network takes to load an ad", 0.0);
+    AddNumber(cli, "--ad-latency", options.adLatency, "Seconds the local ad network takes to load an ad",
+              0.0);
     cli.add_flag("--trace-events", options.traceEvents, "Write every event raise to standard error");
 
     try {
@@ -119,7 +122,8 @@ std::variant<AppOptions, ExitCode> ParseCommandLine(int argc, const char* const*
         // An empty directory once fell back to the player's real data without a word.
         if (*dataDirectoryOption && dataDirectory.empty())
             throw CLI::ValidationError("--data-dir", "must name a directory");
-        if (*screenshotOption && screenshot.empty()) throw CLI::ValidationError("--screenshot", "must name a file");
+        if (*screenshotOption && screenshot.empty())
+            throw CLI::ValidationError("--screenshot", "must name a file");
         RequireAnEnd(options, secondsOption->count() > 0, levelsOption->count() > 0);
     } catch (const CLI::CallForHelp& help) {
         std::cout << cli.help();

@@ -9,7 +9,9 @@
 namespace engine {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::size_t SkipDigits(std::string_view text, std::size_t at) {
     while (at < text.size() && IsDigit(text[at])) ++at;
@@ -59,7 +61,8 @@ ContentJson::Tamed ContentJson::TameNumbers(std::string_view text) {
     for (std::size_t at = 0; at < text.size();) {
         const char c = text[at];
         if (inString) {
-            if (c == '\\') at += 2;
+            if (c == '\\')
+                at += 2;
             else {
                 inString = c != '"';
                 ++at;
@@ -96,10 +99,11 @@ nlohmann::json ContentJson::Parse(std::string_view text, std::string_view source
     if (tamed.replaced == 0) return nlohmann::json::parse(text, nullptr, false);
     nlohmann::json parsed = nlohmann::json::parse(tamed.text, nullptr, false);
     if (!parsed.is_discarded())
-        Log::Warning("{}: {} number{} beyond the range of a double (the first: {}) read as null, so what "
-                     "holds {} is refused",
-                     sourceName, tamed.replaced, tamed.replaced == 1 ? "" : "s", tamed.first,
-                     tamed.replaced == 1 ? "it" : "them");
+        Log::Warning(
+            "{}: {} number{} beyond the range of a double (the first: {}) read as null, so what "
+            "holds {} is refused",
+            sourceName, tamed.replaced, tamed.replaced == 1 ? "" : "s", tamed.first,
+            tamed.replaced == 1 ? "it" : "them");
     return parsed;
 }
 

@@ -93,9 +93,12 @@ Storage::ReadResult Storage::ReadFile(const std::filesystem::path& file, std::si
         if (errno == ENOENT) return {};
         return {ReadResult::Status::Failed, {}, ErrorText(errno)};
     }
-    const ReadResult tooLarge{ReadResult::Status::Failed, {}, fmt::format("it holds more than {} bytes", maxBytes)};
+    const ReadResult tooLarge{ReadResult::Status::Failed,
+                              {},
+                              fmt::format("it is larger than {} bytes, the most it may hold", maxBytes)};
     struct stat info {};
-    if (::fstat(descriptor, &info) == 0 && info.st_size > 0 && static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+    if (::fstat(descriptor, &info) == 0 && info.st_size > 0 &&
+        static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
         ::close(descriptor);
         return tooLarge;
     }

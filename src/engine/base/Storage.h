@@ -39,8 +39,8 @@ public:
     static ReadResult ReadFile(const std::filesystem::path& file,
                                std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
     // The whole file, or nothing with an error line naming the file and the reason.
-    static std::optional<std::string> ReadWholeFile(const std::filesystem::path& file,
-                                                    std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
+    static std::optional<std::string> ReadWholeFile(
+        const std::filesystem::path& file, std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
     // Writes a temporary file beside the target, flushes and syncs it, then renames it over the target, so a
     // crash or a full disk leaves either the old file or the new one, never a torn one.
     static bool WriteWholeFileAtomic(const std::filesystem::path& file, std::string_view text);

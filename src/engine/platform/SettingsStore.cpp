@@ -31,9 +31,10 @@ std::map<std::string, int> ReadFile(const std::filesystem::path& file) {
     const auto read = JsonFile::ReadObject(file, Fallback);
     if (read.status == JsonFile::Status::ReadFailed) {
         if (State().unreadable != file)
-            Log::Error("cannot read {}: {}; it is left as it is, {}, and settings are not saved until the game "
-                       "starts again",
-                       file.string(), read.readError, Fallback);
+            Log::Error(
+                "cannot read {}: {}; it is left as it is, {}, and settings are not saved until the game "
+                "starts again",
+                file.string(), read.readError, Fallback);
         State().unreadable = file;
         return {};
     }

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "engine/base/JsonNumber.h"
 #include "engine/base/ContentJson.h"
+#include "engine/base/JsonNumber.h"
 #include "engine/base/Log.h"
 
 namespace game {

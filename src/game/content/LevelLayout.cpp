@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/base/JsonNumber.h"
 #include "engine/base/ContentJson.h"
+#include "engine/base/JsonNumber.h"
 #include "engine/base/Log.h"
 #include "engine/base/Storage.h"
 #include "game/content/ItemCatalog.h"
@@ -54,8 +54,9 @@ std::optional<LevelLayout> LevelLayout::Parse(std::string_view text, const std::
     const json& items = root["items"];
     for (size_t entry = 0; entry < items.size(); ++entry) {
         if (layout.placements.size() == MaxItems) {
-            engine::Log::Error("{}: a layout holds at most {} items; the {} entries from entry {} on are skipped",
-                               sourceName, MaxItems, items.size() - entry, entry);
+            engine::Log::Error(
+                "{}: a layout holds at most {} items; the {} entries from entry {} on are skipped",
+                sourceName, MaxItems, items.size() - entry, entry);
             break;
         }
         const json& node = items[entry];

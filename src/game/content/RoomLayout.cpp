@@ -275,8 +275,9 @@ std::optional<RoomLayout> RoomLayout::Parse(std::string_view text, const std::st
         if (budget.Take(PartCount(target))) layout.targets.push_back(std::move(target));
     }
     if (budget.Skipped() > 0)
-        engine::Log::Error("{}: a room holds at most {} parts; the {} pieces and targets beyond them are skipped",
-                           sourceName, MaxParts, budget.Skipped());
+        engine::Log::Error(
+            "{}: a room holds at most {} parts; the {} pieces and targets beyond them are skipped",
+            sourceName, MaxParts, budget.Skipped());
     return layout;
 }
 

@@ -16,7 +16,8 @@ using nlohmann::json;
 
 constexpr float MinCellSize = 0.2f;  // world units; finer patterns shimmer at a phone's resolution
 constexpr float MaxCellSize = 8.0f;
-// World units from the floor's middle: far beyond every floor, small enough for the floor shader's float maths.
+// World units from the floor's middle: far beyond every floor, small enough for the floor shader's float
+// maths.
 constexpr float MaxRugReach = 100.0f;
 
 constexpr std::array<std::pair<std::string_view, glm::vec4>, 17> PaletteNames{{
@@ -130,7 +131,8 @@ private:
         for (const json& rug : rugs) {
             engine::SurfaceRug& out = pattern.rugs[static_cast<size_t>(pattern.rugCount)];
             glm::vec2 size{0.0f};
-            if (!rug.is_object() || !ReadPair(rug.value("center", json()), -MaxRugReach, MaxRugReach, out.center) ||
+            if (!rug.is_object() ||
+                !ReadPair(rug.value("center", json()), -MaxRugReach, MaxRugReach, out.center) ||
                 !ReadPair(rug.value("size", json()), 0.0f, 2.0f * MaxRugReach, size) || size.x <= 0.0f ||
                 size.y <= 0.0f) {
                 Refuse("rugs",

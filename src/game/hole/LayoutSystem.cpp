@@ -29,8 +29,8 @@ void LayoutSystem::LoadLayout() {
         }
     }
     if (items == 0)
-        engine::Log::Error("no usable items for applied level {}: the level is won at once, with nothing to collect",
-                           index);
+        engine::Log::Error(
+            "no usable items for applied level {}: the level is won at once, with nothing to collect", index);
     MakeoverData::SetMaxAmounts(counts[0], counts[1], counts[2], counts[3]);
     HoleBackendEvents::LayoutLoadEvent();
 }

@@ -89,7 +89,9 @@ void UpgradesUIBase::SetUpgradePrice() {
 
 bool UpgradesUIBase::ShowsFree() const { return freeObject && freeObject->ActiveInHierarchy(); }
 
-bool UpgradesUIBase::ShowsMax() const { return ActiveInHierarchy(maxObject); }
+bool UpgradesUIBase::ShowsMax() const {
+    return ActiveInHierarchy(maxObject);
+}
 
 // Nothing left to sell: no price, no affordability, and no ad that would reward nothing.
 void UpgradesUIBase::ShowMax() {

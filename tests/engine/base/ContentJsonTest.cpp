@@ -44,9 +44,10 @@ TEST(ContentJsonTest, ParseNamesTheFileAndTheFirstNumberOnce) {
     EXPECT_TRUE(parsed["a"].is_null());
     EXPECT_TRUE(parsed["b"].is_null());
     EXPECT_EQ(parsed["c"], 3);
-    EXPECT_TRUE(log.Contains(LogLevel::Warning,
-                             "layout_2.json: 2 numbers beyond the range of a double (the first: 1e999) read as "
-                             "null, so what holds them is refused"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning,
+                     "layout_2.json: 2 numbers beyond the range of a double (the first: 1e999) read as "
+                     "null, so what holds them is refused"));
     EXPECT_TRUE(ContentJson::Parse("{\"a\":NaN}", "x.json").is_discarded());
 }
 
@@ -59,10 +60,11 @@ TEST(ContentJsonTest, FilesLargerThanTheBoundAreRefusedWithoutBeingReadWhole) {
     EXPECT_EQ(ContentJson::ReadFile(data.File("small.json")), "{}");
     EXPECT_FALSE(ContentJson::ReadFile(data.File("large.json")));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot read " + data.File("large.json").string() +
-                                                  ": it holds more than 4194304 bytes"));
+                                                  ": it is larger than 4194304 bytes, the most it may hold"));
     // A device with no end and no size stops at the bound as it is read.
     EXPECT_FALSE(ContentJson::ReadFile("/dev/zero"));
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot read /dev/zero: it holds more than 4194304 bytes"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "cannot read /dev/zero: it is larger than 4194304 bytes, the most it may hold"));
 }
 
 }  // namespace

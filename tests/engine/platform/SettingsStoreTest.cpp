@@ -66,10 +66,11 @@ TEST(SettingsStoreTest, FailedReadLeavesTheFileAndSavesNothingForTheRestOfTheRun
     EXPECT_FALSE(std::filesystem::exists(data.File("settings.json.tmp")));
     // Not even tried: a rename over the directory would fail, but over a file it would not.
     EXPECT_FALSE(log.ContainsSubstring(LogLevel::Error, "cannot replace"));
-    EXPECT_EQ(log.Count(LogLevel::Error, "cannot read " + data.File("settings.json").string() +
-                                             ": Is a directory; it is left as it is, using default settings, and "
-                                             "settings are not saved until the game starts again"),
-              1);
+    EXPECT_EQ(
+        log.Count(LogLevel::Error, "cannot read " + data.File("settings.json").string() +
+                                       ": Is a directory; it is left as it is, using default settings, and "
+                                       "settings are not saved until the game starts again"),
+        1);
 }
 
 TEST(SettingsStoreTest, UnusableFilesAreMovedAsideAndEveryKeyReadsItsDefault) {

@@ -86,10 +86,11 @@ TEST_F(ShippedLayoutsTest, AnOverflowingNumberCostsOneEntryAndTheListIsBounded) 
     ASSERT_TRUE(layout.has_value());
     EXPECT_EQ(layout->placements.size(), LevelLayout::MaxItems);
     EXPECT_TRUE(log.ContainsSubstring(engine::LogLevel::Error, "layout_9.json: entry 0: every item needs"));
-    EXPECT_EQ(log.Count(engine::LogLevel::Error,
-                        "layout_9.json: a layout holds at most 1000 items; the 5 entries from entry 1001 on are "
-                        "skipped"),
-              1);
+    EXPECT_EQ(
+        log.Count(engine::LogLevel::Error,
+                  "layout_9.json: a layout holds at most 1000 items; the 5 entries from entry 1001 on are "
+                  "skipped"),
+        1);
 }
 
 }  // namespace

@@ -90,7 +90,8 @@ TEST(RoomLayoutTest, PartsBeyondTheBoundAreSkippedWithOneLine) {
         parts += R"(, {"shape": "box", "center": [0, 0, 0], "size": [1, 0.1, 1], "color": "#FF8A80"})";
     std::string targets;
     for (int level = 0; level < 4; ++level)
-        targets += std::string(level ? "," : "") + R"({"name": "Rug", "size": "Small", "kind": "multiple", )" +
+        targets += std::string(level ? "," : "") +
+                   R"({"name": "Rug", "size": "Small", "kind": "multiple", )" +
                    R"("item": "cushion", "level": )" + std::to_string(level) + R"(, "pieces": [{"parts": [)" +
                    parts + "]}]}";
     engine::LogCapture log;

@@ -79,9 +79,10 @@ TEST(LayoutSystemTest, AnAppliedLevelWithoutItemsIsAnErrorAndPlacesNothing) {
     LayoutLoadCounter announced;
     game::SaveData::SetLevel(1);
     game::HoleBackendEvents::SavesLoadEvent();
-    EXPECT_TRUE(test.log.Contains(engine::LogLevel::Error,
-                                  "no usable items for applied level 1: the level is won at once, with nothing "
-                                  "to collect"));
+    EXPECT_TRUE(
+        test.log.Contains(engine::LogLevel::Error,
+                          "no usable items for applied level 1: the level is won at once, with nothing "
+                          "to collect"));
     EXPECT_TRUE(test.world.FindObjectsOfType<game::Item>().empty());
     EXPECT_EQ(game::MakeoverData::SmallMax() + game::MakeoverData::HugeMax(), 0);
     EXPECT_EQ(announced.raises, 1);  // the level still starts

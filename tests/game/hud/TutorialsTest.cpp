@@ -139,7 +139,10 @@ TEST(TutorialsTest, AKindAtTheUpgradeCapCountsAsDoneInTheWalkThroughAndShowsMax)
         std::vector<const char*> taps;
         std::vector<std::string> events;
     } cases[] = {
-        {"size at the cap", false, {"Timer upgrade", "Speed upgrade"}, {"Timer", "Speed", "SecondTutorialEnd"}},
+        {"size at the cap",
+         false,
+         {"Timer upgrade", "Speed upgrade"},
+         {"Timer", "Speed", "SecondTutorialEnd"}},
         {"size and speed at the cap", true, {"Timer upgrade"}, {"Timer", "SecondTutorialEnd"}},
     };
     for (const auto& c : cases) {
