@@ -92,17 +92,21 @@ std::variant<AppOptions, ExitCode> ParseCommandLine(int argc, const char* const*
         cli.add_option("--data-dir", dataDirectory, "Directory for the save file, settings and logs");
     cli.add_flag("--headless", options.headless, "No window and no sound; fixed 1/60 s frames as fast as possible");
     cli.add_flag("--autoplay", options.autoplay, "A built-in player plays through the same pointer input");
-    auto* secondsOption = AddNumber(cli, "--seconds", seconds, "Stop after S seconds of game time", 0.0);
+    auto* secondsOption =
+        AddNumber(cli, "--seconds", seconds, "Stop after S seconds of game time", 0.0)->type_name("S");
     auto* levelsOption =
-        AddWholeNumber(cli, "--levels", levels, "Stop once N hole levels have ended", 1, false);
-    AddWholeNumber(cli, "--seed", options.seed, "Seed of the game's randomness", std::uint32_t{0});
+        AddWholeNumber(cli, "--levels", levels, "Stop once N hole levels have ended", 1, false)
+            ->type_name("N");
+    AddWholeNumber(cli, "--seed", options.seed, "Seed of the game's randomness", std::uint32_t{0})
+        ->type_name("N");
     auto* screenshotOption = cli.add_option("--screenshot", screenshot, "Write the last frame as PNG on stop");
     auto* windowOption = cli.add_option("--window", window, "Window size, WxH (default 540x960)");
     cli.add_option("--scene", options.scene, "First scene (Gallery is a development scene)")
         ->check(CLI::IsMember({"Loading", "Hole", "Makeover", "Gallery"}));
-    AddNumber(cli, "--ad-fill", options.adFill, "Fill rate of the local ad network, 0 to 1", 0.0, 1.0);
-    AddNumber(cli, "--ad-latency", options.adLatency, "Seconds the local ad network takes to load an ad",
-              0.0);
+    AddNumber(cli, "--ad-fill", options.adFill, "Fill rate of the local ad network, 0 to 1", 0.0, 1.0)
+        ->type_name("RATE");
+    AddNumber(cli, "--ad-latency", options.adLatency, "Seconds the local ad network takes to load an ad", 0.0)
+        ->type_name("S");
     cli.add_flag("--trace-events", options.traceEvents, "Write every event raise to standard error");
 
     try {
