@@ -28,6 +28,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/autoplay/MakeoverAutoPlayer.h"
+#include "game/core/MyStaticMethods.h"
 #include "game/core/SaveData.h"
 #include "game/feedback/SoundSetMaker.h"
 #include "game/flow/PersistentObject.h"
@@ -55,6 +56,7 @@ void PrintSummary(const RunResult& result, const RunStats& stats) {
     summary["time_ups"] = stats.TimeUps();
     summary["levels_ended"] = stats.LevelsEnded();
     summary["level"] = game::SaveData::Level();
+    summary["chapter"] = game::MyStaticMethods::GetChapter(game::SaveData::Level());
     summary["money"] = game::SaveData::Money();
     std::cout << summary.dump() << std::endl;
 }

@@ -4,6 +4,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/World.h"
 #include "game/content/GameContent.h"
+#include "game/core/MakeoverData.h"
 #include "game/core/MyDataValues.h"
 #include "game/flow/SceneOrder.h"
 #include "game/makeover/MakeoverConfettis.h"
@@ -53,10 +54,11 @@ void BuildRules(World& world) {
 }  // namespace
 
 void BuildMakeoverScene(World& world) {
-    BuildMakeoverScene(world, GameContent::Get().room);
+    MakeoverEntry::TakeSavedLevelWhenEnteredDirectly();
+    BuildMakeoverScene(world, GameContent::Get().RoomFor(MakeoverData::LevelNumber()));
 }
 
-void BuildMakeoverScene(World& world, const std::optional<RoomLayout>& room) {
+void BuildMakeoverScene(World& world, const RoomLayout* room) {
     if (room) {
         BuildMakeoverScene(world, *room);
         return;

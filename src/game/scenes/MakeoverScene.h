@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "game/content/RoomLayout.h"
 
 namespace engine {
@@ -19,8 +17,8 @@ namespace game {
 void BuildMakeoverScene(engine::World& world);
 // The same scene with the given room instead of the one in assets/.
 void BuildMakeoverScene(engine::World& world, const RoomLayout& room);
-// A room that could not be loaded (none) gives the plain room: nothing to build, so the scene ends at once
+// A room that could not be loaded (null) gives the plain room: nothing to build, so the scene ends at once
 // and leads on to the next hole level.
-void BuildMakeoverScene(engine::World& world, const std::optional<RoomLayout>& room);
+void BuildMakeoverScene(engine::World& world, const RoomLayout* room);
 
 }  // namespace game

@@ -79,7 +79,9 @@ TEST_P(BadContentRunTest, AutoplayReachesTheNextHoleLevel) {
         bad.room ? game::RoomLayout::Parse(*bad.room, "room.json", game::GameContent::Get().items)
                  : game::GameContent::Get().room;
     world.Scenes().Register(1, "Hole", [&layouts](engine::World& w) { game::BuildHoleScene(w, layouts); });
-    world.Scenes().Register(2, "Makeover", [&room](engine::World& w) { game::BuildMakeoverScene(w, room); });
+    world.Scenes().Register(2, "Makeover", [&room](engine::World& w) {
+        game::BuildMakeoverScene(w, room ? &*room : nullptr);
+    });
     int holeLoads = 0;
     const int token = world.Scenes().AddSceneLoadedListener([&holeLoads](const std::string& name) {
         if (name == "Hole") ++holeLoads;
