@@ -65,8 +65,8 @@ def theme(floor, wall, wall_low, paper, skirting="#FFFDF8", base="#8C7BB8", base
                 base_top=base_top, **rest)
 
 
-# The first home: its hand-placed groups and layouts, kept from the first release so its levels stay as
-# players know them; only the room colours and the countdown rows are the content tool's.
+# The first home: its hand-placed groups and layouts, from the first release, tuned with the winnability and
+# climb tables (layout 3 ends on the wardrobe wall that one size upgrade opens, layout 4 on the lounge).
 HOME_GROUPS = {
     "coffee_corner": [("side_table", 0, 0, 0), ("mug", 0.0, -1.2, 30), ("mug", 1.1, 0.4, -60),
                       ("book_stack", -1.2, -0.4, 20)],
@@ -100,7 +100,8 @@ HOME_LAYOUTS = [
      {"floor": "planks", "floorColor": "Honey", "lineColor": "HoneySeam", "cellSize": 1.1, "wallColor": "Linen",
       "skirtingColor": "White", "rugs": [{"center": [0.0, 4.0], "size": [5.5, 3.5], "color": "Peach"}]}),
     ("Cosy corner", [("tea_party", 0, 4, 0), ("coffee_corner", -4, 8, 15), ("bookish", 4, 8.5, -10),
-                     ("reading_nook", -2, 13.5, 10), ("green_corner", 4.5, 14, -20), ("toys", 0.5, 18, 0)],
+                     ("reading_nook", -2, 13.5, 10), ("green_corner", 4.5, 14, -20), ("toys", 0.5, 18, 0),
+                     ("flowers", -4.5, 18.5, 15), ("coffee_corner", 4.5, 19, -10), ("bookish", 0, 22, 0)],
      {"floor": "tiles", "floorColor": "Cream", "lineColor": "Grout", "cellSize": 1.6, "wallColor": "Lemon",
       "skirtingColor": "White", "rugs": [{"center": [-2.0, 13.5], "size": [5.5, 4.0], "color": "Coral"}]}),
     ("Living room", [("tea_party", 0, 4, 0), ("flowers", -4.5, 5, 20), ("coffee_corner", 4.5, 6, -10),
@@ -110,13 +111,14 @@ HOME_LAYOUTS = [
       "rugs": [{"center": [-1.0, 16.5], "size": [6.0, 4.5], "color": "Sky"}]}),
     ("Dining and lounge", [("toys", 0, 4, 0), ("bookish", -4.5, 5, 10), ("flowers", 4.5, 5.5, -10),
                            ("coffee_corner", -1, 9, 0), ("green_corner", 5, 10, 0), ("dining", -4, 13.5, 0),
-                           ("armchair_lamp", 4.5, 15, 0), ("lounge", 0, 20.5, 0)],
+                           ("armchair_lamp", 4.5, 15, 0), ("wardrobe_wall", 0, 20.5, 0),
+                           ("tea_party", -1, 16.5, 0), ("bookish", 5.5, 18.5, 0)],
      {"floor": "planks", "floorColor": "Honey", "lineColor": "HoneySeam", "cellSize": 0.9, "wallColor": "Linen",
       "skirtingColor": "White", "rugs": [{"center": [-3.95, 13.4], "size": [5.0, 4.0], "color": "Coral"},
                                          {"center": [1.5, 19.0], "size": [8.0, 4.5], "color": "Mint"}]}),
     ("Whole home", [("tea_party", 0, 4, 0), ("flowers", -4.5, 4.5, 10), ("bookish", 4.5, 5, -10),
                     ("coffee_corner", 0, 8.5, 0), ("reading_nook", -5, 10, 10), ("green_corner", 5, 10.5, -10),
-                    ("study", -4.5, 15.5, 0), ("armchair_lamp", 4, 15, 0), ("bedside", -3.5, 21.5, 0),
+                    ("study", -4.5, 15.5, 0), ("armchair_lamp", 4, 15, 0), ("lounge", -3.5, 21.5, 0),
                     ("wardrobe_wall", 4.5, 22, 0)],
      {"floor": "checks", "floorColor": "Cream", "lineColor": "Grout", "cellSize": 1.4, "wallColor": "Sage",
       "skirtingColor": "White", "rugs": [{"center": [-3.4, 21.0], "size": [5.5, 6.0], "color": "Lilac"}]}),
@@ -154,10 +156,10 @@ HOME = {
 CHAPTERS = [
     {
         "id": "kitchen", "name": "Kitchen",
-        "difficulty": [D((5, 2, 0, 0), 26, 1.02, 1.05),
-                       D((5, 3, 1, 0), 29, 1.02, 1.05),
-                       D((6, 4, 1, 1), 37, 1.02, 1.05),
-                       D((7, 4, 2, 1), 40, 1.02, 1.05)],
+        "difficulty": [D((5, 2, 0, 0), 20, 1.02, 1.05),
+                       D((5, 3, 1, 0), 22, 1.02, 1.05),
+                       D((5, 3, 1, 1), 25, 1.02, 1.05),
+                       D((6, 3, 2, 1), 27, 1.02, 1.05)],
         "groups": {
             "stovetop": [("saucepan", 0, 0, 0), ("kettle", 0.9, 0.2, 0), ("saucepan", -0.9, 0.3, 40), ("mug", 0.2, -0.9, 0)],
             "fruit": [("fruit_bowl", 0, 0, 0), ("mug", 0.9, 0.1, 20), ("mug", -0.8, 0.4, -30), ("vase", 0.2, 1.0, 0)],
@@ -182,10 +184,10 @@ CHAPTERS = [
     },
     {
         "id": "bedroom", "name": "Bedroom",
-        "difficulty": [D((5, 2, 0, 0), 26, 1.04, 1.1),
-                       D((5, 3, 1, 0), 29, 1.04, 1.1),
-                       D((6, 4, 2, 1), 40, 1.04, 1.1),
-                       D((7, 4, 4, 1), 50, 1.04, 1.1)],
+        "difficulty": [D((5, 2, 0, 0), 20, 1.04, 1.1),
+                       D((5, 3, 1, 0), 22, 1.04, 1.1),
+                       D((5, 3, 1, 1), 25, 0.75, 1.1),
+                       D((6, 3, 2, 1), 27, 0.75, 1.1)],
         "groups": {
             "pillow_fight": [("pillow", 0, 0, 0), ("pillow", 1.2, 0.3, 30), ("teddy", -1.0, 0.4, 200), ("pillow", 0.2, 1.1, -20)],
             "bedtime": [("alarm_clock", 0, 0, 0), ("table_lamp", 1.0, 0.2, 0), ("book_stack", -1.1, 0.3, 15)],
@@ -211,10 +213,10 @@ CHAPTERS = [
     },
     {
         "id": "bathroom", "name": "Bathroom",
-        "difficulty": [D((5, 2, 0, 0), 26, 1.06, 1.15),
-                       D((5, 3, 1, 0), 29, 1.06, 1.15),
-                       D((7, 4, 3, 1), 43, 1.06, 1.15),
-                       D((8, 4, 3, 1), 43, 1.06, 1.15)],
+        "difficulty": [D((5, 2, 0, 0), 20, 1.06, 1.15),
+                       D((5, 3, 1, 0), 22, 1.06, 1.15),
+                       D((6, 3, 1, 1), 25, 0.87, 1.15),
+                       D((7, 3, 2, 1), 27, 0.87, 1.15)],
         "groups": {
             "bath_toys": [("rubber_duck", 0, 0, 0), ("rubber_duck", 0.8, 0.3, 40), ("rubber_duck", -0.7, 0.4, -30),
                           ("soap_bottle", 0.1, 1.0, 0)],
@@ -245,10 +247,10 @@ CHAPTERS = [
     },
     {
         "id": "study", "name": "Study",
-        "difficulty": [D((6, 2, 0, 0), 26, 1.08, 1.2),
-                       D((6, 3, 1, 0), 29, 1.08, 1.2),
-                       D((7, 4, 2, 1), 40, 1.08, 1.2),
-                       D((8, 4, 3, 1), 43, 1.08, 1.2)],
+        "difficulty": [D((6, 2, 0, 0), 20, 1.08, 1.2),
+                       D((6, 3, 1, 0), 22, 1.08, 1.2),
+                       D((6, 3, 1, 1), 25, 0.87, 1.2),
+                       D((7, 3, 2, 1), 27, 0.93, 1.2)],
         "groups": {
             "desk_things": [("globe", 0, 0, 0), ("book_stack", 1.1, 0.2, 10), ("mug", -0.9, 0.3, 0)],
             "paperwork": [("book_stack", 0, 0, 0), ("book_stack", 1.2, 0.3, -20), ("table_lamp", -1.0, 0.2, 0),
@@ -279,10 +281,10 @@ CHAPTERS = [
     },
     {
         "id": "garden", "name": "Garden terrace",
-        "difficulty": [D((6, 2, 0, 0), 25, 1.1, 1.25),
-                       D((6, 3, 1, 0), 28, 1.1, 1.25),
-                       D((7, 4, 2, 1), 42, 1.1, 1.25),
-                       D((8, 4, 3, 1), 38, 1.1, 1.25)],
+        "difficulty": [D((6, 2, 0, 0), 19, 1.1, 1.25),
+                       D((6, 3, 1, 0), 21, 1.1, 1.25),
+                       D((6, 3, 1, 1), 24, 1.0, 1.25),
+                       D((7, 3, 2, 1), 26, 1.2, 1.25)],
         "groups": {
             "gnomes": [("gnome", 0, 0, 0), ("gnome", 0.9, 0.3, 30), ("gnome", -0.8, 0.4, -30), ("watering_can", 0.2, -0.9, 0)],
             "pots": [("potted_plant", 0, 0, 0), ("potted_plant", 1.1, 0.2, 0), ("watering_can", -1.0, 0.3, 60),
@@ -311,10 +313,10 @@ CHAPTERS = [
     },
     {
         "id": "nursery", "name": "Children's room",
-        "difficulty": [D((6, 2, 0, 0), 25, 1.12, 1.3),
-                       D((6, 3, 1, 0), 28, 1.12, 1.3),
-                       D((8, 4, 1, 1), 39, 1.12, 1.3),
-                       D((9, 4, 2, 2), 39, 1.12, 1.3)],
+        "difficulty": [D((6, 2, 0, 0), 19, 1.12, 1.3),
+                       D((6, 3, 1, 0), 21, 1.12, 1.3),
+                       D((7, 3, 1, 1), 24, 0.82, 1.3),
+                       D((8, 3, 2, 2), 26, 0.82, 1.3)],
         "groups": {
             "blocks": [("toy_blocks", 0, 0, 0), ("toy_blocks", 0.9, 0.3, 30), ("ball", -0.9, 0.3, 0), ("teddy", 0.2, 1.0, 180)],
             "ball_games": [("ball", 0, 0, 0), ("ball", 0.9, 0.4, 0), ("toy_blocks", -0.9, 0.2, 10)],
@@ -342,10 +344,10 @@ CHAPTERS = [
     },
     {
         "id": "cafe", "name": "Café corner",
-        "difficulty": [D((6, 2, 0, 0), 25, 1.14, 1.35),
-                       D((6, 3, 1, 0), 28, 1.14, 1.35),
-                       D((8, 4, 2, 1), 45, 1.14, 1.35),
-                       D((9, 4, 3, 2), 48, 1.14, 1.35)],
+        "difficulty": [D((6, 2, 0, 0), 19, 1.14, 1.35),
+                       D((6, 3, 1, 0), 21, 1.09, 1.35),
+                       D((7, 3, 1, 1), 24, 0.86, 1.35),
+                       D((8, 3, 2, 2), 26, 1.02, 1.35)],
         "groups": {
             "cups": [("coffee_cup", 0, 0, 0), ("coffee_cup", 0.7, 0.3, 0), ("coffee_cup", -0.7, 0.3, 0), ("cake", 0.1, 1.0, 0)],
             "cakes": [("cake", 0, 0, 0), ("cake", 1.0, 0.2, 0), ("mug", -0.9, 0.3, 0)],
@@ -374,10 +376,10 @@ CHAPTERS = [
     },
     {
         "id": "music", "name": "Music room",
-        "difficulty": [D((7, 2, 0, 0), 25, 1.16, 1.4),
-                       D((7, 3, 1, 0), 28, 1.16, 1.4),
-                       D((8, 4, 1, 1), 36, 1.16, 1.4),
-                       D((9, 4, 2, 2), 39, 1.16, 1.4)],
+        "difficulty": [D((7, 2, 0, 0), 19, 1.16, 1.4),
+                       D((7, 3, 1, 0), 21, 1.16, 1.4),
+                       D((7, 3, 1, 1), 24, 0.9, 1.4),
+                       D((8, 3, 2, 2), 26, 1.07, 1.4)],
         "groups": {
             "sheet_music": [("music_stand", 0, 0, 0), ("book_stack", 1.1, 0.2, 10), ("mug", -0.9, 0.3, 0)],
             "stands": [("music_stand", 0, 0, 0), ("music_stand", 1.0, 0.3, 20), ("vase", -0.9, 0.3, 0)],
@@ -406,10 +408,10 @@ CHAPTERS = [
     },
     {
         "id": "library", "name": "Library",
-        "difficulty": [D((7, 2, 0, 0), 25, 1.18, 1.45),
-                       D((7, 3, 1, 0), 28, 1.18, 1.45),
-                       D((9, 4, 1, 1), 36, 1.18, 1.45),
-                       D((10, 4, 2, 2), 39, 1.18, 1.45)],
+        "difficulty": [D((7, 2, 0, 0), 19, 1.18, 1.45),
+                       D((7, 3, 1, 0), 21, 1.09, 1.45),
+                       D((8, 3, 1, 1), 24, 1.09, 1.45),
+                       D((9, 3, 2, 2), 26, 1.18, 1.45)],
         "groups": {
             "stacks": [("book_stack", 0, 0, 0), ("book_stack", 1.2, 0.3, 20), ("book_stack", -1.1, 0.2, -15)],
             "study_corner": [("globe", 0, 0, 0), ("table_lamp", 1.0, 0.2, 0), ("book_stack", -1.1, 0.3, 0)],
@@ -439,10 +441,10 @@ CHAPTERS = [
     },
     {
         "id": "workshop", "name": "Workshop",
-        "difficulty": [D((7, 2, 0, 0), 24, 1.2, 1.5),
-                       D((7, 3, 1, 0), 27, 1.2, 1.5),
-                       D((9, 4, 1, 1), 31, 1.2, 1.5),
-                       D((10, 4, 2, 2), 38, 1.2, 1.5)],
+        "difficulty": [D((7, 2, 0, 0), 18, 1.2, 1.5),
+                       D((7, 3, 1, 0), 20, 1.2, 1.5),
+                       D((8, 3, 1, 1), 23, 1.0, 1.5),
+                       D((9, 3, 2, 2), 26, 1.01, 1.5)],
         "groups": {
             "paint": [("paint_can", 0, 0, 0), ("paint_can", 0.8, 0.3, 0), ("paint_can", -0.7, 0.4, 0), ("toolbox", 0.2, -0.9, 10)],
             "tools": [("toolbox", 0, 0, 0), ("toolbox", 1.2, 0.3, -20), ("paint_can", -1.0, 0.2, 0)],

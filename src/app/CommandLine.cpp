@@ -107,6 +107,9 @@ std::variant<AppOptions, ExitCode> ParseCommandLine(int argc, const char* const*
         ->type_name("RATE");
     AddNumber(cli, "--ad-latency", options.adLatency, "Seconds the local ad network takes to load an ad", 0.0)
         ->type_name("S");
+    AddNumber(cli, "--autoplay-skill", options.autoplaySkill, "How well the built-in player plays, 0 to 1", 0.0,
+              1.0)
+        ->type_name("S");
     cli.add_flag("--trace-events", options.traceEvents, "Write every event raise to standard error");
 
     try {
