@@ -189,7 +189,17 @@ struct GameRun {
 std::variant<std::unique_ptr<engine::FrameLoop>, ExitCode> StartApp(const AppOptions& options) {
     const auto dataDirectory = options.dataDirectory ? std::filesystem::path(*options.dataDirectory)
                                                      : engine::Storage::DefaultDataDirectory();
-    if (engine::Storage::SetDataDirectory(dataDirectory)) engine::Log::OpenFile(dataDirectory);
+    const bool created = engine::Storage::SetDataDirectory(dataDirectory);
+    // A directory the player named and the game cannot write to would cost a whole run's progress; the
+    // default one still lets the game be played, with its errors logged.
+    if (options.dataDirectory) {
+        if (const auto problem = engine::Storage::WriteProblemIn(dataDirectory)) {
+            std::cerr << "sinkhole: --data-dir " << dataDirectory.string() << " cannot be used: " << *problem
+                      << "\n";
+            return ExitCode{2};
+        }
+    }
+    if (created) engine::Log::OpenFile(dataDirectory);
 
     auto run = std::make_shared<GameRun>();
     run->options = options;

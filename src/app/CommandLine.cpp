@@ -1,37 +1,68 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
-#include <cmath>
+#include <cstdint>
 #include <iostream>
+#include <limits>
+#include <optional>
 #include <regex>
+#include <string_view>
+
+#include "app/DecimalText.h"
 
 namespace app {
 namespace {
 
-// Range checks compare, and NaN passes every comparison: a number option must be finite first.
-const CLI::Validator Finite(
-    [](const std::string& text) {
-        double value = 0.0;
-        return CLI::detail::lexical_cast(text, value) && std::isfinite(value) ? std::string()
-                                                                              : "expected a finite number, got " + text;
-    },
-    "FINITE");
+// Every numeric option is read by DecimalText, never by CLI11's own conversion, which takes "0x10" for 16 and
+// prints a range with no upper bound as a 309-digit number.
+template <class Integer>
+CLI::Option* AddWholeNumber(CLI::App& cli, const std::string& name, Integer& out,
+                            const std::string& description, Integer min, bool bounded = true) {
+    constexpr auto Max = std::numeric_limits<Integer>::max();
+    return cli.add_option_function<std::string>(
+        name,
+        [name, &out, min, bounded](const std::string& text) {
+            const auto value = DecimalText::Integer(text);
+            if (!value || *value < static_cast<std::int64_t>(min) || *value > static_cast<std::int64_t>(Max))
+                throw CLI::ValidationError(
+                    name, "expected a whole number " +
+                              DecimalText::Range(
+                                  static_cast<double>(min),
+                                  bounded ? std::optional<double>(static_cast<double>(Max)) : std::nullopt) +
+                              ", got '" + text + "'");
+            out = static_cast<Integer>(*value);
+        },
+        description);
+}
 
-const CLI::Validator NonNegative(
-    [](const std::string& text) {
-        double value = 0.0;
-        return CLI::detail::lexical_cast(text, value) && value >= 0.0 ? std::string()
-                                                                       : "expected 0 or more, got " + text;
-    },
-    "NONNEGATIVE");
+CLI::Option* AddNumber(CLI::App& cli, const std::string& name, double& out, const std::string& description,
+                       double min, std::optional<double> max = std::nullopt) {
+    return cli.add_option_function<std::string>(
+        name,
+        [name, &out, min, max](const std::string& text) {
+            const auto value = DecimalText::Number(text);
+            if (!value || *value < min || (max && *value > *max))
+                throw CLI::ValidationError(
+                    name, "expected a number " + DecimalText::Range(min, max) + ", got '" + text + "'");
+            out = *value;
+        },
+        description);
+}
 
-// Written as people write a number: hex and the empty string are not a skill.
-const CLI::Validator Decimal(
-    [](const std::string& text) {
-        static const std::regex decimal(R"([+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?)");
-        return std::regex_match(text, decimal) ? std::string() : "expected a decimal number, got '" + text + "'";
-    },
-    "DECIMAL");
+// CLI11 takes "--headless=yes" (and "=no") as the flag's value; a flag here is there or not, nothing more.
+void RefuseValuesGivenToFlags(const CLI::App& cli, int argc, const char* const* argv) {
+    for (int index = 1; index < argc; ++index) {
+        const std::string_view argument = argv[index];
+        if (argument == "--") return;
+        const size_t equals = argument.find('=');
+        if (argument.rfind("--", 0) != 0 || equals == std::string_view::npos) continue;
+        const std::string name(argument.substr(0, equals));
+        const CLI::Option* option = cli.get_option_no_throw(name);
+        if (option && option->get_expected_max() == 0)
+            throw CLI::ValidationError(name,
+                                       "is a flag and takes no value, got '" + std::string(argument) + "'");
+    }
+}
 
 // A headless run stops only by --seconds or --levels, and levels end only when someone plays them.
 void RequireAnEnd(const AppOptions& options, bool secondsGiven, bool levelsGiven) {
@@ -61,24 +92,28 @@ std::variant<AppOptions, ExitCode> ParseCommandLine(int argc, const char* const*
         cli.add_option("--data-dir", dataDirectory, "Directory for the save file, settings and logs");
     cli.add_flag("--headless", options.headless, "No window and no sound; fixed 1/60 s frames as fast as possible");
     cli.add_flag("--autoplay", options.autoplay, "A built-in player plays through the same pointer input");
-    auto* secondsOption = cli.add_option("--seconds", seconds, "Stop after S seconds of game time")
-                              ->check(Finite & NonNegative);
+    auto* secondsOption =
+        AddNumber(cli, "--seconds", seconds, "Stop after S seconds of game time", 0.0)->type_name("S");
     auto* levelsOption =
-        cli.add_option("--levels", levels, "Stop once N hole levels have ended")->check(CLI::PositiveNumber);
-    cli.add_option("--seed", options.seed, "Seed of the game's randomness");
+        AddWholeNumber(cli, "--levels", levels, "Stop once N hole levels have ended", 1, false)
+            ->type_name("N");
+    AddWholeNumber(cli, "--seed", options.seed, "Seed of the game's randomness", std::uint32_t{0})
+        ->type_name("N");
     auto* screenshotOption = cli.add_option("--screenshot", screenshot, "Write the last frame as PNG on stop");
     auto* windowOption = cli.add_option("--window", window, "Window size, WxH (default 540x960)");
     cli.add_option("--scene", options.scene, "First scene (Gallery is a development scene)")
         ->check(CLI::IsMember({"Loading", "Hole", "Makeover", "Gallery"}));
-    cli.add_option("--ad-fill", options.adFill, "Fill rate of the local ad network, 0 to 1")
-        ->check(Finite & CLI::Range(0.0, 1.0));
-    cli.add_option("--ad-latency", options.adLatency, "Seconds the local ad network takes to load an ad")
-        ->check(Finite & NonNegative);
-    cli.add_option("--autoplay-skill", options.autoplaySkill, "How well the built-in player plays, 0 to 1")
-        ->check(Decimal & Finite & CLI::Range(0.0, 1.0));
+    AddNumber(cli, "--ad-fill", options.adFill, "Fill rate of the local ad network, 0 to 1", 0.0, 1.0)
+        ->type_name("RATE");
+    AddNumber(cli, "--ad-latency", options.adLatency, "Seconds the local ad network takes to load an ad", 0.0)
+        ->type_name("S");
+    AddNumber(cli, "--autoplay-skill", options.autoplaySkill, "How well the built-in player plays, 0 to 1", 0.0,
+              1.0)
+        ->type_name("S");
     cli.add_flag("--trace-events", options.traceEvents, "Write every event raise to standard error");
 
     try {
+        RefuseValuesGivenToFlags(cli, argc, argv);
         cli.parse(argc, argv);
         if (*windowOption) {
             static const std::regex size(R"((\d{3,5})x(\d{3,5}))");
@@ -94,6 +129,8 @@ std::variant<AppOptions, ExitCode> ParseCommandLine(int argc, const char* const*
         // An empty directory once fell back to the player's real data without a word.
         if (*dataDirectoryOption && dataDirectory.empty())
             throw CLI::ValidationError("--data-dir", "must name a directory");
+        if (*screenshotOption && screenshot.empty())
+            throw CLI::ValidationError("--screenshot", "must name a file");
         RequireAnEnd(options, secondsOption->count() > 0, levelsOption->count() > 0);
     } catch (const CLI::CallForHelp& help) {
         std::cout << cli.help();

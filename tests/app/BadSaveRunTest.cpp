@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -92,5 +94,31 @@ TEST_P(BadSaveRunTest, PlaysALevelAndSavesValuesInTheirDomain) {
 
 INSTANTIATE_TEST_SUITE_P(EveryMemberAtItsEdges, BadSaveRunTest, ::testing::ValuesIn(Cases()),
                          [](const auto& info) { return info.param.name; });
+
+// A save that cannot be read (a directory in its place) is left alone and nothing is saved that run, yet the
+// run's progress carries from one hole scene to the next: the second level starts at the level the first one
+// reached, not back at zero. Analytics, beside it in the same directory, tells which levels started.
+TEST(UnreadableSaveRunTest, ProgressCarriesFromLevelToLevelInMemory) {
+    testing_support::TempDataDirectory data;
+    std::filesystem::create_directory(data.File("savefile.json"));
+    app::AppOptions options = testing_support::OneAutoplayedLevel(data);
+    options.levels = 2;
+    options.seconds = 300.0;
+    const auto run = testing_support::RunGame(options);
+    ASSERT_EQ(run.exitCode, 0);
+    ASSERT_EQ(run.summary["levels_ended"], 2);
+
+    std::vector<std::pair<std::string, int>> levels;  // level_start, level_up (won) and level_end (lost)
+    std::istringstream lines(data.Read("analytics.jsonl"));
+    for (std::string line; std::getline(lines, line);) {
+        const nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
+        if (event.is_object() && event.value("event", "").rfind("level_", 0) == 0)
+            levels.emplace_back(event["event"], event["params"]["level"].get<int>());
+    }
+    ASSERT_EQ(levels.size(), 4u);
+    const int reached = levels[1].first == "level_up" ? 1 : 0;
+    EXPECT_EQ(levels[2], (std::pair<std::string, int>{"level_start", reached}));
+    EXPECT_TRUE(std::filesystem::is_directory(data.File("savefile.json")));
+}
 
 }  // namespace

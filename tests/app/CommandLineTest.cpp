@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "app/App.h"
 #include "app/CommandLine.h"
+#include "support/TempDataDirectory.h"
 
 namespace {
 
@@ -70,6 +72,32 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLineRunTest,
     ::testing::Values(
         RunCase{"empty_data_dir", {"--data-dir", ""}, "--data-dir: must name a directory"},
+        RunCase{"empty_seed", {"--seed", ""}, "--seed: expected a whole number from 0 to 4294967295, got ''"},
+        RunCase{"empty_screenshot", {"--screenshot", ""}, "--screenshot: must name a file"},
+        RunCase{"hexadecimal_seconds",
+                {"--seconds", "0x10"},
+                "--seconds: expected a number of at least 0, got '0x10'"},
+        RunCase{"octal_looking_seed_is_decimal", {"--seed", "010"}, ""},
+        RunCase{"binary_levels",
+                {"--levels", "0b11"},
+                "--levels: expected a whole number of at least 1, got '0b11'"},
+        RunCase{"seconds_with_a_space", {"--seconds", " 5"}, "--seconds: expected a number"},
+        RunCase{"levels_as_a_fraction", {"--levels", "2.5"}, "--levels: expected a whole number"},
+        RunCase{"no_levels_prints_its_range_plainly",
+                {"--levels", "0"},
+                "--levels: expected a whole number of at least 1, got '0'"},
+        RunCase{"too_many_levels",
+                {"--levels", "99999999999"},
+                "--levels: expected a whole number of at least 1"},
+        RunCase{"negative_seed", {"--seed", "-1"}, "--seed: expected a whole number from 0 to 4294967295"},
+        RunCase{"fill_prints_its_range_plainly",
+                {"--ad-fill", "1.5"},
+                "--ad-fill: expected a number from 0 to 1, got '1.5'"},
+        RunCase{"value_given_to_a_flag", {"--headless=yes"}, "--headless: is a flag and takes no value"},
+        RunCase{"true_given_to_a_flag", {"--autoplay=true"}, "--autoplay: is a flag and takes no value"},
+        RunCase{"decimal_forms_people_type",
+                {"--seconds", "1e2", "--ad-fill", ".5", "--ad-latency", "+2.", "--seed", "4294967295"},
+                ""},
         RunCase{"headless_levels_without_a_player",
                 {"--headless", "--levels", "1"},
                 "a headless run has nobody to play its levels"},
@@ -79,14 +107,40 @@ INSTANTIATE_TEST_SUITE_P(
                 "the Gallery has no levels to end"},
         RunCase{"skill_above_one", {"--autoplay-skill", "1.5"}, "--autoplay-skill"},
         RunCase{"skill_below_zero", {"--autoplay-skill", "-0.1"}, "--autoplay-skill"},
-        RunCase{"skill_nan", {"--autoplay-skill", "nan"}, "expected a decimal number, got 'nan'"},
-        RunCase{"skill_empty", {"--autoplay-skill", ""}, "expected a decimal number, got ''"},
-        RunCase{"skill_hex", {"--autoplay-skill", "0x0.8"}, "expected a decimal number, got '0x0.8'"},
+        RunCase{"skill_nan", {"--autoplay-skill", "nan"}, "--autoplay-skill: expected a number from 0 to 1, got 'nan'"},
+        RunCase{"skill_empty", {"--autoplay-skill", ""}, "--autoplay-skill: expected a number from 0 to 1, got ''"},
+        RunCase{"skill_hex", {"--autoplay-skill", "0x0.8"}, "--autoplay-skill: expected a number from 0 to 1, got '0x0.8'"},
         RunCase{"skill_zero", {"--autoplay-skill", "0"}, ""},
         RunCase{"skill_one", {"--autoplay-skill", "1"}, ""},
         RunCase{"headless_autoplay_levels", {"--headless", "--autoplay", "--levels", "1"}, ""},
         RunCase{"headless_seconds_alone", {"--headless", "--seconds", "3"}, ""},
         RunCase{"windowed_runs_until_closed", {}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A data directory that cannot hold the save is refused at once, with the reason, before any scene runs: a
+// whole run's progress would otherwise be played and lost.
+TEST(CommandLineTest, AnUnusableDataDirectoryExitsWithTwoBeforeAnyScene) {
+    testing_support::TempDataDirectory data;
+    data.Write("a-file", "not a directory");
+    for (const std::string& directory :
+         {data.File("a-file").string(), std::string("/dev/null"), (data.File("a-file") / "below").string()}) {
+        SCOPED_TRACE(directory);
+        app::AppOptions options;
+        options.dataDirectory = directory;
+        options.headless = true;
+        options.autoplay = true;
+        options.scene = "Hole";
+        options.seconds = 1000.0;
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        const int exitCode = app::RunApp(options);
+        const std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");  // no summary: nothing ran
+        EXPECT_EQ(exitCode, 2);
+        EXPECT_NE(errors.find("sinkhole: --data-dir " + directory + " cannot be used: it is not a directory"),
+                  std::string::npos)
+            << errors;
+    }
+}
 
 }  // namespace

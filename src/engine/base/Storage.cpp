@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <system_error>
@@ -84,11 +87,20 @@ bool Storage::Exists(const std::filesystem::path& file) {
     return std::filesystem::exists(file, error);
 }
 
-Storage::ReadResult Storage::ReadFile(const std::filesystem::path& file) {
+Storage::ReadResult Storage::ReadFile(const std::filesystem::path& file, std::size_t maxBytes) {
     const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) {
         if (errno == ENOENT) return {};
         return {ReadResult::Status::Failed, {}, ErrorText(errno)};
+    }
+    const ReadResult tooLarge{ReadResult::Status::Failed,
+                              {},
+                              fmt::format("it is larger than {} bytes, the most it may hold", maxBytes)};
+    struct stat info {};
+    if (::fstat(descriptor, &info) == 0 && info.st_size > 0 &&
+        static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+        ::close(descriptor);
+        return tooLarge;
     }
     ReadResult result{ReadResult::Status::Read, {}, {}};
     char buffer[16384];
@@ -100,14 +112,19 @@ Storage::ReadResult Storage::ReadFile(const std::filesystem::path& file) {
             result = {ReadResult::Status::Failed, {}, ErrorText(errno)};
             break;
         }
+        // A file that grows while it is read, or a device without an end, stops at the bound too.
+        if (static_cast<std::size_t>(count) > maxBytes - result.text.size()) {
+            result = tooLarge;
+            break;
+        }
         result.text.append(buffer, static_cast<size_t>(count));
     }
     ::close(descriptor);
     return result;
 }
 
-std::optional<std::string> Storage::ReadWholeFile(const std::filesystem::path& file) {
-    ReadResult read = ReadFile(file);
+std::optional<std::string> Storage::ReadWholeFile(const std::filesystem::path& file, std::size_t maxBytes) {
+    ReadResult read = ReadFile(file, maxBytes);
     if (read.status == ReadResult::Status::Read) return std::move(read.text);
     Log::Error("cannot read {}: {}", file.string(),
                read.status == ReadResult::Status::Missing ? ErrorText(ENOENT) : read.error);
@@ -157,34 +174,62 @@ bool Storage::WriteWholeFileAtomic(const std::filesystem::path& file, std::strin
 bool Storage::AppendLine(const std::filesystem::path& file, std::string_view line) {
     const int descriptor = ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     if (descriptor < 0) {
-        Log::Error("cannot append to {}: {}", file.string(), std::strerror(errno));
+        Log::Error("cannot append to {}: {}", file.string(), ErrorText(errno));
         return false;
     }
     std::string text;
     const off_t size = ::lseek(descriptor, 0, SEEK_END);
-    char last = '\n';
-    if (size > 0 && ::pread(descriptor, &last, 1, size - 1) == 1 && last != '\n') text.push_back('\n');
+    if (size > 0) {
+        char last = '\n';
+        const ssize_t read = ::pread(descriptor, &last, 1, size - 1);
+        if (read != 1) {
+            // Not knowing how the file ends, a new line costs at most an empty line; guessing wrong would
+            // glue this line to torn remains and lose both.
+            Log::Error("cannot read the end of {}: {}; the line starts on a new line", file.string(),
+                       read < 0 ? ErrorText(errno) : "the file is shorter than it was");
+            last = 'x';
+        }
+        if (last != '\n') text.push_back('\n');
+    }
     text.append(line);
     text.push_back('\n');
-    const bool written = WriteAll(descriptor, text);
-    const int writeError = errno;
+    // One write, so that no other append lands inside the line; a short one is undone at once, so the file
+    // holds whole lines only and the next append starts clean.
+    ssize_t written = -1;
+    do written = ::write(descriptor, text.data(), text.size());
+    while (written < 0 && errno == EINTR);
+    const int writeError = written < 0 ? errno : 0;
+    const bool whole = written == static_cast<ssize_t>(text.size());
+    if (!whole && written > 0 && size >= 0 && ::ftruncate(descriptor, size) != 0)
+        Log::Error("cannot remove the torn end of {}: {}", file.string(), ErrorText(errno));
     ::close(descriptor);
-    if (!written) {
-        Log::Error("cannot append to {}: {}", file.string(), std::strerror(writeError));
+    if (!whole) {
+        Log::Error("cannot append to {}: {}", file.string(),
+                   writeError ? ErrorText(writeError)
+                              : fmt::format("only {} of {} bytes were written; the line is left out", written,
+                                            text.size()));
         return false;
     }
     WebPage::PersistFiles();
     return true;
 }
 
-bool Storage::CanWriteIn(const std::filesystem::path& directory) {
+std::optional<std::string> Storage::WriteProblemIn(const std::filesystem::path& directory) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(directory, error)) return std::string("it is not a directory");
     const std::filesystem::path probe = directory / ".write-probe";
     const int descriptor = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (descriptor < 0) return false;
+    if (descriptor < 0) return ErrorText(errno);
     const bool written = WriteAll(descriptor, "probe");
+    const int writeError = errno;
     ::close(descriptor);
     ::unlink(probe.c_str());
-    return written;
+    if (!written) return ErrorText(writeError);
+    return std::nullopt;
+}
+
+bool Storage::CanWriteIn(const std::filesystem::path& directory) {
+    return !WriteProblemIn(directory);
 }
 
 }  // namespace engine

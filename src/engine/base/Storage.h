@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,19 +33,28 @@ public:
     static bool SetDataDirectory(const std::filesystem::path& directory);
 
     static bool Exists(const std::filesystem::path& file);
-    // Reads without logging; the caller decides what a missing or unreadable file means.
-    static ReadResult ReadFile(const std::filesystem::path& file);
+    // Reads without logging; the caller decides what a missing or unreadable file means. A file holding more
+    // than maxBytes is a failed read, found out before or while reading, so a huge or endless file (a device)
+    // is never read whole.
+    static ReadResult ReadFile(const std::filesystem::path& file,
+                               std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
     // The whole file, or nothing with an error line naming the file and the reason.
-    static std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
+    static std::optional<std::string> ReadWholeFile(
+        const std::filesystem::path& file, std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
     // Writes a temporary file beside the target, flushes and syncs it, then renames it over the target, so a
     // crash or a full disk leaves either the old file or the new one, never a torn one.
     static bool WriteWholeFileAtomic(const std::filesystem::path& file, std::string_view text);
     // Appends one line (a newline is added) in a single write, so a killed process leaves the line whole or
-    // absent. A file whose last line was torn by an earlier crash gets that line closed first, so the torn
-    // remains never swallow the new line. Safe to call from any thread for different files.
+    // absent; a short write (a full disk) is cut back to the file's length before it, so no half line stays.
+    // A file whose last line was torn by an earlier crash, or whose last byte cannot be read (logged), gets a
+    // newline first, so the torn remains never swallow the new line. Safe to call from any thread for
+    // different files.
     static bool AppendLine(const std::filesystem::path& file, std::string_view line);
     // Whether a file can be created in the directory now (it creates and removes a probe). Any thread.
     static bool CanWriteIn(const std::filesystem::path& directory);
+    // Why no file can be created in the directory now ("it is not a directory", "Read-only file system"), or
+    // nothing when one can. Any thread.
+    static std::optional<std::string> WriteProblemIn(const std::filesystem::path& directory);
     // The temporary file WriteWholeFileAtomic uses for file, which a crash mid-write can leave behind.
     static std::filesystem::path TemporaryPath(const std::filesystem::path& file);
     // Removes what a write of file interrupted by a crash left behind; nothing when there is none.

@@ -1,6 +1,7 @@
 #include "engine/platform/SettingsStore.h"
 
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/base/JsonFile.h"
 #include "engine/base/JsonNumber.h"
@@ -16,6 +17,9 @@ struct Loaded {
     std::filesystem::path file;
     bool loaded = false;
     std::map<std::string, int> values;
+    // The file whose read failed in this run, if any: it may hold good settings, so nothing is written over
+    // it until the game starts again and can read it.
+    std::optional<std::filesystem::path> unreadable;
 };
 
 Loaded& State() {
@@ -25,8 +29,15 @@ Loaded& State() {
 
 std::map<std::string, int> ReadFile(const std::filesystem::path& file) {
     const auto read = JsonFile::ReadObject(file, Fallback);
-    if (read.status == JsonFile::Status::ReadFailed)
-        Log::Error("cannot read {}: {}; {}", file.string(), read.readError, Fallback);
+    if (read.status == JsonFile::Status::ReadFailed) {
+        if (State().unreadable != file)
+            Log::Error(
+                "cannot read {}: {}; it is left as it is, {}, and settings are not saved until the game "
+                "starts again",
+                file.string(), read.readError, Fallback);
+        State().unreadable = file;
+        return {};
+    }
     if (read.status != JsonFile::Status::Loaded) return {};
     std::map<std::string, int> values;
     for (const auto& [key, value] : read.object.items()) {
@@ -73,6 +84,7 @@ bool SettingsStore::HasKey(const std::string& key) {
 
 bool SettingsStore::Save() {
     const nlohmann::json object(Values());
+    if (State().unreadable == FilePath()) return false;
     return Storage::WriteWholeFileAtomic(FilePath(), object.dump());
 }
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/ContentJson.h"
 #include "engine/base/JsonNumber.h"
 #include "engine/base/Log.h"
-#include "engine/base/Storage.h"
 
 namespace game {
 namespace {
@@ -145,13 +145,13 @@ float ItemKind::FootprintRadius() const {
 std::filesystem::path ItemCatalog::DefaultPath() { return std::filesystem::path(SINKHOLE_ASSET_DIR) / "items.json"; }
 
 std::optional<ItemCatalog> ItemCatalog::LoadFile(const std::filesystem::path& file) {
-    const auto text = engine::Storage::ReadWholeFile(file);
+    const auto text = engine::ContentJson::ReadFile(file);
     if (!text) return std::nullopt;
     return Parse(*text, file.string());
 }
 
 std::optional<ItemCatalog> ItemCatalog::Parse(std::string_view text, const std::string& sourceName) {
-    const json root = json::parse(text, nullptr, false);
+    const json root = engine::ContentJson::Parse(text, sourceName);
     if (root.is_discarded() || !root.is_object() || !root.contains("items") || !root["items"].is_array()) {
         engine::Log::Error("{}: expected an object with an items list", sourceName);
         return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/ContentJson.h"
 #include "engine/base/JsonNumber.h"
 #include "engine/base/Log.h"
 #include "engine/base/Storage.h"
@@ -60,14 +61,14 @@ std::optional<LevelLayout> LevelLayout::LoadFile(const std::filesystem::path& fi
         engine::Log::Error("level layout {} does not exist", file.string());
         return std::nullopt;
     }
-    const auto text = engine::Storage::ReadWholeFile(file);
+    const auto text = engine::ContentJson::ReadFile(file);
     if (!text) return std::nullopt;
     return Parse(*text, file.string(), catalog);
 }
 
 std::optional<LevelLayout> LevelLayout::Parse(std::string_view text, const std::string& sourceName,
                                               const ItemCatalog& catalog) {
-    const json root = json::parse(text, nullptr, false);
+    const json root = engine::ContentJson::Parse(text, sourceName);
     if (root.is_discarded() || !root.is_object() || !root.contains("items") || !root["items"].is_array()) {
         engine::Log::Error("{}: expected an object with an items list", sourceName);
         return std::nullopt;
@@ -78,6 +79,12 @@ std::optional<LevelLayout> LevelLayout::Parse(std::string_view text, const std::
     if (root.contains("tuning")) layout.tuning = ReadTuning(root["tuning"], sourceName);
     const json& items = root["items"];
     for (size_t entry = 0; entry < items.size(); ++entry) {
+        if (layout.placements.size() == MaxItems) {
+            engine::Log::Error(
+                "{}: a layout holds at most {} items; the {} entries from entry {} on are skipped",
+                sourceName, MaxItems, items.size() - entry, entry);
+            break;
+        }
         const json& node = items[entry];
         ItemPlacement placement;
         const bool shaped = node.is_object() && node.contains("kind") && node["kind"].is_string() &&

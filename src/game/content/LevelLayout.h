@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <glm/glm.hpp>
 #include <optional>
@@ -33,12 +34,16 @@ struct LevelTuning {
 
 // The arrangement of items of one level, as authored in assets/levels/layout_N.json.
 struct LevelLayout {
+    // Items of one layout: well beyond any level the game ships (40), yet a floor the physics steps in time.
+    static constexpr std::size_t MaxItems = 1000;
+
     std::string name;
     std::vector<ItemPlacement> placements;
     RoomStyle room = RoomStyle::Default();  // from the file's optional "room" object
     LevelTuning tuning;
 
-    // Reads a layout; unknown item kinds are reported and skipped. No layout when the file is unusable.
+    // Reads a layout; unknown item kinds and bad entries are reported and skipped, and so is every entry
+    // after the MaxItems-th usable one (one line). No layout when the file is unusable.
     static std::optional<LevelLayout> Parse(std::string_view text, const std::string& sourceName,
                                             const ItemCatalog& catalog);
     static std::optional<LevelLayout> LoadFile(const std::filesystem::path& file, const ItemCatalog& catalog);

@@ -4,9 +4,11 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/ContentJson.h"
 #include "engine/base/Log.h"
 #include "engine/base/Storage.h"
 #include "game/core/MyDataValues.h"
+#include "game/look/Palette.h"
 
 namespace game {
 namespace {
@@ -152,14 +154,39 @@ std::string ReadTarget(const json& node, const ItemCatalog& catalog, RoomTarget&
     return target.name + ": kind must be single or multiple";
 }
 
-std::string ReadRoom(const json& room, RoomLayout& layout) {
+// Parts of the whole room, shell and targets together: what comes after the budget is spent is skipped whole
+// (a piece or a target at a time) and counted, for one line at the end.
+class PartBudget {
+public:
+    bool Take(size_t parts) {
+        if (skipped == 0 && parts <= left) {
+            left -= parts;
+            return true;
+        }
+        ++skipped;
+        return false;
+    }
+    int Skipped() const { return skipped; }
+
+private:
+    size_t left = RoomLayout::MaxParts;
+    int skipped = 0;
+};
+
+size_t PartCount(const RoomTarget& target) {
+    size_t parts = target.finished.parts.size() + target.broken.parts.size();
+    for (const RoomPiece& piece : target.pieces) parts += piece.parts.size();
+    return parts;
+}
+
+std::string ReadRoom(const json& room, RoomLayout& layout, PartBudget& budget) {
     const float limit = RoomLayout::MaxExtent;
-    if (!room.is_object()) return "room must be an object";
+    if (!room.is_object()) return "its room must be an object";
     if (!room.contains("shell") || !room["shell"].is_array()) return "room needs a shell list";
     for (const json& node : room["shell"]) {
         RoomPiece piece;
         if (const std::string problem = ReadPiece(node, true, piece); !problem.empty()) return "shell: " + problem;
-        layout.shell.push_back(std::move(piece));
+        if (budget.Take(piece.parts.size())) layout.shell.push_back(std::move(piece));
     }
     if (!room.contains("hole") || !room["hole"].is_object() ||
         !ReadVector(room["hole"], "position", -limit, limit, layout.holePosition) ||
@@ -191,6 +218,23 @@ const RoomTarget* RoomLayout::Find(int level, ItemSize size) const {
     return found == targets.end() ? nullptr : &*found;
 }
 
+RoomLayout RoomLayout::Plain() {
+    constexpr glm::vec3 NoTurn{0.0f};
+    RoomLayout room;
+    RoomPiece shell;
+    shell.parts = {
+        {PartShape::Box, {0.0f, -0.1f, 0.5f}, {9.2f, 0.2f, 8.2f}, NoTurn, Palette::Oak},
+        {PartShape::Box, {0.0f, 2.4f, 4.7f}, {9.2f, 5.0f, 0.2f}, NoTurn, Palette::Haze},
+        {PartShape::Box, {-4.7f, 2.4f, 0.5f}, {0.2f, 5.0f, 8.6f}, NoTurn, Palette::Haze},
+        {PartShape::Box, {4.7f, 2.4f, 0.5f}, {0.2f, 5.0f, 8.6f}, NoTurn, Palette::Haze},
+    };
+    room.shell.push_back(std::move(shell));
+    room.holePosition = {0.0f, 0.0f, -2.35f};
+    room.holeScale = 1.5f;
+    room.view = {{0.0f, 24.8f, -17.7f}, {0.0f, 1.2f, 0.8f}, 36.0f};
+    return room;
+}
+
 std::filesystem::path RoomLayout::DefaultPath() { return std::filesystem::path(SINKHOLE_ASSET_DIR) / "room.json"; }
 
 std::optional<RoomLayout> RoomLayout::LoadFile(const std::filesystem::path& file, const ItemCatalog& catalog) {
@@ -198,21 +242,22 @@ std::optional<RoomLayout> RoomLayout::LoadFile(const std::filesystem::path& file
         engine::Log::Error("room {} does not exist", file.string());
         return std::nullopt;
     }
-    const auto text = engine::Storage::ReadWholeFile(file);
+    const auto text = engine::ContentJson::ReadFile(file);
     if (!text) return std::nullopt;
     return Parse(*text, file.string(), catalog);
 }
 
 std::optional<RoomLayout> RoomLayout::Parse(std::string_view text, const std::string& sourceName,
                                             const ItemCatalog& catalog) {
-    const json root = json::parse(text, nullptr, false);
+    const json root = engine::ContentJson::Parse(text, sourceName);
     if (root.is_discarded() || !root.is_object() || !root.contains("room") || !root.contains("targets") ||
         !root["targets"].is_array()) {
         engine::Log::Error("{}: expected an object with a room and a targets list", sourceName);
         return std::nullopt;
     }
     RoomLayout layout;
-    if (const std::string problem = ReadRoom(root["room"], layout); !problem.empty()) {
+    PartBudget budget;
+    if (const std::string problem = ReadRoom(root["room"], layout, budget); !problem.empty()) {
         engine::Log::Error("{}: {}", sourceName, problem);
         return std::nullopt;
     }
@@ -227,8 +272,12 @@ std::optional<RoomLayout> RoomLayout::Parse(std::string_view text, const std::st
                                target.name, target.level);
             continue;
         }
-        layout.targets.push_back(std::move(target));
+        if (budget.Take(PartCount(target))) layout.targets.push_back(std::move(target));
     }
+    if (budget.Skipped() > 0)
+        engine::Log::Error(
+            "{}: a room holds at most {} parts; the {} pieces and targets beyond them are skipped",
+            sourceName, MaxParts, budget.Skipped());
     return layout;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <glm/glm.hpp>
 #include <optional>
@@ -45,9 +46,13 @@ struct RoomView {
 // camera and light, and its furniture targets, one per (applied level, size). Numbers must be finite and
 // within range (sizes above 0 and at most MaxExtent, positions within MaxExtent of the origin); a file that
 // cannot be used is reported with its name and reason and yields no room, a bad target is reported and
-// skipped, and a second target for the same level and size is reported and skipped.
+// skipped, and a second target for the same level and size is reported and skipped. The room holds at most
+// MaxParts parts: pieces and targets beyond them are skipped, with one line.
 struct RoomLayout {
     static constexpr float MaxExtent = 100.0f;  // world units
+    // Parts of shell and targets together: the room the game ships has 175, and every part is drawn and
+    // outlined each frame.
+    static constexpr size_t MaxParts = 500;
 
     std::vector<RoomPiece> shell;
     glm::vec3 holePosition{0.0f};
@@ -57,6 +62,10 @@ struct RoomLayout {
     std::vector<RoomTarget> targets;
 
     const RoomTarget* Find(int level, ItemSize size) const;
+
+    // The room shown when the room's file cannot be used: floor and walls, the hole, the camera, and no
+    // furniture, so the makeover scene has nothing to build and goes on to the next hole level.
+    static RoomLayout Plain();
 
     static std::optional<RoomLayout> Parse(std::string_view text, const std::string& sourceName,
                                            const ItemCatalog& catalog);

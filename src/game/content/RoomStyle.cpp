@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "engine/base/JsonNumber.h"
 #include "engine/base/Log.h"
 #include "game/look/Palette.h"
 
@@ -15,6 +16,9 @@ using nlohmann::json;
 
 constexpr float MinCellSize = 0.2f;  // world units; finer patterns shimmer at a phone's resolution
 constexpr float MaxCellSize = 8.0f;
+// World units from the floor's middle: far beyond every floor, small enough for the floor shader's float
+// maths.
+constexpr float MaxRugReach = 100.0f;
 
 constexpr std::array<std::pair<std::string_view, glm::vec4>, 37> PaletteNames{{
     {"Floor", Palette::Floor},
@@ -70,7 +74,10 @@ public:
 
     std::optional<RoomStyle> Read() {
         RoomStyle room = RoomStyle::Default();
-        if (!node.is_object()) return Refuse("room", "must be an object");
+        if (!node.is_object()) {
+            engine::Log::Warning("{}: room must be an object; the default room is used", layoutName);
+            return std::nullopt;
+        }
         if (!ReadPattern(room.floorPattern.kind) || !ReadColor("floorColor", room.floorColor) ||
             !ReadColor("lineColor", room.floorPattern.lineColor) || !ReadColor("wallColor", room.wallColor) ||
             !ReadColor("skirtingColor", room.skirtingColor) || !ReadCellSize(room.floorPattern.cellSize) ||
@@ -124,11 +131,13 @@ private:
         return false;
     }
 
-    static bool ReadPair(const json& value, glm::vec2& out) {
-        if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
-            return false;
-        out = {value[0].get<float>(), value[1].get<float>()};
-        return std::isfinite(out.x) && std::isfinite(out.y);
+    static bool ReadPair(const json& value, float low, float high, glm::vec2& out) {
+        if (!value.is_array() || value.size() != 2) return false;
+        const auto x = engine::JsonNumber::Float(value[0], low, high);
+        const auto z = engine::JsonNumber::Float(value[1], low, high);
+        if (!x || !z) return false;
+        out = {*x, *z};
+        return true;
     }
 
     bool ReadRugs(engine::SurfacePattern& pattern) const {
@@ -142,9 +151,12 @@ private:
         for (const json& rug : rugs) {
             engine::SurfaceRug& out = pattern.rugs[static_cast<size_t>(pattern.rugCount)];
             glm::vec2 size{0.0f};
-            if (!rug.is_object() || !ReadPair(rug.value("center", json()), out.center) ||
-                !ReadPair(rug.value("size", json()), size) || size.x <= 0.0f || size.y <= 0.0f) {
-                Refuse("rugs", "each need a center [x, z] and a positive size [width, depth]");
+            if (!rug.is_object() ||
+                !ReadPair(rug.value("center", json()), -MaxRugReach, MaxRugReach, out.center) ||
+                !ReadPair(rug.value("size", json()), 0.0f, 2.0f * MaxRugReach, size) || size.x <= 0.0f ||
+                size.y <= 0.0f) {
+                Refuse("rugs",
+                       "each need a center [x, z] within 100 and a positive size [width, depth] up to 200");
                 return false;
             }
             out.halfSize = size * 0.5f;

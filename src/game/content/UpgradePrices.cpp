@@ -4,8 +4,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/ContentJson.h"
 #include "engine/base/Log.h"
-#include "engine/base/Storage.h"
 
 namespace game {
 namespace {
@@ -57,14 +57,14 @@ std::filesystem::path UpgradePriceLists::DefaultPath() {
 }
 
 std::optional<UpgradePriceLists> UpgradePriceLists::LoadFile(const std::filesystem::path& file) {
-    const auto text = engine::Storage::ReadWholeFile(file);
+    const auto text = engine::ContentJson::ReadFile(file);
     if (!text) return std::nullopt;
     return Parse(*text, file.string());
 }
 
 std::optional<UpgradePriceLists> UpgradePriceLists::Parse(std::string_view text,
                                                           const std::string& sourceName) {
-    const json root = json::parse(text, nullptr, false);
+    const json root = engine::ContentJson::Parse(text, sourceName);
     if (root.is_discarded() || !root.is_object()) {
         engine::Log::Error("{}: expected an object with timer, size and speed price lists", sourceName);
         return std::nullopt;

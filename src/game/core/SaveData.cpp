@@ -127,8 +127,11 @@ bool SaveData::Save() {
 }
 
 void SaveData::Load() {
-    values = SaveItems{};
     const std::filesystem::path file = FilePath();
+    // The file could not be read earlier in this run: the progress made since lives only in memory, and a
+    // player who won a level must not be sent back to zeroed progress by the next hole scene.
+    if (UnreadableFile() == file) return;
+    values = SaveItems{};
     engine::Storage::RemoveLeftoverTemporary(file);
     const auto read = engine::JsonFile::ReadObject<SaveJson>(file, Fallback);
     if (read.status == engine::JsonFile::Status::ReadFailed) {

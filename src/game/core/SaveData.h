@@ -27,7 +27,8 @@ struct SaveItems {
 // 32-bit range) are reported as an error naming the file and the reason, moved aside to
 // "savefile.json.corrupt" (numbered when older ones are there) and the game starts from zeroed progress. A
 // file that cannot be read at all (an I/O error) stays where it is: the game starts from zeroed progress and
-// saves nothing for the rest of the process, so good progress on disk is never replaced by worse. A missing
+// saves nothing for the rest of the process, so good progress on disk is never replaced by worse; the
+// progress of that run lives in memory, and later loads keep it rather than read the file again. A missing
 // member reads as 0 with a warning, extra members are ignored, and a null savedHighscorePercentage (how a
 // non-finite float would have been written) reads as 0 with a warning. A value outside its domain (a count
 // below 0, an upgrade count above MaxUpgradeLevel, a fraction outside 0 to 1) reads as the nearest value
@@ -66,7 +67,8 @@ public:
     // with a warning.
     static bool Save();
     // Replaces the eight values from the file; no file (first launch) or an unusable one gives all zeros. A
-    // temporary file left by a save that a crash interrupted is removed first.
+    // temporary file left by a save that a crash interrupted is removed first. After a failed read of the
+    // same file earlier in the process it changes nothing: the values in memory are the run's progress.
     static void Load();
     // Replaces the eight values without touching the file (the debug start-with-custom-values setting). Taken
     // as given, unlike a file's: a developer may want to see how the game copes with a value out of range.

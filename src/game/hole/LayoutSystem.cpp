@@ -21,22 +21,24 @@ void LayoutSystem::OnEnable() { subscriptions.Add(HoleBackendEvents::OnSavesLoad
 
 engine::GameObject* LayoutSystem::InstantiateLayout() {
     level = source ? source(SaveData::Level()) : LevelItems{};
-    if (!level.layout) {
-        engine::Log::Error("no layout for applied level {}: the level starts without items",
-                           MyStaticMethods::GetAppliedLevel(SaveData::Level()));
-        return nullptr;
-    }
+    if (!level.layout) return nullptr;
     return &GetWorld().Instantiate(level.layout);
 }
 
 void LayoutSystem::LoadLayout() {
     int counts[4] = {0, 0, 0, 0};
+    int items = 0;
     if (engine::GameObject* layout = InstantiateLayout()) {
         for (const Item* item : layout->GetComponentsInChildren<Item>()) {
             const int size = static_cast<int>(item->ItemBase().Size());
             ++counts[size >= 0 && size <= 2 ? size : 3];
+            ++items;
         }
     }
+    if (items == 0)
+        engine::Log::Error(
+            "no usable items for applied level {}: the level is won at once, with nothing to collect",
+            MyStaticMethods::GetAppliedLevel(SaveData::Level()));
     MakeoverData::SetMaxAmounts(counts[0], counts[1], counts[2], counts[3]);
     HoleBackendEvents::LayoutLoadEvent();
 }

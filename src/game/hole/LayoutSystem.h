@@ -17,7 +17,9 @@ struct LevelItems {
 // Places the level's items when the save data has been loaded: the layout the saved level's chapter has for
 // its applied level (index 0 the first tutorial level, 1 to 4 the cycle), counted per size class for the
 // makeover room, then announced with HoleBackendEvents.LayoutLoad so the score goal is set and every item is
-// put on the solid floor. A level without a layout logs an error and places nothing; the level still starts.
+// put on the solid floor. A level without a layout, or whose layout has no usable items, logs an error and
+// places nothing; PointsSystem then declares the level won on its first frame, so broken content never leaves
+// a level that cannot end.
 class LayoutSystem : public engine::Component {
 public:
     using LevelSource = std::function<LevelItems(int savedLevel)>;

@@ -13,6 +13,7 @@ void PointsSystem::OnCreate() {
     currentPoints = 0;
     goalPoints = 0;
     scoreGoalCompleted = false;
+    layoutLoaded = false;
 }
 
 void PointsSystem::OnEnable() {
@@ -25,16 +26,24 @@ void PointsSystem::CalculateScoreGoal() {
     const std::vector<Item*> items = GetWorld().FindObjectsOfType<Item>();
     for (const Item* item : items) goalPoints += item->ItemBase().Point();
     itemsRemain += static_cast<int>(items.size());
+    layoutLoaded = true;
+}
+
+void PointsSystem::Update(float) {
+    if (layoutLoaded && itemsRemain == 0) CompleteScoreGoal();
 }
 
 void PointsSystem::AddScore(int score) {
     currentPoints += score;
     const bool wasLastItem = itemsRemain == 1;
     itemsRemain -= 1;
-    if (wasLastItem && !scoreGoalCompleted) {
-        HoleGameplayEvents::ScoreGoalCompletedEvent();
-        scoreGoalCompleted = true;
-    }
+    if (wasLastItem) CompleteScoreGoal();
+}
+
+void PointsSystem::CompleteScoreGoal() {
+    if (scoreGoalCompleted) return;
+    HoleGameplayEvents::ScoreGoalCompletedEvent();
+    scoreGoalCompleted = true;
 }
 
 void PointsSystem::SaveHighScore() {

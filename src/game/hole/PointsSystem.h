@@ -10,6 +10,9 @@ namespace game {
 //   HoleGameplayEvents.ItemCollect  AddScore: points, one item fewer; the one that reaches 0 items raises
 //                                   HoleGameplayEvents.ScoreGoalCompleted once, before the completed flag is set
 //   HoleBackendEvents.SaveAll       SaveHighScore: 0 after a win, else the best currentPoints / goalPoints so far
+// A layout with no items (its file unusable, every entry skipped) is won on the first frame after it loaded:
+// there is nothing left to collect, and the level must still end. Not inside LayoutLoad itself, which runs
+// while the scene is still loading money, upgrades and tutorials.
 class PointsSystem : public engine::Component {
 public:
     int CurrentPoints() const { return currentPoints; }
@@ -20,9 +23,11 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override;
+    void Update(float seconds) override;
 
 private:
     void CalculateScoreGoal();
+    void CompleteScoreGoal();
     void AddScore(int score);
     void SaveHighScore();
 
@@ -30,6 +35,7 @@ private:
     int goalPoints = 0;
     bool scoreGoalCompleted = false;
     int itemsRemain = 0;
+    bool layoutLoaded = false;
 };
 
 }  // namespace game

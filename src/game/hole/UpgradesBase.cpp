@@ -38,7 +38,7 @@ void UpgradesBase::OnEnable() {
 }
 
 bool UpgradesBase::MoneyCoversPrice() const {
-    return moneySystem->CurrentMoney() >= currentPrice;
+    return !AtCap() && moneySystem->CurrentMoney() >= currentPrice;
 }
 
 void UpgradesBase::LoadUpgrade() {
@@ -54,7 +54,7 @@ void UpgradesBase::CheckIfCanPay() {
 }
 
 void UpgradesBase::UpgradePress() {
-    if (AtMostUpgrades()) return;
+    if (AtCap()) return;
     if (tutorialActive) {
         FreeUpgrade();
         return;
@@ -70,12 +70,12 @@ void UpgradesBase::UpgradePress() {
 }
 
 // A save holds at most MaxUpgradeLevel of a kind; one more would be read back as fewer than were paid for.
-bool UpgradesBase::AtMostUpgrades() const {
+bool UpgradesBase::AtCap() const {
     return currentUpgradeIndex >= SaveData::MaxUpgradeLevel;
 }
 
 void UpgradesBase::FreeUpgrade() {
-    if (AtMostUpgrades()) return;
+    if (AtCap()) return;
     currentUpgradeIndex = SaturatingAdd(currentUpgradeIndex, 1);
     currentPrice = upgradePrices.GetUpgradePrice(currentUpgradeIndex);
     UpgradeEvent();
@@ -83,7 +83,7 @@ void UpgradesBase::FreeUpgrade() {
 
 void UpgradesBase::SetFree() {
     currentPrice = 0;
-    canPay = true;
+    canPay = !AtCap();
     tutorialActive = true;
 }
 

@@ -24,7 +24,7 @@ class MoneySystem;
 //   HoleBackendEvents.SecondTutorialEnd  SetPaid: back to the price list
 //   PublishEvents.UpgradeReward          RewardedUpgrade: a free upgrade when the reward is this kind's
 // Affordability is recomputed only in LoadUpgrade, CheckIfCanPay and SetPaid: coins earned later in the level
-// do not change it.
+// do not change it. A kind at the cap is never affordable, so the shop nudge does not wait on it.
 class UpgradesBase : public engine::Component {
 public:
     explicit UpgradesBase(UpgradePrices upgradePrices) : upgradePrices(std::move(upgradePrices)) {}
@@ -33,8 +33,10 @@ public:
     int CurrentUpgradeIndex() const { return currentUpgradeIndex; }
     // Price of the next upgrade; 0 while the tutorial makes upgrades free.
     int CurrentPrice() const { return currentPrice; }
-    // The next upgrade can be taken now without an advertisement.
+    // The next upgrade can be taken now without an advertisement; never once the kind is at the cap.
     bool CanPay() const { return canPay; }
+    // SaveData::MaxUpgradeLevel of this kind are taken: nothing more to buy, win or watch an ad for.
+    bool AtCap() const;
     bool TutorialActive() const { return tutorialActive; }
     const UpgradePrices& Prices() const { return upgradePrices; }
 
@@ -65,7 +67,6 @@ private:
     void WatchAd();
     void RewardedUpgrade(RewardType rewardType);
     bool MoneyCoversPrice() const;
-    bool AtMostUpgrades() const;
 
     int currentUpgradeIndex = 0;
     int currentPrice = 0;

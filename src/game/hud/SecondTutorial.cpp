@@ -3,6 +3,8 @@
 #include "engine/scene/GameObject.h"
 #include "game/core/HoleBackendEvents.h"
 #include "game/core/HoleUIEvents.h"
+#include "game/hole/UpgradesBase.h"
+#include "game/hud/UpgradesUIBase.h"
 
 namespace game {
 
@@ -25,10 +27,28 @@ void SecondTutorial::StartTutorial() {
         HoleBackendEvents::SecondTutorialEndEvent();
         return;
     }
+    currentIndex = NextToTake(0);
+    if (currentIndex == static_cast<int>(upgrades.size())) {
+        SetTutorialInactive();
+        HoleBackendEvents::SecondTutorialEndEvent();
+        return;
+    }
     tutorialActive = true;
-    currentIndex = 0;
     if (darkBackground) darkBackground->SetActive(true);
-    SetUpgradeSibling(0);
+    SetUpgradeSibling(currentIndex);
+}
+
+// A kind at the upgrade cap has nothing left to take: its press does nothing, so waiting on it would hold the
+// dark layer over the joystick for good. It counts as done.
+int SecondTutorial::NextToTake(int from) const {
+    int index = from;
+    while (index < static_cast<int>(upgrades.size())) {
+        const engine::GameObject* button = upgrades[static_cast<size_t>(index)];
+        const UpgradesUIBase* ui = button ? button->GetComponent<UpgradesUIBase>() : nullptr;
+        if (!ui || !ui->Upgrade() || !ui->Upgrade()->AtCap()) break;
+        ++index;
+    }
+    return index;
 }
 
 void SecondTutorial::SetUpgradeSibling(int index) {
@@ -43,9 +63,10 @@ void SecondTutorial::SetUpgradeSibling(int index) {
 
 void SecondTutorial::ContinueTutorial() {
     if (!tutorialActive) return;
-    if (currentIndex < static_cast<int>(upgrades.size()) - 1) {
+    const int next = NextToTake(currentIndex + 1);
+    if (next < static_cast<int>(upgrades.size())) {
         if (engine::GameObject* hand = hands[static_cast<size_t>(currentIndex)]) hand->SetActive(false);
-        ++currentIndex;
+        currentIndex = next;
         SetUpgradeSibling(currentIndex);
         return;
     }

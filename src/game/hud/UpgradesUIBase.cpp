@@ -71,6 +71,7 @@ void UpgradesUIBase::LoadUpgradeUI() {
     SetLevelNumber();
     SetUpgradePrice();
     SetCanPay();
+    if (upgradesBase->AtCap()) ShowMax();
 }
 
 void UpgradesUIBase::SetLevelNumber() {
@@ -88,6 +89,20 @@ void UpgradesUIBase::SetUpgradePrice() {
 
 bool UpgradesUIBase::ShowsFree() const { return freeObject && freeObject->ActiveInHierarchy(); }
 
+bool UpgradesUIBase::ShowsMax() const {
+    return ActiveInHierarchy(maxObject);
+}
+
+// Nothing left to sell: no price, no affordability, and no ad that would reward nothing.
+void UpgradesUIBase::ShowMax() {
+    for (engine::GameObject* look : {canPayObject, cantPayObject, freeObject, adLoadingObject, upgradeArrow})
+        SetActive(look, false);
+    SetActive(maxObject, true);
+    // The dimmed button draws its layers see-through: a price under the pill would show.
+    if (priceText) priceText->text.clear();
+    if (upgradeButton) upgradeButton->interactable = false;
+}
+
 void UpgradesUIBase::SetCanPay() {
     if (upgradesBase->TutorialActive()) return;
     const bool canPay = upgradesBase->CanPay();
@@ -99,11 +114,15 @@ void UpgradesUIBase::SetCanPay() {
 
 void UpgradesUIBase::Update(float) {
     if (!upgradesBase) return;
-    UpdateAdWait();
     if (showLevelNumber != SaturatingAdd(upgradesBase->CurrentUpgradeIndex(), 1)) {
         SetLevelNumber();
         if (!goingAway) Pulse();
     }
+    if (upgradesBase->AtCap()) {
+        if (!ShowsMax()) ShowMax();
+        return;
+    }
+    UpdateAdWait();
     const bool free = upgradesBase->TutorialActive();
     if (free && !ActiveInHierarchy(freeObject)) {
         SetActive(canPayObject, false);

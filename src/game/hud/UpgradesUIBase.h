@@ -17,11 +17,12 @@ class UpgradesBase;
 // component keeps; it decides nothing about money. Sits on the button's object, next to its engine::Button;
 // the scene builder sets the looks and labels below before the object is created.
 //
-// Looks (the free look overrides the others):
+// Looks (the cap overrides the others, then the free look):
 //   free (tutorialActive)              freeObject                       interactable
 //   canPay                             canPayObject, upgradeArrow       interactable
 //   not canPay, rewarded ad ready      cantPayObject                    interactable
 //   not canPay, no rewarded ad ready   cantPayObject, adLoadingObject   not interactable (drawn dimmed)
+//   at the upgrade cap                 maxObject ("MAX")                not interactable: no price, no ad
 // "Rewarded ad ready" is RewardedAds::Instance->canShowAd(), read every frame; without the service no ad is.
 //
 // On create: finds its Button, then ReferenceUpgradesBase. On start: without an upgrade component it logs
@@ -47,6 +48,7 @@ public:
     engine::GameObject* freeObject = nullptr;
     engine::GameObject* adLoadingObject = nullptr;
     engine::GameObject* upgradeArrow = nullptr;
+    engine::GameObject* maxObject = nullptr;
     engine::Text* priceText = nullptr;
     engine::Text* levelText = nullptr;
 
@@ -58,6 +60,8 @@ public:
     bool ShowsCanPay() const { return showCanPay; }
     // The tutorial's "free" look is up: the next upgrade costs nothing.
     bool ShowsFree() const;
+    // The "MAX" look is up: the kind is at the upgrade cap.
+    bool ShowsMax() const;
 
     // The price label's font size for a price.
     static float PriceFontSize(int price);
@@ -78,6 +82,7 @@ private:
     void SetUpgradePrice();
     void SetCanPay();
     void UpdateAdWait();
+    void ShowMax();
     void Pulse();
     void UIGoesAway();
     void DisableUI();

@@ -1,5 +1,6 @@
 #include "game/makeover/SceneEndSystem.h"
 
+#include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
 #include "game/core/MakeoverBackendEvents.h"
 #include "game/core/MakeoverData.h"
@@ -16,6 +17,15 @@ bool NothingToFire(int count, int max) {
     return FurnitureButton::AppliedItemsCollected(count, max) <= 0;
 }
 
+// A size without a button in this level (a room that could not be loaded, or its target skipped as bad) has
+// nowhere to build: waiting for its button would hold the scene for good.
+bool HasButton(const engine::World& world, ItemSize size) {
+    const int level = MakeoverData::AppliedLevelNumber();
+    for (const FurnitureButton* button : world.FindObjectsOfType<FurnitureButton>())
+        if (button->itemSize == size && button->introduceLevel == level) return true;
+    return false;
+}
+
 }  // namespace
 
 bool SceneEndSystem::HasWon() {
@@ -30,10 +40,15 @@ bool SceneEndSystem::HasWon() {
 void SceneEndSystem::OnCreate() {
     hasFinished = false;
     hasEnded = false;
-    smallFinished = NothingToFire(MakeoverData::SmallCount(), MakeoverData::SmallMax());
-    mediumFinished = NothingToFire(MakeoverData::MediumCount(), MakeoverData::MediumMax());
-    largeFinished = NothingToFire(MakeoverData::LargeCount(), MakeoverData::LargeMax());
-    hugeFinished = NothingToFire(MakeoverData::HugeCount(), MakeoverData::HugeMax());
+    const engine::World& world = GetWorld();
+    smallFinished = NothingToFire(MakeoverData::SmallCount(), MakeoverData::SmallMax()) ||
+                    !HasButton(world, ItemSize::Small);
+    mediumFinished = NothingToFire(MakeoverData::MediumCount(), MakeoverData::MediumMax()) ||
+                     !HasButton(world, ItemSize::Medium);
+    largeFinished = NothingToFire(MakeoverData::LargeCount(), MakeoverData::LargeMax()) ||
+                    !HasButton(world, ItemSize::Large);
+    hugeFinished = NothingToFire(MakeoverData::HugeCount(), MakeoverData::HugeMax()) ||
+                   !HasButton(world, ItemSize::Huge);
     // Nothing to build at all: the sizes' start-up events change nothing, and the buttons' showing ends it.
     if (smallFinished && mediumFinished && largeFinished && hugeFinished) hasFinished = true;
 }

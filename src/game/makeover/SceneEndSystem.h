@@ -5,9 +5,9 @@
 namespace game {
 
 // Decides when the makeover scene is over and how it ended. A size is finished when its button has fired
-// everything it can, or from the start when it has nothing to fire. When all four are finished (checked at
-// each size event and when the buttons come into view, MakeoverUIEvents.ShowButtons, which is what ends a
-// scene with nothing to build) step EndScene runs, once:
+// everything it can, or from the start when it has nothing to fire or this level has no button for it. When
+// all four are finished (checked at each size event and when the buttons come into view,
+// MakeoverUIEvents.ShowButtons, which is what ends a scene with nothing to build) step EndScene runs, once:
 //   + ItemLandTime          MakeoverUIEvents.AllFinished, as the last fired item lands
 //   + WinWaitBeforeEnding   won (every count equals its maximum, and the layout had items):
 //                           MakeoverBackendEvents.RoomFinished at applied level MaxLevel, otherwise

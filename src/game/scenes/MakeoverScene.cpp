@@ -56,9 +56,16 @@ void BuildRules(World& world) {
 
 void BuildMakeoverScene(World& world) {
     MakeoverEntry::TakeSavedLevelWhenEnteredDirectly();
-    const RoomLayout* room = GameContent::Get().RoomFor(MakeoverData::LevelNumber());
-    if (!room) engine::Log::Error("the makeover room could not be loaded. showing an empty room");
-    BuildMakeoverScene(world, room ? *room : RoomLayout{});
+    BuildMakeoverScene(world, GameContent::Get().RoomFor(MakeoverData::LevelNumber()));
+}
+
+void BuildMakeoverScene(World& world, const RoomLayout* room) {
+    if (room) {
+        BuildMakeoverScene(world, *room);
+        return;
+    }
+    engine::Log::Error("the makeover room could not be loaded: showing a plain room with nothing to build");
+    BuildMakeoverScene(world, RoomLayout::Plain());
 }
 
 void BuildMakeoverScene(World& world, const RoomLayout& room) {

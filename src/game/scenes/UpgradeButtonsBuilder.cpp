@@ -115,7 +115,8 @@ GameObject& AddAdWait(World& world, Transform& button) {
 }
 
 // Wires the price pill's looks into the button: the cream pill behind coin and price while affordable, the
-// "watch ad" pill over them otherwise, and the free pill over everything in the tutorial.
+// "watch ad" pill over them otherwise, the free pill over everything in the tutorial, and the "MAX" pill once
+// the kind is at the upgrade cap.
 void AddPrice(World& world, Transform& button, UpgradesUIBase& ui) {
     const glm::vec2 at{0.0f, PriceY};
     ui.canPayObject = &RoundedShape(Widgets::Rect(world, "Can pay", button, Centre, PriceSize, at),
@@ -134,6 +135,10 @@ void AddPrice(World& world, Transform& button, UpgradesUIBase& ui) {
     RectTransform& freeRect = AddAdPill(world, button, "Free", Palette::Mint, "FREE");
     ui.freeObject = &freeRect.GetGameObject();
     freeRect.GetGameObject().SetActive(false);
+
+    RectTransform& maxRect = AddAdPill(world, button, "Max", Palette::Pill, "MAX");
+    ui.maxObject = &maxRect.GetGameObject();
+    maxRect.GetGameObject().SetActive(false);
 }
 
 template <class UI>

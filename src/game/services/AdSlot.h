@@ -9,8 +9,9 @@
 namespace game {
 
 // One full-screen ad as an ad component holds it, through the current AdNetwork. A new load throws the held
-// ad away; a load that a later one overtook is thrown away when it arrives; the held ad's closed and
-// failed-to-show notifications run onSpent (the component's reload). Load errors leave the slot empty and are
+// ad away; the first load to finish fills the empty slot, whichever was asked first, and one finishing while
+// an ad is held is thrown away; the held ad's closed and failed-to-show notifications run onSpent (the
+// component's reload). Load errors leave the slot empty and are
 // not logged: the next trigger loads again. Callbacks that arrive after the slot is gone are dropped.
 class AdSlot {
 public:
@@ -28,7 +29,6 @@ private:
 
     AdFormat format;
     AdId ad = 0;
-    int request = 0;  // the latest load asked for
     std::shared_ptr<int> alive = std::make_shared<int>(0);
 };
 

@@ -40,8 +40,8 @@ std::string WithMember(const char* entry, const BadMember& bad) {
     return text.replace(text.find("\"@@\""), 4, bad.value);
 }
 
-// Each member at a value of the wrong type, NaN, infinity (both of which JSON cannot hold, so the file is not
-// JSON) and a huge number.
+// Each member at a value of the wrong type, NaN (which JSON cannot hold, so the file is not JSON), a number
+// beyond a double's range (JSON text, but no parsed document can hold it) and a huge number.
 std::vector<BadMember> Cases(const std::vector<std::string>& pointers) {
     std::vector<BadMember> cases;
     const std::pair<const char*, const char*> values[] = {{"wrong_type", "{\"a\":1}"},
@@ -68,13 +68,13 @@ protected:
     engine::LogCapture log;
 };
 
-// The bad kind is reported and skipped and the good one still loads; a file that is not JSON at all is
-// refused as a whole. Nothing throws.
+// The bad kind is reported and skipped and the good one still loads, even beside a number too large for a
+// double; a file that is not JSON at all is refused as a whole. Nothing throws.
 TEST_P(BadItemKindTest, IsReportedAndSkipped) {
     const std::string text =
         std::string(R"({"items":[)") + WithMember(BadKind, GetParam()) + "," + GoodKind + "]}";
     const auto catalog = game::ItemCatalog::Parse(text, "items.json");
-    if (!json::accept(text)) {
+    if (GetParam().value == "NaN") {
         EXPECT_FALSE(catalog.has_value());
         EXPECT_TRUE(
             log.ContainsSubstring(LogLevel::Error, "items.json: expected an object with an items list"));
@@ -105,7 +105,7 @@ TEST_P(BadPlacementTest, IsReportedAndSkipped) {
     const std::string text =
         std::string(R"({"items":[)") + WithMember(BadPlacement, GetParam()) + "," + BadPlacement + "]}";
     const auto layout = game::LevelLayout::Parse(text, "layout_9.json", *catalog);
-    if (!json::accept(text)) {
+    if (GetParam().value == "NaN") {
         EXPECT_FALSE(layout.has_value());
         EXPECT_TRUE(
             log.ContainsSubstring(LogLevel::Error, "layout_9.json: expected an object with an items list"));

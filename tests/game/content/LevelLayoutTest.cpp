@@ -76,4 +76,21 @@ TEST_F(ShippedLayoutsTest, MissingOrBrokenFileYieldsNoLayout) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "layout_8.json: expected an object with an items list"));
 }
 
+// A number too large for a double costs its entry alone, not the file; past MaxItems usable items the rest of
+// the list is skipped with one line.
+TEST_F(ShippedLayoutsTest, AnOverflowingNumberCostsOneEntryAndTheListIsBounded) {
+    engine::LogCapture log;
+    std::string items = R"({"kind":"mug","position":[1e999,2]})";
+    for (size_t i = 0; i < LevelLayout::MaxItems + 5; ++i) items += R"(,{"kind":"mug","position":[1,2]})";
+    const auto layout = LevelLayout::Parse("{\"items\":[" + items + "]}", "layout_9.json", catalog);
+    ASSERT_TRUE(layout.has_value());
+    EXPECT_EQ(layout->placements.size(), LevelLayout::MaxItems);
+    EXPECT_TRUE(log.ContainsSubstring(engine::LogLevel::Error, "layout_9.json: entry 0: every item needs"));
+    EXPECT_EQ(
+        log.Count(engine::LogLevel::Error,
+                  "layout_9.json: a layout holds at most 1000 items; the 5 entries from entry 1001 on are "
+                  "skipped"),
+        1);
+}
+
 }  // namespace

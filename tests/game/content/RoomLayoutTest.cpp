@@ -83,4 +83,26 @@ TEST(RoomLayoutTest, AFileThatCannotBeUsedYieldsNoRoomAndSaysWhy) {
     }
 }
 
+// Parts beyond MaxParts are skipped a whole target at a time, with one line; the first targets stay.
+TEST(RoomLayoutTest, PartsBeyondTheBoundAreSkippedWithOneLine) {
+    std::string parts = R"({"shape": "box", "center": [0, 0, 0], "size": [1, 0.1, 1], "color": "#FF8A80"})";
+    for (int i = 1; i < 200; ++i)
+        parts += R"(, {"shape": "box", "center": [0, 0, 0], "size": [1, 0.1, 1], "color": "#FF8A80"})";
+    std::string targets;
+    for (int level = 0; level < 4; ++level)
+        targets += std::string(level ? "," : "") +
+                   R"({"name": "Rug", "size": "Small", "kind": "multiple", )" +
+                   R"("item": "cushion", "level": )" + std::to_string(level) + R"(, "pieces": [{"parts": [)" +
+                   parts + "]}]}";
+    engine::LogCapture log;
+    const auto room = RoomLayout::Parse(File(targets), "room.json", game::GameContent::Get().items);
+    ASSERT_TRUE(room);
+    ASSERT_EQ(room->targets.size(), 2u);
+    EXPECT_EQ(room->targets[1].level, 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error,
+                        "room.json: a room holds at most 500 parts; the 2 pieces and targets beyond them are "
+                        "skipped"),
+              1);
+}
+
 }  // namespace

@@ -40,7 +40,9 @@ TEST(RoomStyleTest, AnUnknownNameOrABadMemberFallsBackToTheDefaultRoomAndSaysWhe
         {R"({"rugs": [{"center": [0, 0], "size": [2, 2], "color": "Mauve"}]})", "\"Mauve\""},
         {R"({"rugs": [{"center": [0, 0], "size": [-2, 2], "color": "Pink"}]})", "rugs"},
         {R"({"cellSize": 0})", "cellSize"},
-        {R"("tiles")", "room"},
+        {R"({"rugs": [{"center": [0, 0], "size": [1e30, 1e30], "color": "Pink"}]})", "rugs"},
+        {R"({"rugs": [{"center": [1e30, 0], "size": [2, 2], "color": "Pink"}]})", "rugs"},
+        {R"("tiles")", "Attic: room must be an object"},
     };
     const RoomStyle fallback = RoomStyle::Default();
     for (const Case& c : cases) {

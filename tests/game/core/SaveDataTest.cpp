@@ -147,8 +147,11 @@ TEST_F(SaveDataTest, FailedReadLeavesTheFileAndSavesNothingForTheRestOfTheRun) {
     SaveData::Load();
     EXPECT_EQ(Current(), Zero);
     SaveData::SetLevel(1);
+    SaveData::SetMoney(37);
     EXPECT_FALSE(SaveData::Save());
-    SaveData::Load();  // the next hole scene of the same run
+    SaveData::Load();  // the next hole scene of the same run plays on from the progress in memory
+    EXPECT_EQ(SaveData::Level(), 1);
+    EXPECT_EQ(SaveData::Money(), 37);
 
     EXPECT_EQ(data.Read("savefile.json/progress"), "kept");
     EXPECT_FALSE(std::filesystem::exists(data.File("savefile.json.corrupt")));

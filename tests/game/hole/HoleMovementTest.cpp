@@ -33,7 +33,7 @@ struct ArrowCase {
 class ArrowTest : public ::testing::TestWithParam<ArrowCase> {};
 
 TEST_P(ArrowTest, PointsWhereTheStickPushes) {
-    HoleSceneFixture scene({});
+    HoleSceneFixture scene(HoleSceneFixture::Unreachable());
     engine::GameObject* arrow = &scene.World().FindObjectOfType<game::HoleArrow>()->Arrow();
     EXPECT_FALSE(arrow->ActiveSelf());  // at rest the arrow is hidden
     scene.Press();
@@ -66,7 +66,7 @@ class ClampTest : public ::testing::TestWithParam<ClampCase> {};
 // One frame of movement from a chosen spot: each axis is judged by where its move would end.
 TEST_P(ClampTest, EachAxisStopsAtTheBoundOnItsOwn) {
     const ClampCase& c = GetParam();
-    HoleSceneFixture scene({});
+    HoleSceneFixture scene(HoleSceneFixture::Unreachable());
     engine::Transform& hole = scene.Hole().GetTransform();
     engine::Transform& rig = scene.World().FindObjectByName("Hole camera rig")->GetTransform();
     scene.Press();
@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HoleMovementTest, FirstTutorialKeepsTheHoleInItsNarrowBounds) {
-    HoleSceneFixture scene({}, 0);
+    HoleSceneFixture scene(HoleSceneFixture::Unreachable(), 0);
     scene.ClosePopUp();
     scene.Press();
     scene.Drag({200, 200});

@@ -36,6 +36,17 @@ public:
     // The game's persistent object with local ads that always fill, not drawn, loading in AdLatency.
     static constexpr float AdLatency = 0.5f;
     static void WithServices(engine::World& world) { game::BuildPersistentObject(world, {1.0, AdLatency, false}); }
+    // Mugs far from wherever a test steers, so the level has something left: a layout with nothing in it is
+    // won on its first frame, and so is one whose last item a test's collect event stands for.
+    static std::vector<game::ItemPlacement> Unreachable(int count = 1) {
+        std::vector<game::ItemPlacement> mugs;
+        for (int i = 0; i < count; ++i)  // rows of ten, 1.5 m apart, in the far corner of the floor
+            mugs.push_back(
+                {"mug",
+                 {-35.0f + 1.5f * static_cast<float>(i % 10), 100.0f - 1.5f * static_cast<float>(i / 10)},
+                 0.0f});
+        return mugs;
+    }
 
     // beforeLoad runs once the world's systems exist and before the scene loads: the place to add the
     // persistent services a scene finds on load, WithServices for the game's own.

@@ -72,14 +72,17 @@ TEST(LayoutSystemTest, CountsActiveItemsPerSizeForTheMakeoverRoomThenAnnouncesTh
     EXPECT_EQ(announced.raises, 1);
 }
 
-TEST(LayoutSystemTest, AnAppliedLevelWithoutALayoutIsAnErrorAndPlacesNothing) {
+TEST(LayoutSystemTest, AnAppliedLevelWithoutItemsIsAnErrorAndPlacesNothing) {
     testing_support::TestWorld test;
     test.world.CreateObject("layouts").AddComponent<game::LayoutSystem>(
         std::vector<engine::Template>{LayoutOf(0, {ItemSize::Small}), engine::Template()});
     LayoutLoadCounter announced;
     game::SaveData::SetLevel(1);
     game::HoleBackendEvents::SavesLoadEvent();
-    EXPECT_TRUE(test.log.Contains(engine::LogLevel::Error, "no layout for applied level 1: the level starts without items"));
+    EXPECT_TRUE(
+        test.log.Contains(engine::LogLevel::Error,
+                          "no usable items for applied level 1: the level is won at once, with nothing "
+                          "to collect"));
     EXPECT_TRUE(test.world.FindObjectsOfType<game::Item>().empty());
     EXPECT_EQ(game::MakeoverData::SmallMax() + game::MakeoverData::HugeMax(), 0);
     EXPECT_EQ(announced.raises, 1);  // the level still starts

@@ -23,7 +23,7 @@ int ActiveCount(const std::vector<engine::GameObject*>& pool) {
 }
 
 TEST(FloatingTextsTest, AnItemShowsPlusItsPointsRisingAndFadingThenTheTextReturnsToThePool) {
-    HoleSceneFixture scene({});
+    HoleSceneFixture scene(HoleSceneFixture::Unreachable());
     const auto& pool = Texts(scene).PooledPointTexts();
     ASSERT_EQ(ActiveCount(pool), 0);
     HoleGameplayEvents::ItemCollectEvent(12);
@@ -46,7 +46,7 @@ TEST(FloatingTextsTest, AnItemShowsPlusItsPointsRisingAndFadingThenTheTextReturn
 }
 
 TEST(FloatingTextsTest, AReusedTextStartsAfreshWhateverStateItWasLeftIn) {
-    HoleSceneFixture scene({});
+    HoleSceneFixture scene(HoleSceneFixture::Unreachable());
     engine::GameObject& text = *Texts(scene).PooledPointTexts()[0];
     HoleGameplayEvents::ItemCollectEvent(3);
     scene.StepSeconds(0.1f);
@@ -62,7 +62,7 @@ TEST(FloatingTextsTest, AReusedTextStartsAfreshWhateverStateItWasLeftIn) {
 }
 
 TEST(FloatingTextsTest, APoolThatRunsDryShowsNothingMore) {
-    HoleSceneFixture scene({});
+    HoleSceneFixture scene(HoleSceneFixture::Unreachable(game::GameplayUI::PointsTextsToPool + 2));
     const auto& points = Texts(scene).PooledPointTexts();
     for (int i = 0; i <= game::GameplayUI::PointsTextsToPool; ++i) HoleGameplayEvents::ItemCollectEvent(1);
     EXPECT_EQ(ActiveCount(points), game::GameplayUI::PointsTextsToPool);
@@ -80,7 +80,7 @@ TEST(FloatingTextsTest, APoolThatRunsDryShowsNothingMore) {
 }
 
 TEST(FloatingTextsTest, ASizeUpTextPopsInAndIsGoneWhenItsRiseEnds) {
-    HoleSceneFixture scene({});
+    HoleSceneFixture scene(HoleSceneFixture::Unreachable());
     engine::GameObject& text = *Texts(scene).PooledSizeUpTexts()[0];
     HoleGameplayEvents::SizeUpEvent();
     EXPECT_FLOAT_EQ(text.GetTransform().LocalScale().x, game::SizeUpText::StartScale);
@@ -101,7 +101,7 @@ TEST(FloatingTextsTest, ASizeUpTextPopsInAndIsGoneWhenItsRiseEnds) {
 }
 
 TEST(FloatingTextsTest, TheLayerKeepsItsOnScreenSizeAsTheHoleOutgrowsTheCamera) {
-    HoleSceneFixture scene({});
+    HoleSceneFixture scene(HoleSceneFixture::Unreachable());
     engine::GameObject& layer = Texts(scene).GetGameObject();
     engine::GameObject& hole = *Texts(scene).holeParent;
     engine::GameObject& rig = *Texts(scene).holeCameraParent;

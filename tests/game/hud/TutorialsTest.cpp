@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/core/HoleBackendEvents.h"
+#include "game/core/SaveData.h"
 #include "game/hole/UpgradesBase.h"
 #include "game/hud/Handle.h"
 #include "game/hud/LevelEndSteps.h"
@@ -94,7 +96,7 @@ TEST(TutorialsTest, TheJoystickHintNeverShowsWithoutThePopUp) {
 }
 
 TEST(TutorialsTest, TheWalkThroughGivesOneFreeUpgradePerHighlightedButtonThenUpgradesArePaid) {
-    HoleSceneFixture scene({{"mug", {6.0f, 6.0f}, 0.0f}}, 1, 0);
+    HoleSceneFixture scene({{"mug", {6.0f, 6.0f}, 0.0f}}, 1, 1000);
     TutorialLog log;
     scene.StepSeconds(0.2f);
     EXPECT_TRUE(HudObject(scene.World(), "Walk-through dark").ActiveInHierarchy());
@@ -109,15 +111,68 @@ TEST(TutorialsTest, TheWalkThroughGivesOneFreeUpgradePerHighlightedButtonThenUpg
     // The end is raised from inside the last upgrade's raise, so this later subscriber hears it first.
     EXPECT_EQ(log.events, (std::vector<std::string>{"Timer", "Size", "SecondTutorialEnd", "Speed"}));
     EXPECT_FALSE(HudObject(scene.World(), "Walk-through dark").ActiveInHierarchy());
+    EXPECT_EQ(game::SaveData::Money(), 1000) << "the three were free";
     for (const game::UpgradesBase* upgrade : scene.World().FindObjectsOfType<game::UpgradesBase>()) {
         EXPECT_FALSE(upgrade->TutorialActive());
-        EXPECT_FALSE(upgrade->CanPay()) << "no money: the next level of each is paid";
+        EXPECT_GT(upgrade->CurrentPrice(), 0) << "the next level of each is paid";
     }
+    // A paid upgrade after the end is only an upgrade: the ended walk-through neither goes on nor ends again.
     TapObject(scene, "Timer upgrade");
+    scene.StepSeconds(0.4f);
+    EXPECT_LT(game::SaveData::Money(), 1000);
     HoleGameplayEvents::SizeUpEvent();  // unrelated events leave the ended walk-through alone
     StartPlaying(scene);
-    EXPECT_EQ(log.events.back(), "StartedMoving");
-    EXPECT_EQ(log.events.size(), 5u);
+    EXPECT_EQ(log.events, (std::vector<std::string>{"Timer", "Size", "SecondTutorialEnd", "Speed", "Timer",
+                                                    "StartedMoving"}));
+}
+
+// A kind at the upgrade cap has nothing left to take, so its press does nothing: the walk-through passes over
+// its button (and ends when the rest are at the cap) instead of holding the dark layer over the joystick for
+// good. The button says "MAX", takes no taps and offers no ad, and the kind is never affordable, so the shop
+// nudge does not wait on it either, however much money there is.
+TEST(TutorialsTest, AKindAtTheUpgradeCapCountsAsDoneInTheWalkThroughAndShowsMax) {
+    // The walk-through runs while no timer upgrade is saved, so the timer is never at the cap here. The log
+    // subscribes before the scene, so it hears each upgrade before the end that upgrade brings.
+    const struct {
+        const char* name;
+        bool speedCapped;
+        std::vector<const char*> taps;
+        std::vector<std::string> events;
+    } cases[] = {
+        {"size at the cap",
+         false,
+         {"Timer upgrade", "Speed upgrade"},
+         {"Timer", "Speed", "SecondTutorialEnd"}},
+        {"size and speed at the cap", true, {"Timer upgrade"}, {"Timer", "SecondTutorialEnd"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TutorialLog log;
+        const bool speedCapped = c.speedCapped;
+        HoleSceneFixture scene({{"mug", {6.0f, 6.0f}, 0.0f}}, 1, 100000, 0.0f, [speedCapped](engine::World&) {
+            constexpr int Cap = game::SaveData::MaxUpgradeLevel;
+            game::SaveData::SetSizeUpgrade(Cap);
+            if (speedCapped) game::SaveData::SetSpeedUpgrade(Cap);
+            game::SaveData::Save();
+        });
+        scene.StepSeconds(0.2f);
+        for (const char* name : c.taps) {
+            TapObject(scene, name);
+            scene.StepSeconds(0.4f);
+        }
+        EXPECT_EQ(log.events, c.events);
+        EXPECT_FALSE(HudObject(scene.World(), "Walk-through dark").ActiveInHierarchy());
+        for (const game::UpgradesUIBase* ui : scene.World().FindObjectsOfType<game::UpgradesUIBase>()) {
+            if (!ui->Upgrade()->AtCap()) continue;
+            EXPECT_TRUE(ui->ShowsMax());
+            EXPECT_FALSE(ui->cantPayObject->ActiveInHierarchy()) << "no ad to watch";
+            EXPECT_FALSE(ui->adLoadingObject->ActiveInHierarchy());
+            EXPECT_FALSE(ui->UpgradeButton()->interactable);
+            EXPECT_FALSE(ui->Upgrade()->CanPay());
+        }
+        StartPlaying(scene);
+        EXPECT_EQ(log.events.back(), "StartedMoving");
+    }
 }
 
 TEST(TutorialsTest, TheShopNudgeHoldsTheJoystickOnlyWhileSomethingIsAffordable) {
@@ -157,7 +212,7 @@ TEST(TutorialsTest, TheShopNudgeHoldsTheJoystickOnlyWhileSomethingIsAffordable) 
 }
 
 TEST(TutorialsTest, TheHintsFingerTracesAFigureEight) {
-    HoleSceneFixture scene({}, 0);
+    HoleSceneFixture scene(HoleSceneFixture::Unreachable(), 0);
     engine::GameObject& finger = HudObject(scene.World(), "Finger");
     ASSERT_NE(finger.GetComponent<game::Handle>(), nullptr);
     scene.ClosePopUp();  // the hint shows and its finger starts moving

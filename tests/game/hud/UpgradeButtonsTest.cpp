@@ -94,7 +94,7 @@ constexpr const char* ButtonNames[] = {"Timer upgrade", "Size upgrade", "Speed u
 TEST(UpgradeButtonsTest, TappingAnAffordableButtonBuysItsUpgradeAndPulses) {
     for (const char* name : ButtonNames) {
         SCOPED_TRACE(name);
-        HoleSceneFixture scene({}, 4, 1000);  // level 4: no shop nudge holds the joystick
+        HoleSceneFixture scene(HoleSceneFixture::Unreachable(), 4, 1000);  // level 4: no shop nudge holds the joystick
         EventLog log;
         ButtonView button(scene, name);
         const game::UpgradePrices& prices = button.Upgrade().Prices();
@@ -120,7 +120,7 @@ TEST(UpgradeButtonsTest, TappingAnAffordableButtonBuysItsUpgradeAndPulses) {
 }
 
 TEST(UpgradeButtonsTest, AnUnaffordableButtonIsDisabledAndATapDoesNothing) {
-    HoleSceneFixture scene({}, 2, 10);
+    HoleSceneFixture scene(HoleSceneFixture::Unreachable(), 2, 10);
     EventLog log;
     for (const char* name : ButtonNames) {
         SCOPED_TRACE(name);
@@ -140,7 +140,7 @@ TEST(UpgradeButtonsTest, AnUnaffordableButtonIsDisabledAndATapDoesNothing) {
 
 // Without any ad the wait turns its ring in place of "WATCH AD" for four seconds, then says there is no video.
 TEST(UpgradeButtonsTest, AnAdWaitWithNoAdAdmitsToNoVideoAfterFourSeconds) {
-    HoleSceneFixture scene({}, 2, 10);
+    HoleSceneFixture scene(HoleSceneFixture::Unreachable(), 2, 10);
     const ButtonView button(scene, "Size upgrade");
     engine::GameObject& wait = *button.Ui().adLoadingObject;
     const auto shown = [&](const char* part) {
@@ -162,7 +162,7 @@ TEST(UpgradeButtonsTest, AnAdWaitWithNoAdAdmitsToNoVideoAfterFourSeconds) {
 // With the ad service, an unaffordable button waits disabled for an ad, then offers it; the watched ad
 // upgrades that kind for free, and the other holder serves the next button at once.
 TEST(UpgradeButtonsTest, AnUnaffordableButtonOffersAReadyAdAndTheWatchedAdUpgradesItsKind) {
-    HoleSceneFixture scene({}, 2, 10, 0.0f, HoleSceneFixture::WithServices);
+    HoleSceneFixture scene(HoleSceneFixture::Unreachable(), 2, 10, 0.0f, HoleSceneFixture::WithServices);
     ButtonView size(scene, "Size upgrade");
     ButtonView timer(scene, "Timer upgrade");
     EXPECT_FALSE(size.Ui().UpgradeButton()->interactable);
@@ -192,7 +192,7 @@ TEST(UpgradeButtonsTest, BuyingOneUpgradeRechecksWhatTheOthersCanAfford) {
     const int timerPrice = prices.timer.GetUpgradePrice(0);
     const int sizePrice = prices.size.GetUpgradePrice(0);
     ASSERT_LT(timerPrice, sizePrice);
-    HoleSceneFixture scene({}, 4, sizePrice);  // enough for either alone, not for both
+    HoleSceneFixture scene(HoleSceneFixture::Unreachable(), 4, sizePrice);  // enough for either alone, not for both
     ButtonView timer(scene, "Timer upgrade");
     ButtonView size(scene, "Size upgrade");
     ASSERT_TRUE(size.Ui().UpgradeButton()->interactable);
@@ -207,7 +207,7 @@ TEST(UpgradeButtonsTest, BuyingOneUpgradeRechecksWhatTheOthersCanAfford) {
 
 TEST(UpgradeButtonsTest, ButtonsShrinkAwayOnTheFirstMoveAndNeverShowInTheFirstTutorial) {
     {
-        HoleSceneFixture scene({}, 4, 1000);  // level 4: no shop nudge holds the joystick
+        HoleSceneFixture scene(HoleSceneFixture::Unreachable(), 4, 1000);  // level 4: no shop nudge holds the joystick
         scene.Press();
         scene.StepSeconds(0.1f);
         for (const char* name : ButtonNames) {
@@ -225,7 +225,7 @@ TEST(UpgradeButtonsTest, ButtonsShrinkAwayOnTheFirstMoveAndNeverShowInTheFirstTu
 TEST(UpgradeButtonsTest, ATapWhileTheButtonsShrinkAwayBuysNothingAndTheyStayAway) {
     for (const char* name : ButtonNames) {
         SCOPED_TRACE(name);
-        HoleSceneFixture scene({}, 4, 1000);  // level 4: no shop nudge holds the joystick
+        HoleSceneFixture scene(HoleSceneFixture::Unreachable(), 4, 1000);  // level 4: no shop nudge holds the joystick
         EventLog log;
         scene.Press();
         scene.test.StepFrames(2);

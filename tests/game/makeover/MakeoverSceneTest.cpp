@@ -134,6 +134,21 @@ INSTANTIATE_TEST_SUITE_P(
                 1.25,
                 "",
                 false},
+        // Each size counts: a loss that only a Large or only a Huge item makes.
+        EndCase{"OneLargeItemMissing",
+                {{20, 5, 2, 1}, {20, 5, 3, 1}, 3},
+                "Lost",
+                0.75,
+                "Try Again",
+                false,
+                "1 item missed"},
+        EndCase{"OneHugeItemMissingOnTheLastLevelOfTheCycle",
+                {{27, 8, 3, 1}, {27, 8, 3, 2}, 4},
+                "Lost",
+                0.75,
+                "Try Again",
+                false,
+                "1 item missed"},
         EndCase{"EnteredWithoutAHoleLevelCelebratesNothing", {}, "Lost", 0.75, "Try Again", false}),
     [](const auto& info) { return std::string(info.param.name); });
 

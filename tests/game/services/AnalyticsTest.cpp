@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <condition_variable>
+#include <csignal>
 #include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -134,6 +136,34 @@ TEST(AnalyticsTest, ATornLastLineFromAKilledRunDoesNotSwallowTheNextEvent) {
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_TRUE(nlohmann::json::parse(lines[1], nullptr, false).is_discarded());
     EXPECT_EQ(nlohmann::json::parse(lines[2]),
+              nlohmann::json::parse(R"({"event":"level_start","params":{"level":1}})"));
+}
+
+// A file size limit cuts a write short as a full disk does, after part of the line is on disk: that part is
+// taken back, so the file keeps only whole lines and the next event, once there is room, is whole as well.
+TEST(AnalyticsTest, AWriteCutShortLeavesNoHalfLine) {
+    TempDataDirectory data;
+    const std::string first = R"({"event":"level_start","params":{"level":0}})";
+    data.Write("analytics.jsonl", first + "\n");
+    game::LocalAnalytics analytics(data.path);
+    engine::LogCapture log;
+
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);  // the limit reports by signal, then by error
+    rlimit previous{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+    rlimit tight = previous;
+    tight.rlim_cur = first.size() + 1 + 10;  // ten bytes of the next line fit
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
+    analytics.LogEvent("level_end", {{"level", 0}});
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_EQ(data.Read("analytics.jsonl"), first + "\n");
+    EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, "bytes were written; the line is left out"));
+    analytics.LogEvent("level_start", {{"level", 1}});
+    const auto lines = FileLines(data.File("analytics.jsonl"));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(nlohmann::json::parse(lines[1]),
               nlohmann::json::parse(R"({"event":"level_start","params":{"level":1}})"));
 }
 

@@ -52,6 +52,22 @@ TEST_F(RewardedAdsTest, BothHoldersLoadOnSceneLoadAfterTheLatencyAndTheFirstRequ
     EXPECT_EQ(recorder.rewards, (std::vector<RewardType>{RewardType::Size, RewardType::Timer}));
 }
 
+// Each scene load asks again for a holder still loading. Were a load that a later one overtook thrown away,
+// scenes loaded faster than the latency would never see an ad; the first load to arrive fills the holder.
+TEST_F(RewardedAdsTest, ScenesLoadedFasterThanTheLatencyStillGetAnAd) {
+    fixture.Start();
+    for (const char* scene : {"Makeover", "Hole"}) {
+        fixture.StepSeconds(Latency * 0.6f);
+        fixture.LoadScene(scene);
+    }
+    EXPECT_TRUE(ads->HolderReady(1));
+    EXPECT_TRUE(ads->HolderReady(2));
+    fixture.StepSeconds(Latency);  // the later loads arrive too, and are the extras
+    ads->ShowCorrectAd(RewardType::Speed);
+    fixture.WatchToEnd();
+    EXPECT_EQ(recorder.rewards, std::vector<RewardType>{RewardType::Speed});
+}
+
 TEST_F(RewardedAdsTest, AnEarlyCloseGrantsNothingLogsNothingAndReloadsTheHolder) {
     fixture.Start();
     fixture.StepSeconds(Latency + 0.1f);
