@@ -126,7 +126,7 @@ struct GameRun {
             soundWaiting = false;
             systems.audio->OpenDevice();
         }
-        world->Step(window ? static_cast<float>(clock.Tick()) : HeadlessFrameSeconds);
+        world->Step(FrameSeconds());
         ++result.frames;
         result.seconds = window ? result.seconds + world->UnscaledDeltaTime()
                                 : static_cast<double>(result.frames) / HeadlessFramesPerSecond;
@@ -140,8 +140,21 @@ struct GameRun {
         if (systems.window && systems.window->TakeScreenshotRequest() && systems.renderer)
             systems.renderer->SaveScreenshot(
                 engine::FrameCapture::NextScreenshotPath(engine::Storage::DataDirectory()));
-        if (window) window->Present();
+        if (window) {
+            window->Present();
+            engine::WebPage::FrameShown(result.seconds);
+        }
         return running;
+    }
+
+    // A minimised window or a hidden page holds game time: its frames step by nothing. Events are pumped
+    // first, so the frame that brings the game back (the browser's first animation frame after a hidden
+    // spell) counts none of the time away. The clock still ticks while held, to keep the pace.
+    float FrameSeconds() {
+        if (!window) return HeadlessFrameSeconds;
+        if (systems.window) systems.window->PumpEvents(*world);
+        const auto seconds = static_cast<float>(clock.Tick());
+        return engine::AppLifecycle::Current() == engine::AppLifecycle::State::Background ? 0.0f : seconds;
     }
 
     void Pace() const {

@@ -16,7 +16,8 @@
 namespace engine {
 
 AudioSystem::AudioSystem(const World& world) : world(world) {
-    focusFade = AppLifecycle::Current() == AppLifecycle::State::Foreground ? 1.0f : 0.0f;
+    paused = AppLifecycle::Current() == AppLifecycle::State::Background;
+    focusFade = paused ? 0.0f : 1.0f;
 }
 
 AudioSystem::~AudioSystem() {
@@ -47,6 +48,7 @@ bool AudioSystem::TryOpenDevice() {
         return false;
     }
     Mix_AllocateChannels(Channels);
+    if (paused) Mix_Pause(-1);
     return true;
 }
 
@@ -75,11 +77,25 @@ void AudioSystem::SetMasterVolume(float volume) {
 }
 
 void AudioSystem::FrameStart(World& frameWorld) {
-    const float target = AppLifecycle::Current() == AppLifecycle::State::Foreground ? 1.0f : 0.0f;
-    if (focusFade == target) return;
-    const float step = frameWorld.UnscaledDeltaTime() / FocusFadeSeconds;
-    focusFade = target > focusFade ? std::min(target, focusFade + step) : std::max(target, focusFade - step);
+    SetPaused(AppLifecycle::Current() == AppLifecycle::State::Background);
+    if (paused || focusFade == 1.0f) return;
+    focusFade = std::min(1.0f, focusFade + frameWorld.UnscaledDeltaTime() / FocusFadeSeconds);
     ApplyOutputVolume();
+}
+
+void AudioSystem::SetPaused(bool pause) {
+    if (pause == paused) return;
+    paused = pause;
+    if (paused) focusFade = 0.0f;
+    ApplyOutputVolume();
+    if (!deviceOpen) return;
+    if (paused) {
+        Mix_Pause(-1);
+        Mix_PauseMusic();
+    } else {
+        Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
 }
 
 void AudioSystem::ApplyOutputVolume() {

@@ -20,9 +20,9 @@ class AudioClip;
 // first gesture, calls it from the first pointer press. Silent or not, every play request is recorded with
 // the game time it was made at, so tests can see which clip played when. A clip is converted to the device's format on its first play; one that cannot be converted
 // logs one warning and stays silent. Beyond Channels sounds at once the newest is dropped.
-// The output volume is the master volume times the focus fade, which each FrameStart moves towards 0 while
-// the application is in the background and back towards 1 in front, over FocusFadeSeconds of real time.
-// Main thread only.
+// In the background (minimised, a hidden page) every sound is paused where it stands, since game time stands
+// still there too; back in front they resume under a fade from silence over FocusFadeSeconds of real time.
+// The output volume is the master volume times that fade. Main thread only.
 class AudioSystem : public WorldSystem {
 public:
     static constexpr int Channels = 32;
@@ -57,6 +57,7 @@ public:
     float MasterVolume() const { return masterVolume; }
     void SetMasterVolume(float volume);  // clamped to 0..1
     float FocusFade() const { return focusFade; }
+    bool Paused() const { return paused; }
     // Master volume times focus fade, 0..1: what the device is set to.
     float OutputVolume() const { return masterVolume * focusFade; }
     const std::deque<PlayRequest>& RecentPlays() const { return recentPlays; }
@@ -67,12 +68,14 @@ private:
     bool TryOpenDevice();
     Mix_Chunk* ChunkFor(const AudioClip& clip);
     void ApplyOutputVolume();
+    void SetPaused(bool pause);
 
     const World& world;
     bool deviceOpen = false;
     bool openTried = false;  // a missing device is reported once, not on every call
     float masterVolume = 1.0f;
     float focusFade = 1.0f;
+    bool paused = false;
     int appliedVolume = -1;  // the mixer's 0..128 master volume last set
     std::unordered_map<std::uint64_t, Mix_Chunk*> chunks;  // by clip id; null for a clip that failed
     std::deque<PlayRequest> recentPlays;
