@@ -65,7 +65,8 @@ function handle(base, request, response) {
   };
   for (const [encoding, suffix] of Encodings) {
     const packed = accepted(request, encoding) && statOrNull(file + suffix);
-    if (packed && packed.mtimeMs >= plain.mtimeMs) {
+    // A copy older than its file is stale; compressors copy the time only to the second.
+    if (packed && Math.floor(packed.mtimeMs / 1000) >= Math.floor(plain.mtimeMs / 1000)) {
       served = file + suffix;
       stat = packed;
       headers['Content-Encoding'] = encoding;

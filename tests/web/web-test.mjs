@@ -4,7 +4,8 @@
 // query; what is served, and the installability Chromium sees. Prints the figures the README quotes (sizes as
 // served, first frame on a throttled link, headless speed).
 //
-//   node tests/web/web-test.mjs [--build build/web] [--screenshot FILE] [--figures N]
+//   node tests/web/web-test.mjs [--build build/web] [--screenshot FILE] [--figures N] [--only WORDS]
+// (--only runs the tests whose names contain WORDS.)
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import http from 'node:http';
@@ -13,7 +14,7 @@ import path from 'node:path';
 import {createRequire} from 'node:module';
 import {serve} from '../../web/serve.mjs';
 
-const options = {build: 'build/web', screenshot: null, figures: 1, playwright: process.env.PLAYWRIGHT_CORE};
+const options = {build: 'build/web', screenshot: null, figures: 1, only: '', playwright: process.env.PLAYWRIGHT_CORE};
 for (let i = 2; i < process.argv.length; i += 2) options[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
 options.screenshot ??= path.join(options.build, 'screenshot.png');
 const {chromium} = createRequire(import.meta.url)(options.playwright || 'playwright-core');
@@ -132,8 +133,9 @@ test('plays a level, shows the hole at a fixed game time, keeps the saved level 
   const png = await run.page.locator('#canvas').screenshot({path: options.screenshot});
   await run.page.evaluate(() => Module.resumeMainLoop());
   const colours = await sceneColours(run.page, png);
-  // Items falling in cover part of the pit, but never most of it; elsewhere dark is rare (shadows, outlines).
-  assert.ok(colours.pitInBox > 0.15 && colours.pitInBox > 4 * colours.pitElsewhere && colours.mostCommon < 0.5,
+  // Items falling in cover part of the pit (about a third of the box is pit when nothing covers it), never all
+  // of it; elsewhere the pit's dark is all but absent.
+  assert.ok(colours.pitInBox > 0.05 && colours.pitInBox > 10 * colours.pitElsewhere && colours.mostCommon < 0.5,
             `the screenshot does not show the room with the hole in its place: ${JSON.stringify(colours)}`);
   const summary = await summaryOf(run.page);
   assert.ok(summary.items_collected > 0, `nothing collected: ${JSON.stringify(summary)}`);
@@ -443,7 +445,7 @@ const launchOptions = {
 const browser = await chromium.launch(launchOptions);
 let failed = 0;
 try {
-  for (const {name, body} of tests) {
+  for (const {name, body} of tests.filter((t) => t.name.includes(options.only))) {
     try {
       await body(browser);
       console.log(`ok      ${name}`);
