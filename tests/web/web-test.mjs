@@ -122,6 +122,7 @@ const offlineCopy = (page) => page.evaluate(async () => {
 
 const tests = [];
 const test = (name, body) => tests.push({name, body});
+const shapes = [];  // what the presses test found on each phone shape, for the figures
 
 test('plays a level, shows the hole at a fixed game time, keeps the saved level over a reload and plays offline',
      async (browser) => {
@@ -216,11 +217,14 @@ test('presses reach the first level\'s pop-up and the joystick on phone shapes, 
     assert.deepEqual([canvas.width, canvas.height], [scale * canvas.cssWidth, scale * canvas.cssHeight],
                      `${c.name}: the drawing buffer is not the viewport at DPR ${scale}`);
     assert.equal(canvas.audio, 'none', `${c.name}: sound started before the first touch`);
+    shapes.push(`${c.viewport.width}x${c.viewport.height}@${c.scale}: canvas ${canvas.cssWidth}x${canvas.cssHeight}, ` +
+                `buffer ${canvas.width}x${canvas.height}`);
     // The game's portrait picture: the whole canvas, or its 9:16 middle on a landscape screen.
     const width = Math.min(c.viewport.width, c.viewport.height * 9 / 16);
     const left = (c.viewport.width - width) / 2;
     const at = (share) => [left + share.x * width, share.y * c.viewport.height];
     await waitForGameSeconds(run.page, 3);  // the pop-up's continue button has grown in
+    await run.page.screenshot({path: path.join(options.build, `screenshot-${c.viewport.width}x${c.viewport.height}.png`)});
     await c.press(run.page, ...at(Button));
     await run.page.waitForTimeout(800);
     await (c.joystick || c.press)(run.page, ...at(Joystick));
@@ -295,7 +299,7 @@ test('storage faults each give one line on the page and play goes on', async (br
      initScript: () => Object.defineProperty(window, 'indexedDB', {
        value: {open: () => { throw new DOMException('storage is off in private windows', 'SecurityError'); }},
      })},
-    {name: 'persistence refused', notice: /^The browser may clear saved progress/,
+    {name: 'persistence refused', notice: /^Saves may be cleared/,
      initScript: () => {
        navigator.storage.persisted = () => Promise.resolve(false);
        navigator.storage.persist = () => Promise.resolve(false);
@@ -321,7 +325,7 @@ test('storage faults each give one line on the page and play goes on', async (br
     assert.ok(await run.page.locator('#notice').isVisible(), `${c.name}: the line is not on the page`);
     const summary = await summaryOf(run.page);
     assert.ok(summary.items_collected > 0, `${c.name}: play stopped: ${JSON.stringify(summary)}`);
-    const notices = (await noticesOf(run.page)).filter((line) => !/^The browser may clear/.test(line) ||
+    const notices = (await noticesOf(run.page)).filter((line) => !/^Saves may be cleared/.test(line) ||
                                                                  c.name === 'persistence refused');
     assert.equal(notices.length, 1, `${c.name}: ${JSON.stringify(notices)}`);
     assert.match(notices[0], c.notice, c.name);
@@ -345,11 +349,11 @@ test('with two tabs open the first keeps the saves and the second plays without 
   const second = await openPage(browser, '?autoplay&seconds=12&seed=3&scene=Hole', {context});
   const summary = await summaryOf(second.page);
   assert.ok(summary.items_collected > 0);
-  const notices = (await noticesOf(second.page)).filter((line) => !/^The browser may clear/.test(line));
+  const notices = (await noticesOf(second.page)).filter((line) => !/^Saves may be cleared/.test(line));
   assert.deepEqual(notices, ['The game is open in another tab: this one plays without saving.']);
   assert.equal(await second.page.evaluate(() => window.sinkhole.savesHeld), false);
   assert.equal(await first.page.evaluate(() => window.sinkhole.savesHeld), true);
-  assert.deepEqual((await noticesOf(first.page)).filter((line) => !/^The browser may clear/.test(line)), []);
+  assert.deepEqual((await noticesOf(first.page)).filter((line) => !/^Saves may be cleared/.test(line)), []);
   assert.deepEqual(second.noise, []);
   await context.close();
 });
@@ -464,7 +468,7 @@ try {
               `${(median(runs.map((run) => run.throttledMs)) / 1000).toFixed(1)} s after navigation ` +
               `(single runs ${runs.map((run) => (run.throttledMs / 1000).toFixed(1)).join(', ')} s); ` +
               `headless autoplay ${median(runs.map((run) => run.speed)).toFixed(1)}x real time ` +
-              `(median of ${runs.length}); screenshot ${options.screenshot}`);
+              `(median of ${runs.length}); ${shapes.join('; ')}; screenshot ${options.screenshot}`);
 } finally {
   await browser.close();
   server.close();
