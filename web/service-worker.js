@@ -10,10 +10,12 @@ const Page = 'sinkhole.html';
 
 self.addEventListener('install', (event) => {
   // 'no-cache' revalidates with the server instead of trusting the browser's HTTP cache, which may still hold
-  // files of the previous build; if any file fails, the install fails and the old build stays in charge.
+  // files of the previous build; if any file fails, the install fails, its cache goes, and the old build
+  // stays in charge.
   event.waitUntil(caches.open(CacheName)
                       .then((cache) => cache.addAll(Files.map((file) => new Request(file, {cache: 'no-cache'}))))
-                      .then(() => self.skipWaiting()));
+                      .then(() => self.skipWaiting())
+                      .catch((error) => caches.delete(CacheName).then(() => { throw error; })));
 });
 
 self.addEventListener('activate', (event) => {

@@ -113,11 +113,14 @@ async function sceneColours(page, png) {
   }, {base64: png.toString('base64'), box: HoleBox});
 }
 
-// Cache of this build: present once the service worker has installed it whole.
+// Cache of this build: present once the service worker has installed it whole. Its page names its build.
 const offlineCopy = (page) => page.evaluate(async () => {
   const registration = await navigator.serviceWorker.ready;
+  const names = await caches.keys();
   const cache = await caches.open('sinkhole-' + window.sinkhole.build);
-  return {active: !!registration.active, files: (await cache.keys()).map((r) => new URL(r.url).pathname)};
+  const cachedPage = await (await cache.match('sinkhole.html')).text();
+  return {active: !!registration.active, names, files: (await cache.keys()).map((r) => new URL(r.url).pathname),
+          pageBuild: /\/\*@build@\*\/\{id: '([0-9a-f]+)'/.exec(cachedPage)?.[1]};
 });
 
 const tests = [];
@@ -149,6 +152,9 @@ test('plays a level, shows the hole at a fixed game time, keeps the saved level 
   assert.ok(copy.active, 'no service worker took charge');
   for (const file of ['sinkhole.html', 'sinkhole.js', 'sinkhole.wasm', 'sinkhole.data'])
     assert.ok(copy.files.includes('/' + file), `the offline copy lacks ${file}: ${copy.files}`);
+  const build = await run.page.evaluate(() => window.sinkhole.build);
+  assert.deepEqual(copy.names, ['sinkhole-' + build], 'caches of other builds are kept');
+  assert.equal(copy.pageBuild, build, 'the cached page is not of its cache\'s build');
   await run.close();
 
   const reload = await openPage(browser, '?autoplay&seconds=1&scene=Hole', {context});
@@ -277,6 +283,27 @@ test('a hidden page holds game time and suspends its sound; focus moving away ch
   assert.equal(await audio(), 'running', 'the sound did not come back with the page');
   assert.deepEqual(run.noise, []);
   await run.close();
+});
+
+test('a service worker that fails to install leaves the game playing, online', async (browser) => {
+  const context = await browser.newContext(Portrait);
+  const run = await openPage(browser, '?autoplay&seconds=6&seed=3&scene=Hole', {context});
+  // Only the worker asks for the icons, after the first frame: refusing one fails its install.
+  await context.route('**/icon-512.png', (route) => route.abort());
+  await firstFrame(run.page);
+  const summary = await summaryOf(run.page);
+  assert.ok(summary.frames > 0);
+  const worker = await run.page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    await new Promise((resolve) => setTimeout(resolve, 2000));  // the install's end
+    return {active: !!(registration && registration.active), caches: await caches.keys()};
+  });
+  assert.deepEqual(worker, {active: false, caches: []}, 'a half-filled cache took charge');
+  await run.close();
+  const again = await openPage(browser, '?autoplay&seconds=2&scene=Hole', {context});
+  await summaryOf(again.page);
+  assert.deepEqual(again.noise, []);
+  await context.close();
 });
 
 test('without WebGL 2 the page says so instead of hanging', async (browser) => {

@@ -20,13 +20,11 @@ void WebPage::FirstFrameShown() {
     });
 }
 
-void WebPage::FrameShown(double gameSeconds) {
-    EM_ASM(
-        {
-            if (Module.sinkholeFrame) Module.sinkholeFrame($0);
-        },
-        gameSeconds);
-}
+EM_JS(void, sinkhole_frame_shown, (double gameSeconds), {
+    if (Module.sinkholeFrame) Module.sinkholeFrame(gameSeconds);
+});
+
+void WebPage::FrameShown(double gameSeconds) { sinkhole_frame_shown(gameSeconds); }
 
 bool WebPage::MaySound() {
     return EM_ASM_INT({ return !Module.sinkholeMaySound || Module.sinkholeMaySound() ? 1 : 0; }) != 0;
