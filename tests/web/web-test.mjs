@@ -424,6 +424,14 @@ test('the download is served precompressed, within its size, and Chromium finds 
   const total = Object.values(servedBytes).reduce((a, b) => a + b, 0);
   assert.ok(total <= DownloadLimitBytes, `the compressed download is ${total} bytes, over ${DownloadLimitBytes}`);
 
+  // Each icon is the size the manifest says (a PNG's width and height sit at bytes 16 to 23).
+  const manifest = JSON.parse(fs.readFileSync(path.join(options.build, 'manifest.webmanifest'), 'utf8'));
+  assert.deepEqual([...new Set(manifest.icons.map((icon) => icon.purpose))].sort(), ['any', 'maskable']);
+  for (const icon of manifest.icons) {
+    const png = fs.readFileSync(path.join(options.build, icon.src));
+    assert.equal(`${png.readUInt32BE(16)}x${png.readUInt32BE(20)}`, icon.sizes, icon.src);
+  }
+
   // Installability needs a profile of its own: an off-the-record context is refused as incognito.
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'sinkhole-profile-'));
   const context = await chromium.launchPersistentContext(profile, {...launchOptions, ...Portrait});
