@@ -285,6 +285,46 @@ test('a hidden page holds game time and suspends its sound; focus moving away ch
   await run.close();
 });
 
+test('a new build replaces the offline copy of the old one', async (browser) => {
+  // A copy of the build, served on its own, becomes the next build by a new id in its page and worker.
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'sinkhole-next-build-'));
+  for (const file of fs.readdirSync(options.build))
+    if (/^(sinkhole\.(html|js|wasm|data)|sw\.js|manifest\.webmanifest|.*\.png)$/.test(file))
+      fs.copyFileSync(path.join(options.build, file), path.join(folder, file));
+  const copy = await serve(folder);
+  const context = await browser.newContext(Portrait);
+  try {
+    const page = await context.newPage();
+    await page.goto(copy.url + 'sinkhole.html?seconds=30&scene=Hole');
+    await firstFrame(page);
+    const old = await offlineCopy(page);
+    const next = 'feedfacefeedface';
+    for (const file of ['sw.js', 'sinkhole.html']) {
+      const where = path.join(folder, file);
+      fs.writeFileSync(where, fs.readFileSync(where, 'utf8').replaceAll(old.pageBuild, next));
+    }
+    await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+    // The new worker fills its cache, takes over and deletes the old one.
+    const deadline = Date.now() + PageTimeout;
+    const cacheState = () => page.evaluate(async () => {
+      const names = await caches.keys();
+      const registration = await navigator.serviceWorker.getRegistration();
+      return registration.waiting || registration.installing ? 'installing' : names.join();
+    });
+    while (await cacheState() !== 'sinkhole-' + next) {
+      assert.ok(Date.now() < deadline, 'the new build never replaced the old cache');
+      await page.waitForTimeout(200);
+    }
+    await page.goto(copy.url + 'sinkhole.html?seconds=1&scene=Hole');
+    assert.equal(await page.evaluate(() => window.sinkhole.build), next, 'the page is still the old build\'s');
+    await summaryOf(page);
+  } finally {
+    await context.close();
+    copy.server.close();
+    fs.rmSync(folder, {recursive: true, force: true});
+  }
+});
+
 test('a service worker that fails to install leaves the game playing, online', async (browser) => {
   const context = await browser.newContext(Portrait);
   const run = await openPage(browser, '?autoplay&seconds=6&seed=3&scene=Hole', {context});
