@@ -152,7 +152,10 @@ struct GameRun {
     // spell) counts none of the time away. The clock still ticks while held, to keep the pace.
     float FrameSeconds() {
         if (!window) return HeadlessFrameSeconds;
-        if (systems.window) systems.window->PumpEvents(*world);
+        if (systems.window) {
+            systems.window->PumpEvents(*world);
+            if (systems.window->TakeFocusRegained()) clock.Reset();
+        }
         const auto seconds = static_cast<float>(clock.Tick());
         return engine::AppLifecycle::Current() == engine::AppLifecycle::State::Background ? 0.0f : seconds;
     }

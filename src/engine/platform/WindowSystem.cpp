@@ -90,6 +90,9 @@ void WindowSystem::HandleWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_SHOWN:
             AppLifecycle::Report(AppLifecycle::State::Foreground);
             break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            focusRegained = true;
+            break;
         default:
             break;
     }

@@ -30,6 +30,9 @@ public:
     bool QuitRequested() const { return quitRequested; }
     // True once per press of F12.
     bool TakeScreenshotRequest() { return std::exchange(screenshotRequested, false); }
+    // True once after the window regains focus: a loop stalled while another window had it (dragging,
+    // a modal) should forget the stall, though focus alone is no return to the foreground.
+    bool TakeFocusRegained() { return std::exchange(focusRegained, false); }
 
     // Handles one event; FrameStart calls it for each polled event (tests feed synthetic ones).
     void HandleEvent(const SDL_Event& event, Input* input);
@@ -44,6 +47,7 @@ private:
     bool mouseDown = false;
     bool quitRequested = false;
     bool screenshotRequested = false;
+    bool focusRegained = false;
 };
 
 }  // namespace engine

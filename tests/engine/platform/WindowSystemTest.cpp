@@ -129,6 +129,8 @@ TEST_F(WindowSystemTest, SightNotFocusDecidesTheForegroundAndQuitStopsTheRun) {
         EXPECT_EQ(heard, c.heard) << c.what;
         EXPECT_EQ(AppLifecycle::Current(), State::Foreground) << c.what;
     }
+    EXPECT_TRUE(system->TakeFocusRegained()) << "the frame clock is not told of focus regained";
+    EXPECT_FALSE(system->TakeFocusRegained());
 
     EXPECT_FALSE(system->QuitRequested());
     SDL_Event quit{};
