@@ -89,7 +89,10 @@ void Text::PopulateMesh(UiMesh& mesh, const UiMeshContext& context) const {
     std::vector<Placed> placed;
     for (size_t lineIndex = 0; lineIndex < lines.size(); ++lineIndex) {
         const std::u32string& line = lines[lineIndex];
-        const float width = MeasureRun(*atlas, line) * scale;
+        // A single line aligns as though it were as wide as reservedWidthOf, so a growing tail never moves it.
+        float width = MeasureRun(*atlas, line) * scale;
+        if (lines.size() == 1 && !reservedWidthOf.empty())
+            width = std::max(width, MeasureRun(*atlas, DecodeUtf8(reservedWidthOf)) * scale);
         float x = area.min.x;
         if (horizontalAlignment == HorizontalAlignment::Center) x = area.Center().x - width * 0.5f;
         if (horizontalAlignment == HorizontalAlignment::Right) x = area.Max().x - width;

@@ -21,6 +21,9 @@ public:
     HorizontalAlignment horizontalAlignment = HorizontalAlignment::Center;
     VerticalAlignment verticalAlignment = VerticalAlignment::Middle;
     bool wrap = true;
+    // When set, a one-line label is aligned as though it were at least as wide as this text: "Loading" with
+    // reservedWidthOf "Loading..." stays where it is while its dots come and go, centred as a whole.
+    std::string reservedWidthOf;
     float lineSpacing = 1.0f;  // multiple of the font's line height
     bool outline = false;
     glm::vec4 outlineColor{0.20f, 0.15f, 0.28f, 1.0f};

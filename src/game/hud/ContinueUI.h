@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/vec4.hpp>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -7,6 +8,7 @@
 
 namespace engine {
 class GameObject;
+class Image;
 class Text;
 }  // namespace engine
 
@@ -18,6 +20,12 @@ namespace game {
 // panel is open. The scene binds the revive button to AdPress and the give-up button to GiveUpPress.
 //   PublishEvents.UpgradeReward(Revive)   CheckIfRevivePress: the panel shrinks, then HoleUIEvents.DontGiveUp
 //   give-up press                         the panel shrinks, then HoleUIEvents.CoinsGoUp
+// Each opening also writes how many items are still on the floor into itemsLeftText and drains the countdown
+// ring over GiveUpCountdown of game time, until the give-up button has grown in; the ring then leaves. The
+// offer itself stays open until the player answers: nothing gives up for them. While the revive waits so long for
+// an ad that it says there is no video (PromoteGiveUp(true), from its AdWaitLook), the give-up button wears the
+// revive's colour and the revive a quiet one: "No thanks" is then the way on. The revive's colours come back
+// when an ad arrives.
 // One answer per opening: once a give-up or a revive has started the shrink, further presses and rewards are
 // ignored, so a double tap flies the coins once. Closing the panel from outside (a goal completed while it was
 // open) cancels a shrink under way, so neither event follows.
@@ -25,9 +33,24 @@ class ContinueUI : public engine::Component {
 public:
     static constexpr float GiveUpShowDelay = 2.0f;  // seconds from the opening to the give-up button's grow
     static constexpr float GiveUpScaleTime = 0.4f;  // seconds of the give-up button's grow
+    // seconds from the opening until the give-up button is fully in: the countdown ring's span
+    static constexpr float GiveUpCountdown = GiveUpShowDelay + GiveUpScaleTime;
 
     engine::Text* plusSecondsText = nullptr;
     engine::GameObject* giveUpButton = nullptr;
+    engine::Text* itemsLeftText = nullptr;
+    engine::Image* countdownRing = nullptr;  // its fill drains from 1 to 0 over GiveUpCountdown
+    engine::Text* countdownText = nullptr;   // the whole seconds left, inside the ring
+    engine::Image* reviveFace = nullptr;
+    engine::Image* giveUpFace = nullptr;
+    glm::vec4 quietFace{1.0f};  // the revive's face while the give-up button leads
+
+    // "1 item left", "3 items left".
+    static std::string ItemsLeftText(int items);
+
+    // The give-up button leads (true) or the revive does again (false).
+    void PromoteGiveUp(bool giveUpLeads);
+    bool GiveUpLeads() const { return giveUpLeads; }
 
     // "+ ", the seconds without trailing zeros, " seconds".
     static std::string PlusSecondsText(float seconds);
@@ -39,12 +62,19 @@ protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void Update(float seconds) override;
 
 private:
     void CheckIfRevivePress(RewardType rewardType);
     void Close(void (*then)());
 
+    void ShowCountdown();
+
     bool answered = false;  // a give-up or revive is shrinking the panel
+    bool giveUpLeads = false;
+    float secondsLeft = GiveUpCountdown;
+    glm::vec4 reviveColor{1.0f};  // the faces' authored colours, read on create
+    glm::vec4 giveUpColor{1.0f};
 };
 
 }  // namespace game

@@ -35,6 +35,7 @@ void GameplayUI::OnCreate() {
 void GameplayUI::OnEnable() {
     subscriptions.Add(HoleGameplayEvents::OnItemCollect, this, &GameplayUI::ShowPointText);
     subscriptions.Add(HoleGameplayEvents::OnSizeUp, this, &GameplayUI::ShowSizeUpText);
+    subscriptions.Add(HoleGameplayEvents::OnScoreGoalCompleted, this, &GameplayUI::GoalCompleted);
 }
 
 void GameplayUI::Update(float) {
@@ -53,7 +54,15 @@ void GameplayUI::ShowPointText(int points) {
 }
 
 void GameplayUI::ShowSizeUpText() {
+    if (goalCompleted) return;
     if (engine::GameObject* text = FirstInactive(pooledSizeUpTexts)) text->SetActive(true);
+}
+
+// The winning item may have raised its size-up before the goal in the same collect, so a text just shown goes
+// too.
+void GameplayUI::GoalCompleted() {
+    goalCompleted = true;
+    for (engine::GameObject* text : pooledSizeUpTexts) text->SetActive(false);
 }
 
 }  // namespace game

@@ -14,6 +14,8 @@ namespace game {
 // becomes the camera rig's x scale over the hole's. Listens to (subscribed on enable):
 //   HoleGameplayEvents.ItemCollect(points)  ShowPointText
 //   HoleGameplayEvents.SizeUp               ShowSizeUpText
+//   HoleGameplayEvents.ScoreGoalCompleted   GoalCompleted: size-up texts go and no more come; the winning
+//                                           item's growth would otherwise land on the end banner
 class GameplayUI : public engine::Component {
 public:
     static constexpr int PointsTextsToPool = 200;
@@ -37,9 +39,11 @@ protected:
 private:
     void ShowPointText(int points);
     void ShowSizeUpText();
+    void GoalCompleted();
 
     std::vector<engine::GameObject*> pooledPointTexts;
     std::vector<engine::GameObject*> pooledSizeUpTexts;
+    bool goalCompleted = false;
 };
 
 }  // namespace game

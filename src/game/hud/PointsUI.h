@@ -3,6 +3,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/scene/Component.h"
+#include "game/look/Palette.h"
 
 namespace engine {
 class GameObject;
@@ -24,7 +25,8 @@ class PointsSystem;
 class PointsUI : public engine::Component {
 public:
     static constexpr float FillSpeed = 0.2f;  // largest rise of the fill per second, 0..1 of the bar
-    static constexpr glm::vec4 CompleteColor{0.0f, 1.0f, 1.0f, 1.0f};
+    // The palette's mint: a finished bar reads as done without leaving the pastel family.
+    static constexpr glm::vec4 CompleteColor = Palette::Mint;
     static constexpr float CompleteMaxScale = 1.4f;   // peak scale of the completion pulse
     static constexpr float CompleteScaleTime = 0.4f;  // seconds of the whole completion pulse
 

@@ -3,10 +3,12 @@
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/HoleGameplayEvents.h"
 #include "game/core/HoleUIEvents.h"
 #include "game/core/MyDataValues.h"
+#include "game/makeover/SideTextMoves.h"
 
 namespace game {
 
@@ -26,6 +28,7 @@ void TimeUpUI::OnCreate() {
     text->text = FailText;
     finishText->SetActive(false);
     if (continueUI) continueUI->SetActive(false);
+    HideRibbon();
 }
 
 void TimeUpUI::OnEnable() {
@@ -49,15 +52,44 @@ void TimeUpUI::TimeUp() {
     glm::vec3 start = banner.GetTransform().LocalPosition();
     start.x = MyDataValues::SideTextLimit;
     banner.GetTransform().SetLocalPosition(start);
+    if (ribbon) {
+        engine::GameObject& band = ribbon->GetGameObject();
+        Tween::Cancel(band);
+        ribbon->color = hasWon ? winColor : failColor;
+        band.SetActive(true);
+        SideTextMoves::OpenBand(band);
+    }
     Tween::MoveLocalX(banner, 0.0f, MyDataValues::SideTextMoveTime)
         .SetEase(Ease::OutBack)
         .OnComplete([this, &banner] {
+            Punch();
             Tween::DelayedCall(banner, MyDataValues::SideTextDisplayTime, [this, &banner] {
                 Tween::MoveLocalX(banner, -MyDataValues::SideTextLimit, MyDataValues::SideTextMoveTime)
                     .SetEase(Ease::InBack)
                     .OnComplete([this] { ShowContinueUI(); });
+                if (ribbon) {
+                    engine::GameObject& band = ribbon->GetGameObject();
+                    Tween::DelayedCall(band, SideTextMoves::BandCloseDelay(), [&band] {
+                        SideTextMoves::CloseBand(band, [&band] { band.SetActive(false); });
+                    });
+                }
             });
         });
+}
+
+void TimeUpUI::Punch() {
+    engine::GameObject& label = text->GetGameObject();
+    const float half = PunchTime * 0.5f;
+    Tween::Cancel(label);
+    Tween::Scale(label, glm::vec3(PunchScale), half).SetEase(Ease::OutCubic).OnComplete([&label, half] {
+        Tween::Scale(label, glm::vec3(1.0f), half).SetEase(Ease::InCubic);
+    });
+}
+
+void TimeUpUI::HideRibbon() {
+    if (!ribbon) return;
+    Tween::Cancel(ribbon->GetGameObject());
+    ribbon->GetGameObject().SetActive(false);
 }
 
 void TimeUpUI::ShowContinueUI() {
@@ -76,6 +108,7 @@ void TimeUpUI::LevelOver() {
 void TimeUpUI::DontGiveUp() {
     Tween::Cancel(*finishText);
     finishText->SetActive(false);
+    HideRibbon();
     if (continueUI) continueUI->SetActive(false);
 }
 

@@ -1,15 +1,23 @@
 #include "game/makeover/ButtonLayout.h"
 
 #include <initializer_list>
+#include <utility>
 
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/MakeoverData.h"
 #include "game/core/MakeoverUIEvents.h"
 #include "game/core/MyDataValues.h"
+#include "game/makeover/FurnitureBase.h"
+#include "game/makeover/Tick.h"
 
 namespace game {
 namespace {
+
+void Shrink(engine::RectTransform& panel) {
+    engine::Tween::Scale(panel.GetGameObject(), glm::vec3(0.0f), MyDataValues::UITransitionTime)
+        .SetEase(engine::Ease::InCubic);
+}
 
 void SetX(engine::RectTransform* panel, float x) {
     if (!panel) return;
@@ -19,6 +27,10 @@ void SetX(engine::RectTransform* panel, float x) {
 }
 
 }  // namespace
+
+float ButtonLayout::SpentPanelDelay() {
+    return FurnitureBase::ItemLandTime + 2.0f * MyDataValues::UITransitionTime + Tick::WaitTime;
+}
 
 int ButtonLayout::NumberOfButtons(int appliedLevel) {
     return appliedLevel > 2 ? 4 : appliedLevel + 1;
@@ -32,6 +44,10 @@ void ButtonLayout::OnCreate() {
 void ButtonLayout::OnEnable() {
     subscriptions.Add(MakeoverUIEvents::OnShowButtons, this, &ButtonLayout::ShowButtons);
     subscriptions.Add(MakeoverUIEvents::OnAllFinished, this, &ButtonLayout::RemoveButtons);
+    subscriptions.Add(MakeoverUIEvents::OnSmallFinished, this, &ButtonLayout::SpendSmall);
+    subscriptions.Add(MakeoverUIEvents::OnMediumFinished, this, &ButtonLayout::SpendMedium);
+    subscriptions.Add(MakeoverUIEvents::OnLargeFinished, this, &ButtonLayout::SpendLarge);
+    subscriptions.Add(MakeoverUIEvents::OnHugeFinished, this, &ButtonLayout::SpendHuge);
 }
 
 void ButtonLayout::OnStart() {
@@ -71,17 +87,31 @@ void ButtonLayout::ShowButtons() {
     if (MakeoverData::SmallCount() == 0 && MakeoverData::MediumCount() == 0 && MakeoverData::LargeCount() == 0 &&
         MakeoverData::HugeCount() == 0)
         return;
+    shown = true;
     for (engine::RectTransform* panel : {small, medium, large, huge})
         if (panel)
             engine::Tween::Scale(panel->GetGameObject(), glm::vec3(1.0f), MyDataValues::UITransitionTime)
                 .SetEase(engine::Ease::OutCubic);
+    const std::pair<engine::RectTransform*, bool> panels[] = {
+        {small, smallSpent}, {medium, mediumSpent}, {large, largeSpent}, {huge, hugeSpent}};
+    for (const auto& [panel, spent] : panels)
+        if (spent) LeaveLater(panel);
 }
 
 void ButtonLayout::RemoveButtons() {
     for (engine::RectTransform* panel : {small, medium, large, huge})
-        if (panel)
-            engine::Tween::Scale(panel->GetGameObject(), glm::vec3(0.0f), MyDataValues::UITransitionTime)
-                .SetEase(engine::Ease::InCubic);
+        if (panel) Shrink(*panel);
+}
+
+void ButtonLayout::Spend(engine::RectTransform* panel, bool& spent) {
+    if (spent) return;
+    spent = true;
+    if (shown) LeaveLater(panel);
+}
+
+void ButtonLayout::LeaveLater(engine::RectTransform* panel) {
+    if (!panel) return;
+    engine::Tween::DelayedCall(GetGameObject(), SpentPanelDelay(), [panel] { Shrink(*panel); });
 }
 
 }  // namespace game

@@ -6,12 +6,25 @@
 #include "engine/ui/Text.h"
 #include "game/core/GeneralEvents.h"
 #include "game/core/MakeoverBackendEvents.h"
+#include "game/core/MakeoverData.h"
 #include "game/core/MyDataValues.h"
 #include "game/makeover/SideTextMoves.h"
 
 namespace game {
 
 using engine::Tween;
+
+std::string SceneEnd::MissedText(int items) {
+    return std::to_string(items) + (items == 1 ? " item missed" : " items missed");
+}
+
+int SceneEnd::ItemsMissed() {
+    const auto missed = [](int count, int max) { return max > count ? max - count : 0; };
+    return missed(MakeoverData::SmallCount(), MakeoverData::SmallMax()) +
+           missed(MakeoverData::MediumCount(), MakeoverData::MediumMax()) +
+           missed(MakeoverData::LargeCount(), MakeoverData::LargeMax()) +
+           missed(MakeoverData::HugeCount(), MakeoverData::HugeMax());
+}
 
 void SceneEnd::OnEnable() {
     subscriptions.Add(MakeoverBackendEvents::OnMakeoverSceneEnd, this, &SceneEnd::ShowText);
@@ -30,6 +43,11 @@ void SceneEnd::ShowText(bool hasWon) {
         return;
     }
     endText->text = hasWon ? WinText : LoseText;
+    if (missedText) {
+        const int missed = ItemsMissed();
+        missedText->GetGameObject().SetActive(!hasWon && missed > 0);
+        missedText->text = MissedText(missed);
+    }
     Tween::DelayedCall(GetGameObject(), StartDelay, [this] { ShowNow(); });
 }
 

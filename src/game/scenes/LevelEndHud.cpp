@@ -28,7 +28,7 @@ using engine::Text;
 using engine::Transform;
 using engine::World;
 
-constexpr glm::vec4 BannerBand{Palette::Ink.x, Palette::Ink.y, Palette::Ink.z, 0.55f};  // see-through ink
+constexpr glm::vec4 RibbonEdge{Palette::Ink.x, Palette::Ink.y, Palette::Ink.z, 0.22f};  // the hem of the ribbon
 
 constexpr float EdgeMargin = 40.0f;            // reference units from the screen's edges
 constexpr glm::vec2 PillSize{310.0f, 120.0f};  // reference units
@@ -41,6 +41,9 @@ constexpr float BannerTrackScale = 1.75f;
 constexpr glm::vec2 BannerSize{1080.0f / BannerTrackScale, 260.0f / BannerTrackScale};  // track units
 constexpr float BannerFontSize = 150.0f / BannerTrackScale;                             // track units per em
 constexpr float BannerHeight = 220.0f;  // reference units above the screen's centre
+// Wider than any portrait canvas (a 4:3 tablet's is about 1440 reference units), so it always spans the width.
+constexpr float RibbonWidth = 3000.0f / BannerTrackScale;  // track units
+constexpr float RibbonHem = 14.0f / BannerTrackScale;      // track units, the darker strip along each edge
 
 // A rectangle under parent placed by one anchor point, pivot on the anchor, so a corner anchor with a
 // position pointing inwards keeps the whole rectangle on screen.
@@ -114,8 +117,13 @@ TimeUpUI& BuildBanner(World& world, Transform& root) {
     RectTransform& track =
         AddRect(world, "Finish track", root, {0.5f, 0.5f}, BannerSize, {0.0f, BannerHeight});
     track.GetTransform().SetLocalScale(glm::vec3(BannerTrackScale));
+    RectTransform& ribbonRect =
+        AddRect(world, "Finish ribbon", track.GetTransform(), {0.5f, 0.5f}, {RibbonWidth, BannerSize.y});
+    Image& ribbon = AddImage(ribbonRect, ImageShape::Rectangle, Palette::Mint);
+    for (const float edge : {0.0f, 1.0f})
+        AddImage(AddRect(world, "Hem", ribbonRect.GetTransform(), {0.5f, edge}, {RibbonWidth, RibbonHem}),
+                 ImageShape::Rectangle, RibbonEdge);
     RectTransform& banner = AddRect(world, "Finish text", track.GetTransform(), {0.5f, 0.5f}, BannerSize);
-    AddImage(banner, ImageShape::Rectangle, BannerBand);
     RectTransform& labelRect = AddRect(world, "Label", banner.GetTransform(), {0.5f, 0.5f}, BannerSize);
     auto& label = labelRect.GetGameObject().AddComponent<Text>();
     label.fontSize = BannerFontSize;
@@ -127,6 +135,9 @@ TimeUpUI& BuildBanner(World& world, Transform& root) {
     GameObject& owner = world.CreateObject("Time up UI", &root);
     auto& timeUp = owner.AddComponent<TimeUpUI>();
     timeUp.finishText = &banner.GetGameObject();
+    timeUp.ribbon = &ribbon;
+    timeUp.winColor = Palette::Mint;
+    timeUp.failColor = Palette::Coral;
     auto& clearance = owner.AddComponent<BannerClearance>();
     clearance.track = &track;
     clearance.band = &banner;

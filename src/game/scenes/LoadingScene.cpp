@@ -71,9 +71,10 @@ void AddTitle(World& world, Transform& canvas) {
 
 void AddLoadingText(World& world, Transform& canvas) {
     RectTransform& rect = Widgets::Rect(world, "Loading text", canvas, Centre, {420.0f, 100.0f}, {0.0f, -440.0f});
-    // Left-aligned from a fixed start, so the word stays put while its dots come and go.
+    // Centred with the width of all three dots kept, so the word stays put while its dots come and go.
     engine::Text& label = Widgets::Label(rect, LoadingText::textStrings[0], 80.0f, Palette::White);
-    label.horizontalAlignment = engine::HorizontalAlignment::Left;
+    label.reservedWidthOf = LoadingText::textStrings.back();
+    label.wrap = false;
     label.outline = true;
     rect.GetGameObject().AddComponent<LoadingText>();
 }

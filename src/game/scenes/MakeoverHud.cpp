@@ -183,11 +183,14 @@ void BuildStartBanner(World& world, Transform& root) {
 }
 
 void BuildEndBanner(World& world, Transform& root) {
-    GameObject& band = Band(world, "End band", root, 260.0f);
+    GameObject& band = Band(world, "End band", root, 320.0f);
     Transform& track = Track(world, "End track", root);
     Text& line = Line(world, "End line", track, "", 80.0f, {});
+    Text& missed = Line(world, "Missed line", line.GetTransform(), "", 36.0f, {0.0f, -64.0f});
+    missed.color = Palette::Butter;
     auto& end = world.CreateObject("Scene end", &root).AddComponent<SceneEnd>();
     end.endText = &line;
+    end.missedText = &missed;
     end.darkBackground = &band;
 }
 

@@ -34,6 +34,7 @@ constexpr glm::vec2 ContinueSize{420.0f, 150.0f};   // reference units
 constexpr float HintY = BannerStrip::Height + 300.0f;  // reference units from the bottom to the stick's centre
 constexpr float HintBase = 300.0f;                  // reference units, the ghost stick's diameter
 constexpr float HintFinger = 150.0f;                // reference units
+constexpr float HintTextGap = 70.0f;                // reference units from the ghost stick's rim to the hint's centre
 constexpr float HandSize = 160.0f;                  // reference units of a walk-through hand
 constexpr glm::vec2 HandOffset{70.0f, -110.0f};     // from a button's centre: the fingertip on its middle
 
@@ -80,8 +81,9 @@ void TutorialsBuilder::BuildJoystickHint(World& world, Transform& hud) {
         Widgets::Rect(world, "Finger", inside, Centre, glm::vec2(HintFinger), glm::vec2(0.0f));
     Widgets::Icon(finger, engine::ImageIcon::Hand);
     finger.GetGameObject().AddComponent<Handle>();
+    // Under the stick, where the finger's figure eight never reaches: above it the words would cross the hole.
     Outlined(Widgets::Label(Widgets::Rect(world, "Hint text", inside, Centre, {900.0f, 90.0f},
-                                          {0.0f, HintBase * 0.5f + 90.0f}),
+                                          {0.0f, -HintBase * 0.5f - HintTextGap}),
                             "HOLD AND DRAG TO MOVE", 64.0f, Palette::White));
     world.CreateObject("Movement tutorial", &hud).AddComponent<MovementTutorial>().joystick = &hint.GetGameObject();
 }

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/hud/AdWaitLook.h"
 #include "game/hud/AdWaitSpinner.h"
 #include "game/hud/HoleUpgradeParticleSystems.h"
 #include "game/hud/SizeUpgradeUI.h"
@@ -11,6 +12,7 @@
 #include "game/hud/TimerUpgradeEffect.h"
 #include "game/hud/TimerUpgradeUI.h"
 #include "game/hud/UpgradeArrow.h"
+#include "game/hud/WinConfetti.h"
 #include "game/look/Palette.h"
 #include "game/look/Widgets.h"
 
@@ -39,8 +41,10 @@ constexpr float ArrowSize = 84.0f;              // reference units
 constexpr float EffectUnit = 140.0f;            // reference units per local unit of the timer's floating text
 constexpr glm::vec2 EffectTextSize{2.4f, 0.7f};         // local units
 constexpr float EffectFontSize = 0.55f;                 // local units per em
-constexpr glm::vec4 MilkyVeil{1.0f, 1.0f, 1.0f, 0.8f};  // over the "watch ad" pill while no ad is ready
-constexpr float AdFontSize = 40.0f;                     // reference units per em
+// The "watch ad" pill's butter gone pale, opaque so the label under it never shows through the ring.
+constexpr glm::vec4 PaleButter{1.0f, 0.94f, 0.78f, 1.0f};
+constexpr float AdFontSize = 40.0f;       // reference units per em
+constexpr float NoVideoFontSize = 34.0f;  // reference units per em
 
 struct ButtonKind {
     const char* name;
@@ -87,10 +91,11 @@ RectTransform& AddAdPill(World& world, Transform& button, const char* name, glm:
     return rect;
 }
 
-// While no rewarded ad is ready: the "watch ad" pill veiled, with a turning broken ring for "on its way".
+// While no rewarded ad is ready the "watch ad" pill is replaced by a pale one with a turning broken ring for
+// "on its way"; after a while without an ad, by a note that there is no video right now.
 GameObject& AddAdWait(World& world, Transform& button) {
     RectTransform& rect = Widgets::Rect(world, "Ad wait", button, Centre, PriceSize, {0.0f, PriceY});
-    RoundedShape(rect, MilkyVeil, PriceSize.y * 0.5f);
+    RoundedShape(rect, PaleButter, PriceSize.y * 0.5f);
     RectTransform& ringRect =
         Widgets::Rect(world, "Ring", rect.GetTransform(), Centre, glm::vec2(PriceSize.y * 0.7f), glm::vec2(0.0f));
     ringRect.GetGameObject().AddComponent<AdWaitSpinner>();
@@ -98,6 +103,14 @@ GameObject& AddAdWait(World& world, Transform& button) {
     ring.ringThickness = 9.0f;
     ring.fill = engine::ImageFill::Radial360;
     ring.fillAmount = 0.75f;
+    RectTransform& noteRect =
+        Widgets::Rect(world, "No video", rect.GetTransform(), Centre, PriceSize, glm::vec2(0.0f));
+    engine::Text& note = Widgets::Label(noteRect, "NO VIDEO", NoVideoFontSize, Palette::Ink);
+    note.color.a = 0.7f;
+    note.wrap = false;
+    auto& look = rect.GetGameObject().AddComponent<AdWaitLook>();
+    look.ring = &ringRect.GetGameObject();
+    look.noVideoNote = &noteRect.GetGameObject();
     return rect.GetGameObject();
 }
 
@@ -194,6 +207,22 @@ void UpgradeButtonsBuilder::BuildParticles(World& world, Transform& hole) {
                              {Palette::Lilac, Palette::White, Palette::Butter}, 25.0f);
     systems.speed = &AddBurst(world, object.GetTransform(), "Speed burst",
                               {Palette::Coral, Palette::Peach, Palette::Butter}, 55.0f);
+
+    // The win's confetti: paper that flutters up out of the hole and drifts down over the room.
+    engine::ParticleSystem& confetti =
+        AddBurst(world, object.GetTransform(), "Win confetti",
+                 {Palette::Coral, Palette::Peach, Palette::Butter, Palette::Mint, Palette::Sky, Palette::Lilac,
+                  Palette::Pink},
+                 40.0f);
+    confetti.settings.burstCount = 160;
+    confetti.settings.speed = 8.0f;
+    confetti.settings.speedVariation = 0.55f;
+    confetti.settings.gravity = 4.0f;
+    confetti.settings.lifetime = 2.6f;
+    confetti.settings.size = 0.22f;
+    confetti.settings.spinSpeed = 540.0f;
+    confetti.settings.shape = engine::ParticleShape::Quad;
+    object.AddComponent<WinConfetti>().confetti = &confetti;
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/Camera.h"
@@ -128,6 +129,36 @@ TEST(UiDrawListTest, GlyphQuadsLieInsideTheLabelForEveryAlignment) {
             EXPECT_GT(high.y, 1110.0f - 18.0f);
         }
     }
+}
+
+// A centred label that reserves the width of its longest form starts at the same x whatever its tail, and the
+// longest form is centred; without the reserve the shorter text would sit further right.
+TEST(UiDrawListTest, AReservedWidthKeepsACentredLabelStillAsItsTailGrows) {
+    UiTestWorld scene;
+    auto& label = scene.AddRect("label", scene.Root(), {900, 200}).GetGameObject().AddComponent<engine::Text>();
+    label.fontSize = 80;
+    label.wrap = false;
+    const auto ink = [&] {
+        engine::UiDrawList list;
+        scene.ui->BuildDrawList(scene.world, list);
+        glm::vec2 range(1e9f, -1e9f);
+        for (const engine::UiVertex& vertex : list.vertices) {
+            range.x = std::min(range.x, vertex.position.x);
+            range.y = std::max(range.y, vertex.position.x);
+        }
+        return range;
+    };
+    label.text = "Loading";
+    const float unreservedStart = ink().x;
+    label.reservedWidthOf = "Loading...";
+    const float start = ink().x;
+    EXPECT_LT(start, unreservedStart - 10.0f);
+    for (const char* text : {"Loading.", "Loading..", "Loading..."}) {
+        label.text = text;
+        EXPECT_NEAR(ink().x, start, 0.5f) << text;
+    }
+    const glm::vec2 full = ink();
+    EXPECT_NEAR((full.x + full.y) * 0.5f, 540.0f, 6.0f) << "the whole of Loading... is centred";
 }
 
 TEST(UiDrawListTest, MissingFontLogsOnceAndTextDrawsNothing) {

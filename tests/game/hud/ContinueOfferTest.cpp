@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "engine/events/Subscriptions.h"
-
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/core/MyDataValues.h"
 #include "game/core/PublishEvents.h"
 #include "game/hole/TimerSystem.h"
+#include "game/hud/AdWaitLook.h"
+#include "game/hud/ContinueUI.h"
 #include "game/hud/LevelEndSteps.h"
 #include "game/services/LocalAdNetwork.h"
 #include "game/services/RewardedAds.h"
@@ -61,7 +64,8 @@ struct LostLevel {
           events(scene.World()),
           rewards(scene.World()) {
         StartPlaying(scene);
-        if (!scene.test.StepUntil([&] { return OfferOpen(scene); }, 40.0f)) throw std::runtime_error("no offer");
+        if (!scene.test.StepUntil([&] { return OfferOpen(scene); }, 40.0f))
+            throw std::runtime_error("no offer");
         openedAt = scene.World().TimeSinceStart();
     }
     engine::GameObject& Object(const char* name) { return HudObject(scene.World(), name); }
@@ -94,8 +98,8 @@ TEST(ContinueOfferTest, WithoutAnAdTheReviveWaitsAndTheGiveUpGrowsInAfterTwoSeco
         EXPECT_FALSE(level.ReviveEnabled());
         level.TapObject("Revive");
 
-        level.scene.test.StepUntil([&] { return level.scene.World().TimeSinceStart() >= level.openedAt + 1.95; },
-                                   3.0f);
+        level.scene.test.StepUntil(
+            [&] { return level.scene.World().TimeSinceStart() >= level.openedAt + 1.95; }, 3.0f);
         EXPECT_EQ(level.GiveUpScale(), 0.0f);
         level.scene.StepSeconds(0.45f);
         EXPECT_NEAR(level.GiveUpScale(), 1.0f, 1e-3f);
@@ -103,6 +107,58 @@ TEST(ContinueOfferTest, WithoutAnAdTheReviveWaitsAndTheGiveUpGrowsInAfterTwoSeco
         EXPECT_TRUE(level.events.coinsGoUps.empty());
         EXPECT_TRUE(level.rewards.rewards.empty());
     }
+}
+
+TEST(ContinueOfferTest, TheOfferSaysWhatIsLeftCountsDownToNoThanksAndWithoutAVideoNoThanksLeads) {
+    LostLevel level(false);
+    EXPECT_EQ(level.Object("Heading").GetComponent<engine::Text>()->text, "Out of time!");
+    EXPECT_EQ(level.Object("Items left").GetComponent<engine::Text>()->text, "1 item left");
+    auto& offer = *level.Object("Continue").GetComponent<game::ContinueUI>();
+    const auto& wait = *level.Object("Loading ad").GetComponent<game::AdWaitLook>();
+    const auto faceColor = [&](const char* button) {
+        return level.Object(button)
+            .GetTransform()
+            .Child(1)
+            ->GetGameObject()
+            .GetComponent<engine::Image>()
+            ->color;
+    };
+    const glm::vec4 reviveColor = faceColor("Revive");
+
+    EXPECT_TRUE(level.Object("Countdown").ActiveInHierarchy());
+    level.scene.StepSeconds(game::ContinueUI::GiveUpCountdown + 0.1f);  // "No thanks" is in: the ring goes
+    EXPECT_FALSE(level.Object("Countdown").ActiveInHierarchy());
+    level.scene.StepSeconds(3.5f - game::ContinueUI::GiveUpCountdown -
+                            0.1f);  // still hoping for an ad: the ring turns in place of the label
+    EXPECT_TRUE(level.Object("Revive waiting").ActiveInHierarchy());
+    EXPECT_FALSE(level.Object("Revive no video").ActiveInHierarchy());
+    EXPECT_FALSE(offer.GiveUpLeads());
+    level.scene.StepSeconds(0.6f);
+    EXPECT_TRUE(wait.ShowsNoVideo());
+    EXPECT_FALSE(level.Object("Revive waiting").ActiveInHierarchy());
+    EXPECT_TRUE(level.Object("Revive no video").ActiveInHierarchy());
+    EXPECT_TRUE(offer.GiveUpLeads());
+    EXPECT_EQ(faceColor("Give up"), reviveColor);  // "No thanks" wears the way on's colour
+    EXPECT_NE(faceColor("Revive"), reviveColor);
+    EXPECT_TRUE(level.events.coinsGoUps.empty());
+
+    // Nobody answers: the offer waits for the player, however long.
+    level.scene.StepSeconds(30.0f);
+    EXPECT_TRUE(level.events.coinsGoUps.empty());
+    EXPECT_TRUE(level.events.dontGiveUps.empty());
+    EXPECT_TRUE(level.Object("Continue").ActiveInHierarchy());
+}
+
+TEST(ContinueOfferTest, TheWaitEndingAfterTheNoVideoNoteGivesTheReviveItsLeadBack) {
+    LostLevel level(false);
+    level.scene.StepSeconds(4.5f);
+    auto& offer = *level.Object("Continue").GetComponent<game::ContinueUI>();
+    ASSERT_TRUE(offer.GiveUpLeads());
+    level.Object("Loading ad").SetActive(false);  // as the revive button does the moment an ad is ready
+    EXPECT_FALSE(offer.GiveUpLeads());
+    level.Object("Loading ad").SetActive(true);  // and a new wait starts its clock again
+    EXPECT_FALSE(level.Object("Loading ad").GetComponent<game::AdWaitLook>()->ShowsNoVideo());
+    EXPECT_TRUE(level.Object("Revive waiting").ActiveInHierarchy());
 }
 
 TEST(ContinueOfferTest, OneAnswerPerOfferWhateverArrivesAfterTheGiveUp) {

@@ -113,3 +113,26 @@ TEST(FloatingTextsTest, TheLayerKeepsItsOnScreenSizeAsTheHoleOutgrowsTheCamera) 
 }
 
 }  // namespace
+
+namespace {
+
+// However the winning item's growth and the goal are ordered within its collect, no size-up text is left to
+// land on the end banner, and later growth shows none either.
+TEST(FloatingTextsTest, TheWinningItemShowsNoSizeUpText) {
+    for (const bool sizeUpFirst : {true, false}) {
+        SCOPED_TRACE(sizeUpFirst ? "size-up raised before the goal" : "goal raised before the size-up");
+        HoleSceneFixture scene({{"mug", {6.0f, 6.0f}, 0.0f}});
+        const auto& sizeUps = Texts(scene).PooledSizeUpTexts();
+        HoleGameplayEvents::SizeUpEvent();  // an earlier growth, still rising
+        scene.test.StepFrames(1);
+        if (sizeUpFirst) HoleGameplayEvents::SizeUpEvent();
+        HoleGameplayEvents::ScoreGoalCompletedEvent();
+        if (!sizeUpFirst) HoleGameplayEvents::SizeUpEvent();
+        EXPECT_EQ(ActiveCount(sizeUps), 0);
+        scene.test.StepFrames(1);
+        HoleGameplayEvents::SizeUpEvent();
+        EXPECT_EQ(ActiveCount(sizeUps), 0);
+    }
+}
+
+}  // namespace

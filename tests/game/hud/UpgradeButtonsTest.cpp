@@ -138,6 +138,27 @@ TEST(UpgradeButtonsTest, AnUnaffordableButtonIsDisabledAndATapDoesNothing) {
     EXPECT_TRUE(log.events.empty()) << "no upgrade, and the tap never reached the joystick";
 }
 
+// Without any ad the wait turns its ring in place of "WATCH AD" for four seconds, then says there is no video.
+TEST(UpgradeButtonsTest, AnAdWaitWithNoAdAdmitsToNoVideoAfterFourSeconds) {
+    HoleSceneFixture scene({}, 2, 10);
+    const ButtonView button(scene, "Size upgrade");
+    engine::GameObject& wait = *button.Ui().adLoadingObject;
+    const auto shown = [&](const char* part) {
+        for (engine::Transform* child : wait.GetTransform().Children())
+            if (child->GetGameObject().Name() == part) return child->GetGameObject().ActiveInHierarchy();
+        throw std::runtime_error(std::string("no wait part ") + part);
+    };
+    ASSERT_TRUE(wait.ActiveInHierarchy());
+    EXPECT_TRUE(shown("Ring"));
+    EXPECT_FALSE(shown("No video"));
+    scene.StepSeconds(3.8f);
+    EXPECT_TRUE(shown("Ring"));
+    scene.StepSeconds(0.4f);
+    EXPECT_FALSE(shown("Ring"));
+    EXPECT_TRUE(shown("No video"));
+    EXPECT_FALSE(button.Ui().UpgradeButton()->interactable);
+}
+
 // With the ad service, an unaffordable button waits disabled for an ad, then offers it; the watched ad
 // upgrades that kind for free, and the other holder serves the next button at once.
 TEST(UpgradeButtonsTest, AnUnaffordableButtonOffersAReadyAdAndTheWatchedAdUpgradesItsKind) {

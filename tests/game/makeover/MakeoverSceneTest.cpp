@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/content/GameContent.h"
+#include "game/makeover/ButtonLayout.h"
 #include "game/makeover/FurnitureBase.h"
 #include "game/makeover/FurnitureButton.h"
 #include "game/makeover/MakeoverConfettis.h"
@@ -53,6 +54,7 @@ struct EndCase {
     double resultDelay;  // seconds from the last size's finish
     const char* banner;  // the SceneEnd line, or "" when the room-complete presentation runs instead
     bool smallConfetti;
+    const char* missed = "";  // the line under a lost banner, or "" when none shows
 };
 
 class MakeoverEndTest : public ::testing::TestWithParam<EndCase> {};
@@ -76,6 +78,10 @@ TEST_P(MakeoverEndTest, TheLastFinishedSizeEndsTheSceneWithOneResult) {
     EXPECT_EQ(scene.Find<game::MakeoverConfettis>().small->IsPlaying(), c.smallConfetti);
     if (*c.banner) {
         EXPECT_EQ(LabelOf(scene, "End line"), c.banner);
+        EXPECT_EQ(scene.Named("Missed line").ActiveSelf(), *c.missed != '\0');
+        if (*c.missed) {
+            EXPECT_EQ(LabelOf(scene, "Missed line"), c.missed);
+        }
         EXPECT_NEAR(events.First("SceneFinish") - events.First(c.result), 2.2, 0.05);
     } else {
         EXPECT_TRUE(scene.Find<game::MakeoverConfettis>().huge->IsPlaying());
@@ -94,25 +100,34 @@ INSTANTIATE_TEST_SUITE_P(
                 1.25,
                 "Completed",
                 true},
-        EndCase{"OneItemMissing", {{20, 4, 0, 0}, {21, 4, 0, 0}, 1}, "Lost", 0.75, "Try Again", false},
+        EndCase{"OneItemMissing",
+                {{20, 4, 0, 0}, {21, 4, 0, 0}, 1},
+                "Lost",
+                0.75,
+                "Try Again",
+                false,
+                "1 item missed"},
         EndCase{"ASizeWithNothingCollectedIsFinishedFromTheStart",
                 {{21, 0, 0, 0}, {21, 4, 0, 0}, 1},
                 "Lost",
                 0.75,
                 "Try Again",
-                false},
+                false,
+                "4 items missed"},
         EndCase{"NothingCollectedEndsWhenTheButtonsShow",
                 {{0, 0, 0, 0}, {21, 4, 0, 0}, 5},
                 "Lost",
                 0.75,
                 "Try Again",
-                false},
+                false,
+                "25 items missed"},
         EndCase{"UnderOneHundredthOfAScaledSizeFinishesAtStart",
                 {{26, 6, 1, 0}, {26, 250, 1, 0}, 2},
                 "Lost",
                 0.75,
                 "Try Again",
-                false},
+                false,
+                "244 items missed"},
         EndCase{"EverythingOfTheLastLevelOfTheCycle",
                 {{27, 8, 3, 2}, {27, 8, 3, 2}, 4},
                 "RoomFinished",
@@ -121,6 +136,36 @@ INSTANTIATE_TEST_SUITE_P(
                 false},
         EndCase{"EnteredWithoutAHoleLevelCelebratesNothing", {}, "Lost", 0.75, "Try Again", false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A size that has fired everything leaves its panel once its tick has come and gone, while the sizes still to
+// build keep theirs; a size with nothing collected shows its grey "0" and leaves as soon after the showing.
+TEST(MakeoverSceneTest, SpentPanelsLeaveWhileTheOthersStay) {
+    MakeoverSceneFixture scene({{3, 0, 2, 0}, {3, 4, 2, 0}, 2});
+    const auto scale = [&](const char* panel) { return scene.Named(panel).GetTransform().LocalScale().x; };
+    ASSERT_TRUE(scene.test.StepUntil([&] { return scene.events.Count("ShowButtons") == 1; }, 3.0f));
+    scene.test.StepSeconds(0.4f);
+    EXPECT_NEAR(scale("Medium panel"), 1.0f, 1e-3f);  // nothing collected: grey, and shown
+    game::FurnitureButton* small = nullptr;
+    for (game::FurnitureButton* button : ShownButtons(scene))
+        if (button->itemSize == game::ItemSize::Small) small = button;
+    ASSERT_NE(small, nullptr);
+    const glm::vec2 point(small->GetTransform().Position());
+    scene.input->QueuePress(point);
+    ASSERT_TRUE(scene.test.StepUntil([&] { return small->IsFinished(); }, 10.0f));
+    scene.input->QueueRelease(point);
+    const double finished = scene.events.First("SmallFinished");
+    const double shown = scene.events.First("ShowButtons");
+    const float delay = game::ButtonLayout::SpentPanelDelay();
+
+    scene.test.StepUntil([&] { return scene.World().TimeSinceStart() >= shown + delay + 0.4; }, 5.0f);
+    EXPECT_EQ(scale("Medium panel"), 0.0f);
+    scene.test.StepUntil([&] { return scene.World().TimeSinceStart() >= finished + delay - 0.05; }, 5.0f);
+    EXPECT_NEAR(scale("Small panel"), 1.0f, 1e-3f);
+    scene.test.StepUntil([&] { return scene.World().TimeSinceStart() >= finished + delay + 0.4; }, 5.0f);
+    EXPECT_EQ(scale("Small panel"), 0.0f);
+    EXPECT_NEAR(scale("Large panel"), 1.0f, 1e-3f);  // still to build
+    EXPECT_EQ(scene.events.Count("AllFinished"), 0);
+}
 
 TEST(MakeoverSceneTest, TheRoomShowsEarlierLevelsFinishedTheCurrentOneBuildingAndLaterOnesHidden) {
     struct Case {
