@@ -24,7 +24,9 @@ EM_JS(void, sinkhole_frame_shown, (double gameSeconds), {
     if (Module.sinkholeFrame) Module.sinkholeFrame(gameSeconds);
 });
 
-void WebPage::FrameShown(double gameSeconds) { sinkhole_frame_shown(gameSeconds); }
+void WebPage::FrameShown(double gameSeconds) {
+    sinkhole_frame_shown(gameSeconds);
+}
 
 bool WebPage::MaySound() {
     return EM_ASM_INT({ return !Module.sinkholeMaySound || Module.sinkholeMaySound() ? 1 : 0; }) != 0;

@@ -10,7 +10,9 @@
 
 namespace engine {
 
-void WindowSystem::FrameStart(World& world) { PumpEvents(world); }
+void WindowSystem::FrameStart(World& world) {
+    PumpEvents(world);
+}
 
 void WindowSystem::PumpEvents(World& world) {
     Input* input = world.GetSystem<Input>();
