@@ -12,6 +12,7 @@
 #include "engine/events/EventChannel.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/AppLifecycle.h"
+#include "engine/platform/BackgroundTasks.h"
 #include "engine/platform/FrameClock.h"
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/Input.h"
@@ -28,6 +29,7 @@
 #include "game/autoplay/AutoPlayer.h"
 #include "game/autoplay/MakeoverAutoPlayer.h"
 #include "game/core/SaveData.h"
+#include "game/feedback/SoundSetMaker.h"
 #include "game/flow/PersistentObject.h"
 #include "game/scenes/GameScenes.h"
 
@@ -117,12 +119,20 @@ struct GameRun {
     int lifecycleToken = 0;
     bool soundWaiting = false;
     RunResult result;
+    // The sound set is made after the first frame, off the frame loop; never in a headless run.
+    std::shared_ptr<game::SoundSetMaker> soundMaker;
+    std::unique_ptr<engine::BackgroundTasks> soundTasks;  // destroyed first: waits for the slice running
 
-    ~GameRun() { engine::AppLifecycle::RemoveListener(lifecycleToken); }
+    ~GameRun() {
+        engine::AppLifecycle::RemoveListener(lifecycleToken);
+        if (soundMaker) soundMaker->Cancel();
+        soundTasks.reset();
+    }
 
     bool RunFrame() {
-        // A browser lets a page sound only after the player's first touch; elsewhere this opens at once.
-        if (soundWaiting && engine::WebPage::MaySound()) {
+        // A browser lets a page sound only after the player's first touch; elsewhere this opens right after the
+        // first frame, which nothing has to wait for: there is nothing to play before then.
+        if (soundWaiting && result.frames > 0 && engine::WebPage::MaySound()) {
             soundWaiting = false;
             systems.audio->OpenDevice();
         }
@@ -143,6 +153,10 @@ struct GameRun {
         if (window) {
             window->Present();
             engine::WebPage::FrameShown(result.seconds);
+        }
+        if (systems.audio && !soundTasks) {
+            soundTasks = engine::BackgroundTasks::Create();
+            soundMaker = game::SoundSetMaker::Start(game::SoundSet::Get(), *soundTasks);
         }
         return running;
     }

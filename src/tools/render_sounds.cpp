@@ -1,7 +1,9 @@
 // Writes every sound effect of the game as a WAV file, to listen to while tuning the designs in
-// src/game/feedback/SoundSet.cpp. The game itself renders them in memory at start and reads no files.
+// src/game/feedback/SoundSet.cpp. The game itself renders them in memory after its first frame and reads no
+// files.
 #include <filesystem>
 #include <iostream>
+#include <vector>
 
 #include "engine/audio/WavFile.h"
 #include "game/feedback/SoundSet.h"
@@ -18,7 +20,12 @@ int main(int argc, char** argv) {
         std::cerr << "cannot create " << directory.string() << ": " << error.message() << "\n";
         return 1;
     }
-    for (const engine::AudioClip* clip : game::SoundSet::Get().All()) {
+    game::SoundSet& sounds = game::SoundSet::Get();
+    sounds.MakeNow(true);
+    std::vector<const engine::ClipSlot*> slots = sounds.Slots(false);
+    for (const engine::ClipSlot* loop : sounds.Slots(true)) slots.push_back(loop);
+    for (const engine::ClipSlot* slot : slots) {
+        const engine::AudioClip* clip = slot->Get();
         const std::filesystem::path file = directory / (clip->Name() + ".wav");
         if (!engine::WavFile::Write(file, *clip)) return 1;
         std::cout << file.string() << "  " << clip->Length() << " s\n";

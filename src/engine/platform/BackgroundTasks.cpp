@@ -30,6 +30,13 @@ public:
         emscripten_async_call(&DeferredBackgroundTasks::RunQueued, handle.release(), 0);
     }
 
+    // Each slice queues the next behind whatever else was asked for meanwhile.
+    void RunInSlices(std::function<bool()> slice) override {
+        Run([this, slice = std::move(slice)]() mutable {
+            if (slice()) RunInSlices(std::move(slice));
+        });
+    }
+
 private:
     struct Queue {
         std::deque<std::function<void()>> jobs;

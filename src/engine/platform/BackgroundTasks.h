@@ -15,6 +15,15 @@ class BackgroundTasks {
 public:
     virtual ~BackgroundTasks() = default;
     virtual void Run(std::function<void()> work) = 0;
+    // Long work cut into slices: calls slice again and again until it returns false. A thread runs the slices
+    // back to back; the browser runs one slice per task after a frame, so no frame waits for more than one.
+    // The slices may share state without locking: they never overlap each other.
+    virtual void RunInSlices(std::function<bool()> slice) {
+        Run([slice = std::move(slice)] {
+            while (slice()) {
+            }
+        });
+    }
 
     // The platform's runner: a thread per job on the desktop; in the browser, a task after the frame.
     static std::unique_ptr<BackgroundTasks> Create();

@@ -120,7 +120,11 @@ void UiSystem::Press(World& world, glm::vec2 position) {
             break;
         }
     }
-    if (capturedHandler) capturedHandler->OnPointerDown(position);
+    if (!capturedHandler) return;
+    capturedHandler->OnPointerDown(position);
+    if (const auto* button = dynamic_cast<const Button*>(capturedComponent);
+        button && button->IsHeld() && buttonPressListener)
+        buttonPressListener();
 }
 
 bool UiSystem::UnderModalRoot(const Graphic& graphic) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <glm/glm.hpp>
 #include <string>
 #include <vector>
@@ -43,6 +44,9 @@ public:
     void BeginModal(const GameObject* root);
     void EndModal();
     bool ModalActive() const { return modal; }
+    // Called each time a press lands on an interactable button, right after the button took it: the one
+    // place that gives every button its click sound. One listener; an empty one removes it.
+    void SetButtonPressListener(std::function<void()> listener) { buttonPressListener = std::move(listener); }
     FontLibrary& Fonts() { return fonts; }
 
 private:
@@ -68,6 +72,7 @@ private:
     bool warnedNoInput = false;
     bool modal = false;
     ObjectRef modalRoot;
+    std::function<void()> buttonPressListener;
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@ void HoleSoundSystem::OnEnable() {
     subscriptions.Add(HoleGameplayEvents::OnItemCollect, this, &HoleSoundSystem::ItemDrop);
     subscriptions.Add(HoleGameplayEvents::OnSizeUp, this, &HoleSoundSystem::SizeUp);
     subscriptions.Add(HoleGameplayEvents::OnTimeUp, this, &HoleSoundSystem::SwoshFull);
+    subscriptions.Add(HoleGameplayEvents::OnScoreGoalCompleted, this, &HoleSoundSystem::LevelWon);
     subscriptions.Add(HoleUIEvents::OnTimerUpgrade, this, &HoleSoundSystem::TimerUpgrade);
     subscriptions.Add(HoleUIEvents::OnSizeUpgrade, this, &HoleSoundSystem::SizeUpgrade);
     subscriptions.Add(HoleUIEvents::OnSpeedUpgrade, this, &HoleSoundSystem::SpeedUpgrade);
@@ -23,11 +24,17 @@ void HoleSoundSystem::OnEnable() {
 
 void HoleSoundSystem::Update(float seconds) {
     voice.Update(seconds);
+    secondsSinceItemDrop += seconds;
 }
 
 void HoleSoundSystem::ItemDrop(int /*itemPoint*/) {
-    voice.PlayItemDrop(itemDrop);
+    const int step = CollectPitchStep::Next(itemDropStep, secondsSinceItemDrop);
+    if (!voice.PlayItemDrop(itemDrop[static_cast<std::size_t>(step)])) return;
+    itemDropStep = step;
+    secondsSinceItemDrop = 0.0f;
 }
+
+void HoleSoundSystem::LevelWon() { levelWon = true; }
 
 void HoleSoundSystem::SizeUp() {
     voice.Play(sizeUp);
@@ -35,6 +42,7 @@ void HoleSoundSystem::SizeUp() {
 
 void HoleSoundSystem::SwoshFull() {
     voice.PlaySwoosh(swoshOn, swoshOff);
+    voice.PlayAfter(StingDelay, levelWon ? winSting : loseSting);
 }
 
 void HoleSoundSystem::TimerUpgrade() {

@@ -4,7 +4,7 @@
 #include "game/feedback/SceneVoice.h"
 
 namespace engine {
-class AudioClip;
+class ClipSlot;
 }
 
 namespace game {
@@ -24,11 +24,11 @@ public:
     // The scene-end text waits this long before it slides in.
     static constexpr float LostSwoshDelay = 0.5f;
 
-    const engine::AudioClip* itemDrop = nullptr;
-    const engine::AudioClip* furnitureComplete = nullptr;
-    const engine::AudioClip* swoshOn = nullptr;
-    const engine::AudioClip* swoshOff = nullptr;
-    const engine::AudioClip* complete = nullptr;
+    const engine::ClipSlot* itemDrop = nullptr;
+    const engine::ClipSlot* furnitureComplete = nullptr;
+    const engine::ClipSlot* swoshOn = nullptr;
+    const engine::ClipSlot* swoshOff = nullptr;
+    const engine::ClipSlot* complete = nullptr;
 
 protected:
     void OnCreate() override;

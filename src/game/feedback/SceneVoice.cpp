@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipSlot.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
@@ -14,19 +15,22 @@ void SceneVoice::Attach(engine::GameObject& object, const char* missingLine) {
     if (!audioSource) engine::Log::Warning("{}", missingLine);
 }
 
-void SceneVoice::Play(const engine::AudioClip* clip) const {
-    if (audioSource) audioSource->PlayOneShot(clip);
+void SceneVoice::Play(const engine::ClipSlot* clip) const {
+    if (audioSource && clip) audioSource->PlayOneShot(clip->Get());
 }
 
-void SceneVoice::PlayAfter(float seconds, const engine::AudioClip* clip) const {
+void SceneVoice::PlayAfter(float seconds, const engine::ClipSlot* clip) const {
     if (owner) engine::Tween::DelayedCall(*owner, seconds, [this, clip] { Play(clip); });
 }
 
-void SceneVoice::PlayItemDrop(const engine::AudioClip* clip) {
-    if (itemDropLimit.TryStart(clip ? clip->Length() : 0.0f)) Play(clip);
+bool SceneVoice::PlayItemDrop(const engine::ClipSlot* clip) {
+    const engine::AudioClip* made = clip ? clip->Get() : nullptr;
+    if (!itemDropLimit.TryStart(made ? made->Length() : 0.0f)) return false;
+    Play(clip);
+    return true;
 }
 
-void SceneVoice::PlaySwoosh(const engine::AudioClip* swoshOn, const engine::AudioClip* swoshOff) const {
+void SceneVoice::PlaySwoosh(const engine::ClipSlot* swoshOn, const engine::ClipSlot* swoshOff) const {
     Play(swoshOn);
     PlayAfter(SwoshOffDelay, swoshOff);
 }

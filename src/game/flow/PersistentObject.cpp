@@ -1,7 +1,10 @@
 #include "game/flow/PersistentObject.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/base/Storage.h"
 #include "engine/scene/World.h"
+#include "game/feedback/ButtonClickSound.h"
+#include "game/feedback/SoundSet.h"
 #include "game/flow/ScenePersistence.h"
 #include "game/services/AppOpenAds.h"
 #include "game/services/BannerAds.h"
@@ -27,6 +30,8 @@ engine::GameObject& BuildPersistentObject(engine::World& world, const ServiceOpt
     object.AddComponent<RewardedAds>();
     object.AddComponent<AppOpenAds>();
     object.AddComponent<BannerAds>();
+    object.AddComponent<engine::AudioSource>();
+    object.AddComponent<ButtonClickSound>().click = &SoundSet::Get().buttonClick;
     return object;
 }
 

@@ -45,6 +45,11 @@ void SettingsPanel::ToggleSound() {
     ShowSettings();
 }
 
+void SettingsPanel::ToggleMusic() {
+    FeedbackSettings::SetMusicOn(GetWorld(), !FeedbackSettings::MusicOn());
+    ShowSettings();
+}
+
 void SettingsPanel::ToggleVibration() {
     FeedbackSettings::SetVibrationOn(GetWorld(), !FeedbackSettings::VibrationOn());
     ShowSettings();
@@ -52,6 +57,7 @@ void SettingsPanel::ToggleVibration() {
 
 void SettingsPanel::ShowSettings() {
     if (soundToggle) soundToggle->SetOn(FeedbackSettings::SoundOn());
+    if (musicToggle) musicToggle->SetOn(FeedbackSettings::MusicOn());
     if (vibrationToggle) vibrationToggle->SetOn(FeedbackSettings::VibrationOn());
 }
 

@@ -7,14 +7,29 @@
 #include "game/feedback/HoleVibrationSystem.h"
 #include "game/feedback/MakeoverSoundSystem.h"
 #include "game/feedback/MakeoverVibrationSystem.h"
+#include "game/feedback/SceneMusic.h"
 #include "game/feedback/SoundSet.h"
 
 namespace game {
+namespace {
+
+engine::GameObject& BuildFeedbackObject(engine::World& world, const char* name, const engine::ClipSlot& music) {
+    engine::GameObject& object = world.CreateObject(name);
+    object.AddComponent<engine::AudioSource>();
+    object.AddComponent<SceneMusic>().loop = &music;
+    FeedbackSettings::Apply(world);
+    return object;
+}
+
+}  // namespace
+
+void FeedbackBuilder::BuildLoading(engine::World& world) {
+    BuildFeedbackObject(world, "Loading feedback", SoundSet::Get().loadingMusic);
+}
 
 void FeedbackBuilder::BuildHole(engine::World& world) {
-    const SoundSet& sounds = SoundSet::Get();
-    engine::GameObject& object = world.CreateObject("Hole feedback");
-    object.AddComponent<engine::AudioSource>();
+    SoundSet& sounds = SoundSet::Get();
+    engine::GameObject& object = BuildFeedbackObject(world, "Hole feedback", sounds.holeMusic);
     auto& sound = object.AddComponent<HoleSoundSystem>();
     sound.timerUpgrade = &sounds.timerUpgrade;
     sound.sizeUpgrade = &sounds.sizeUpgrade;
@@ -24,16 +39,16 @@ void FeedbackBuilder::BuildHole(engine::World& world) {
     sound.revive = &sounds.revive;
     sound.swoshOn = &sounds.swoshOn;
     sound.swoshOff = &sounds.swoshOff;
-    sound.itemDrop = &sounds.itemDrop;
+    sound.winSting = &sounds.winSting;
+    sound.loseSting = &sounds.loseSting;
+    for (std::size_t step = 0; step < sound.itemDrop.size(); ++step) sound.itemDrop[step] = &sounds.itemDrop[step];
     sound.sizeUp = &sounds.sizeUp;
     object.AddComponent<HoleVibrationSystem>();
-    FeedbackSettings::Apply(world);
 }
 
 void FeedbackBuilder::BuildMakeover(engine::World& world) {
-    const SoundSet& sounds = SoundSet::Get();
-    engine::GameObject& object = world.CreateObject("Makeover feedback");
-    object.AddComponent<engine::AudioSource>();
+    SoundSet& sounds = SoundSet::Get();
+    engine::GameObject& object = BuildFeedbackObject(world, "Makeover feedback", sounds.makeoverMusic);
     auto& sound = object.AddComponent<MakeoverSoundSystem>();
     sound.itemDrop = &sounds.makeoverItemDrop;
     sound.furnitureComplete = &sounds.furnitureComplete;
@@ -41,7 +56,6 @@ void FeedbackBuilder::BuildMakeover(engine::World& world) {
     sound.swoshOff = &sounds.swoshOff;
     sound.complete = &sounds.roomComplete;
     object.AddComponent<MakeoverVibrationSystem>();
-    FeedbackSettings::Apply(world);
 }
 
 }  // namespace game

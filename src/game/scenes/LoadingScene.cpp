@@ -12,6 +12,7 @@
 #include "game/flow/LoadingText.h"
 #include "game/look/Palette.h"
 #include "game/look/Widgets.h"
+#include "game/scenes/FeedbackBuilder.h"
 
 namespace game {
 namespace {
@@ -113,6 +114,7 @@ void BuildLoadingScene(World& world) {
     AddTitle(world, canvas);
     AddLoadingText(world, canvas);
     AddBar(world, canvas);
+    FeedbackBuilder::BuildLoading(world);
 }
 
 }  // namespace game

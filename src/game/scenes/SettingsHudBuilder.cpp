@@ -29,7 +29,7 @@ constexpr float ToothRadius = 0.27f;    // of the button's size, from the centre
 constexpr glm::vec2 ToothSize{0.16f, 0.17f};  // of the button's size
 constexpr glm::vec4 Backdrop{Palette::Ink.x, Palette::Ink.y, Palette::Ink.z, 0.55f};
 constexpr glm::vec4 SwitchOff{0.78f, 0.76f, 0.82f, 1.0f};
-constexpr glm::vec2 CardSize{760.0f, 720.0f};     // reference units
+constexpr glm::vec2 CardSize{760.0f, 880.0f};     // reference units
 constexpr glm::vec2 RowSize{640.0f, 130.0f};      // reference units
 constexpr glm::vec2 TrackSize{190.0f, 96.0f};     // reference units
 constexpr float KnobSize = 80.0f;                 // reference units
@@ -114,9 +114,11 @@ void BuildPanel(World& world, Transform& root, SettingsPanel& settings) {
         Widgets::Rect(world, "Title", card.GetTransform(), {0.5f, 1.0f}, {CardSize.x, 140.0f}, {0.0f, -30.0f});
     Widgets::Label(title, "SETTINGS", 80.0f, Palette::Ink);
 
-    BuildRow(world, card, "Sound row", "SOUND", 120.0f, settings.soundToggle)
+    BuildRow(world, card, "Sound row", "SOUND", 160.0f, settings.soundToggle)
         .AddClickAction([&settings] { settings.ToggleSound(); });
-    BuildRow(world, card, "Vibration row", "VIBRATION", -30.0f, settings.vibrationToggle)
+    BuildRow(world, card, "Music row", "MUSIC", 20.0f, settings.musicToggle)
+        .AddClickAction([&settings] { settings.ToggleMusic(); });
+    BuildRow(world, card, "Vibration row", "VIBRATION", -120.0f, settings.vibrationToggle)
         .AddClickAction([&settings] { settings.ToggleVibration(); });
 
     RectTransform& close =

@@ -8,7 +8,7 @@ class World;
 namespace game {
 
 // The hole scene's settings: a round gear button at the top right, under the reset button, and the panel it
-// opens, with a sound switch and a vibration switch. Built last on the HUD so that it lies in front of
+// opens, with switches for sound, music and vibration. Built last on the HUD so that it lies in front of
 // everything else, the panel's backdrop catching every press while it is open.
 class SettingsHudBuilder {
 public:

@@ -120,4 +120,43 @@ TEST(AudioSystemTest, OutputPausesInTheBackgroundFadesInOnReturnAndFollowsTheMas
     }
 }
 
+// The music ducks while an effect plays, even in paused game time, and comes back after it has ended; the
+// music switch pauses the loop and resumes the same one; a loop already playing is not restarted. Run with a
+// silent device and with an open one alike, so the mixer's side of each step runs too.
+TEST(AudioSystemTest, MusicDucksUnderEffectsAndFollowsItsSwitch) {
+    for (bool withDevice : {false, true}) {
+        std::optional<AudioDriver> driver;
+        if (withDevice) driver.emplace("dummy");
+        testing_support::TestWorld test;
+        auto& audio = test.world.AddSystem<AudioSystem>(test.world);
+        if (withDevice && !audio.OpenDevice()) GTEST_SKIP() << "no dummy audio device here";
+        test.world.SetTimeScale(0.0f);
+        const engine::AudioClip loop("loop", 8000, std::vector<float>(8000, 0.1f));
+        const engine::AudioClip other("other", 8000, std::vector<float>(8000, 0.1f));
+        const engine::AudioClip effect("effect", 8000, std::vector<float>(4000, 0.25f));  // half a second
+        audio.PlayMusic(loop);
+        test.StepFrames(1);
+        EXPECT_EQ(audio.MusicDuck(), 1.0f);
+
+        audio.Play(effect);
+        test.StepFrames(static_cast<int>(AudioSystem::DuckSeconds * 60.0f) + 1);
+        EXPECT_EQ(audio.MusicDuck(), AudioSystem::DuckedMusic) << withDevice;
+        test.StepFrames(30);
+        EXPECT_GT(audio.MusicDuck(), AudioSystem::DuckedMusic) << "the effect has ended";
+        test.StepFrames(static_cast<int>(AudioSystem::UnduckSeconds * 60.0f));
+        EXPECT_EQ(audio.MusicDuck(), 1.0f);
+
+        audio.SetMusicOn(false);
+        EXPECT_FALSE(audio.MusicAudible());
+        audio.PlayMusic(other);  // a scene change while off: the new loop waits, paused
+        EXPECT_FALSE(audio.MusicAudible());
+        audio.SetMusicOn(true);
+        EXPECT_TRUE(audio.MusicAudible());
+        EXPECT_EQ(audio.Music(), &other);
+        audio.StopMusic();
+        EXPECT_EQ(audio.Music(), nullptr);
+        EXPECT_TRUE(test.log.Lines().empty()) << test.log.Lines().front().text;
+    }
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/core/MakeoverData.h"
 #include "game/core/MakeoverGameplayEvents.h"
 #include "game/core/MakeoverUIEvents.h"
+#include "game/feedback/SoundSet.h"
 #include "game/scenes/FeedbackBuilder.h"
 #include "support/TempDataDirectory.h"
 #include "support/TestWorld.h"
@@ -18,6 +19,9 @@
 
 namespace {
 
+// The effects are made once per process; the game makes them on a background task, these tests at once.
+void MakeEffects() { game::SoundSet::Get().MakeNow(false); }
+
 std::vector<std::string> Clips(const engine::World& world) {
     std::vector<std::string> clips;
     for (const auto& play : world.GetSystem<engine::AudioSystem>()->RecentPlays()) clips.push_back(play.clip);
@@ -25,13 +29,14 @@ std::vector<std::string> Clips(const engine::World& world) {
 }
 
 // The real hole scene with one mug over the opening: it falls in and wins the level, so the scene's feedback
-// object plays the game's own drop sound and buzzes once, and the win's time-up swooshes in
-// and out before the coins pour into the counter.
+// object plays the game's own drop sound and buzzes once, and the win's time-up swooshes in, sounds the win
+// sting and swooshes out before the coins pour into the counter.
 TEST(SceneFeedbackTest, ACollectedItemSoundsAndBuzzesInTheRealScene) {
+    MakeEffects();
     testing_support::HoleSceneFixture scene({{"mug", {0.0f, 0.0f}, 0.0f}});
     scene.StepSeconds(3.0f);
     ASSERT_EQ(scene.collectedPoints, std::vector<int>{1});
-    EXPECT_EQ(Clips(scene.World()), (std::vector<std::string>{"item_drop", "swoosh_on", "swoosh_off", "coins_fall"}));
+    EXPECT_EQ(Clips(scene.World()), (std::vector<std::string>{"item_drop", "swoosh_on", "win_sting", "swoosh_off", "coins_fall"}));
     const auto& buzzes = scene.World().GetSystem<engine::Vibration>()->RecentRequests();
     ASSERT_EQ(buzzes.size(), 1u);
     EXPECT_EQ(buzzes[0].milliseconds, 50);
@@ -40,6 +45,7 @@ TEST(SceneFeedbackTest, ACollectedItemSoundsAndBuzzesInTheRealScene) {
 // The makeover scene's feedback object carries the game's makeover clips: a landing knock, the furniture's
 // "ta-da" for a size collected in full, the room's fanfare for a win, and a buzz per finished size.
 TEST(SceneFeedbackTest, TheMakeoverFeedbackPlaysTheMakeoverClips) {
+    MakeEffects();
     testing_support::TempDataDirectory data;
     testing_support::TestWorld test;
     test.world.AddSystem<engine::TweenSystem>();
@@ -67,6 +73,7 @@ TEST(SceneFeedbackTest, TheMakeoverFeedbackPlaysTheMakeoverClips) {
 // The real makeover scene carries the same feedback object: a landing knocks, and a won level's end plays the
 // fanfare.
 TEST(SceneFeedbackTest, TheRealMakeoverSceneSoundsLandingsAndTheWin) {
+    MakeEffects();
     testing_support::MakeoverSceneFixture scene({{14, 0, 0, 0}, {14, 0, 0, 0}, 0});
     scene.test.StepFrames(1);
     game::MakeoverGameplayEvents::ItemFallEvent();

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/ClipSlot.h"
 #include "engine/tween/TweenSystem.h"
 #include "game/core/HoleGameplayEvents.h"
 #include "game/core/HoleUIEvents.h"
@@ -15,6 +16,7 @@
 #include "game/core/MakeoverData.h"
 #include "game/core/MakeoverGameplayEvents.h"
 #include "game/core/MakeoverUIEvents.h"
+#include "game/feedback/CollectPitchStep.h"
 #include "game/feedback/HoleSoundSystem.h"
 #include "game/feedback/MakeoverSoundSystem.h"
 #include "support/TestWorld.h"
@@ -30,9 +32,11 @@ using game::MakeoverUIEvents;
 // Frames exact in binary, so a rate limit that runs out on a frame boundary runs out exactly there.
 constexpr float Frame = 1.0f / 64.0f;
 
-// A clip of the given length made of a constant: its samples do not matter, only its name and length.
-std::unique_ptr<engine::AudioClip> Clip(const std::string& name, int frames = 4) {
-    return std::make_unique<engine::AudioClip>(name, 64, std::vector<float>(static_cast<std::size_t>(frames), 0.5f));
+// A made clip of the given length, of a constant: its samples do not matter, only its name and length.
+std::unique_ptr<engine::ClipSlot> Clip(const std::string& name, int frames = 4) {
+    auto slot = std::make_unique<engine::ClipSlot>();
+    slot->Fill(engine::AudioClip(name, 64, std::vector<float>(static_cast<std::size_t>(frames), 0.5f)));
+    return slot;
 }
 
 struct Play {
@@ -55,7 +59,7 @@ public:
         assign(*system, *this);
     }
 
-    const engine::AudioClip* Make(const std::string& name, int frames = 4) {
+    const engine::ClipSlot* Make(const std::string& name, int frames = 4) {
         clips.push_back(Clip(name, frames));
         return clips.back().get();
     }
@@ -74,7 +78,7 @@ public:
     testing_support::TestWorld test;
     engine::AudioSystem* audio = nullptr;
     SoundSystem* system = nullptr;
-    std::vector<std::unique_ptr<engine::AudioClip>> clips;
+    std::vector<std::unique_ptr<engine::ClipSlot>> clips;
 };
 
 void AssignHoleClips(game::HoleSoundSystem& sound, SoundRig<game::HoleSoundSystem>& rig, int itemDropFrames) {
@@ -86,7 +90,9 @@ void AssignHoleClips(game::HoleSoundSystem& sound, SoundRig<game::HoleSoundSyste
     sound.revive = rig.Make("revive");
     sound.swoshOn = rig.Make("swoshOn");
     sound.swoshOff = rig.Make("swoshOff");
-    sound.itemDrop = rig.Make("itemDrop", itemDropFrames);
+    sound.winSting = rig.Make("winSting");
+    sound.loseSting = rig.Make("loseSting");
+    for (auto& step : sound.itemDrop) step = rig.Make("itemDrop", itemDropFrames);
     sound.sizeUp = rig.Make("sizeUp");
 }
 
@@ -138,6 +144,44 @@ TEST(SoundSystemsTest, ItemDropWaitsForTheClipToEndAndStartsAtMostOncePerFrame) 
     }
 }
 
+// The climb of the collect sound: up one step per collect of a quick run, held at the octave, and back to the
+// bottom after ResetSeconds without a collect (or before the first).
+TEST(SoundSystemsTest, CollectPitchStepClimbsThroughARunAndResetsAfterASecond) {
+    using game::CollectPitchStep;
+    const struct {
+        int previous;
+        float seconds;
+        int next;
+    } cases[] = {
+        {-1, 0.0f, 0},   // the first collect of a scene
+        {0, 0.2f, 1},    {1, 0.5f, 2},  {6, 0.99f, 7},
+        {7, 0.1f, 7},    // held at the top
+        {3, 1.0f, 0},    // exactly a second later: a new run
+        {7, 5.0f, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CollectPitchStep::Next(c.previous, c.seconds), c.next) << c.previous << " after " << c.seconds;
+    EXPECT_EQ(CollectPitchStep::Semitones.back(), 12);
+}
+
+// In the hole scene, collects a quarter second apart climb the steps' clips; one held back by the rate limit
+// does not climb; a pause of a second and a half starts again from the bottom.
+TEST(SoundSystemsTest, QuickCollectsClimbAndAPauseStartsAgain) {
+    SoundRig<game::HoleSoundSystem> hole([](auto& sound, auto& rig) {
+        for (std::size_t step = 0; step < sound.itemDrop.size(); ++step)
+            sound.itemDrop[step] = rig.Make("step" + std::to_string(step), 8);
+    });
+    hole.Step(1);
+    for (int i = 0; i < 3; ++i) {
+        HoleGameplayEvents::ItemCollectEvent(1);
+        HoleGameplayEvents::ItemCollectEvent(1);  // the same frame: held back
+        hole.Step(16);
+    }
+    hole.Step(96);
+    HoleGameplayEvents::ItemCollectEvent(1);
+    EXPECT_EQ(hole.Names(), (std::vector<std::string>{"step0", "step1", "step2", "step0"}));
+}
+
 // Each hole event plays its own clip, the coins and the swoosh's second half after their delays.
 TEST(SoundSystemsTest, HoleEventsPlayTheirClipsAtTheirMoments) {
     struct Case {
@@ -147,7 +191,13 @@ TEST(SoundSystemsTest, HoleEventsPlayTheirClipsAtTheirMoments) {
     };
     const Case cases[] = {
         {"SizeUp", HoleGameplayEvents::SizeUpEvent, {{"sizeUp", 0.0}}},
-        {"TimeUp", HoleGameplayEvents::TimeUpEvent, {{"swoshOn", 0.0}, {"swoshOff", 1.4}}},
+        {"TimeUp", HoleGameplayEvents::TimeUpEvent, {{"swoshOn", 0.0}, {"loseSting", 0.45}, {"swoshOff", 1.4}}},
+        {"won TimeUp",
+         [] {
+             HoleGameplayEvents::ScoreGoalCompletedEvent();
+             HoleGameplayEvents::TimeUpEvent();
+         },
+         {{"swoshOn", 0.0}, {"winSting", 0.45}, {"swoshOff", 1.4}}},
         {"TimerUpgrade", HoleUIEvents::TimerUpgradeEvent, {{"timerUpgrade", 0.0}}},
         {"SizeUpgrade", HoleUIEvents::SizeUpgradeEvent, {{"sizeUpgrade", 0.0}}},
         {"SpeedUpgrade", HoleUIEvents::SpeedUpgradeEvent, {{"speedUpgrade", 0.0}}},

@@ -9,6 +9,7 @@
 #include "game/core/GeneralEvents.h"
 #include "game/core/HoleGameplayEvents.h"
 #include "game/feedback/FeedbackSettings.h"
+#include "game/feedback/SoundSet.h"
 #include "game/hole/HoleSceneFixture.h"
 #include "game/hud/SettingsPanel.h"
 #include "game/scenes/FeedbackBuilder.h"
@@ -21,9 +22,10 @@ using testing_support::HoleSceneFixture;
 
 // Where the controls are on the fixture's 540 x 960 screen (half the reference size; y up from the bottom).
 constexpr glm::vec2 Gear{490.0f, 838.0f};
-constexpr glm::vec2 SoundRow{270.0f, 540.0f};
-constexpr glm::vec2 VibrationRow{270.0f, 465.0f};
-constexpr glm::vec2 Done{270.0f, 360.0f};
+constexpr glm::vec2 SoundRow{270.0f, 560.0f};
+constexpr glm::vec2 MusicRow{270.0f, 490.0f};
+constexpr glm::vec2 VibrationRow{270.0f, 420.0f};
+constexpr glm::vec2 Done{270.0f, 320.0f};
 constexpr glm::vec2 Beside{270.0f, 120.0f};  // on the backdrop, below the card
 
 class SettingsScene {
@@ -38,7 +40,8 @@ public:
         scene.World().Step(1.0f / 60.0f);
     }
     game::SettingsPanel& Panel() { return *scene.World().FindObjectOfType<game::SettingsPanel>(); }
-    float Volume() { return scene.World().GetSystem<engine::AudioSystem>()->MasterVolume(); }
+    engine::AudioSystem& Audio() { return *scene.World().GetSystem<engine::AudioSystem>(); }
+    float Volume() { return Audio().MasterVolume(); }
     bool Vibrates() { return scene.World().GetSystem<engine::Vibration>()->Enabled(); }
     std::string SettingsFile() { return scene.data.Read("settings.json"); }
 
@@ -60,6 +63,9 @@ TEST(SettingsPanelTest, GearOpensSwitchesFlipAndStoreAndClosingResumesTime) {
     game.Tap(VibrationRow);
     EXPECT_FALSE(game.Vibrates());
     EXPECT_NE(game.SettingsFile().find("\"vibration_on\":0"), std::string::npos) << game.SettingsFile();
+    game.Tap(MusicRow);
+    EXPECT_FALSE(game.Audio().MusicOn());
+    EXPECT_NE(game.SettingsFile().find("\"music_on\":0"), std::string::npos) << game.SettingsFile();
     game.Tap(SoundRow);
     EXPECT_EQ(game.Volume(), 1.0f);
     EXPECT_TRUE(game.Panel().IsOpen());
@@ -74,6 +80,27 @@ TEST(SettingsPanelTest, GearOpensSwitchesFlipAndStoreAndClosingResumesTime) {
     EXPECT_EQ(game.scene.World().TimeScale(), 1.0f);
     game.Tap(VibrationRow);  // closed: the press goes to the joystick, not the hidden row
     EXPECT_FALSE(game.Vibrates());
+}
+
+// The hole scene loops its music from the frame its clip exists; the music switch silences it and, on again,
+// the same loop resumes, while the effects' sound stays on throughout.
+TEST(SettingsPanelTest, TheMusicSwitchSilencesTheLoopAndResumesIt) {
+    SettingsScene game;
+    game.scene.StepSeconds(0.1f);
+    EXPECT_EQ(game.Audio().Music(), nullptr) << "the loop is not made yet: no music";
+    game::SoundSet::Get().holeMusic.Fill(engine::AudioClip("hole_music", 100, std::vector<float>(100, 0.1f)));
+    game.scene.StepSeconds(0.1f);
+    ASSERT_EQ(game.Audio().Music(), game::SoundSet::Get().holeMusic.Get());
+    EXPECT_TRUE(game.Audio().MusicAudible());
+
+    game.Tap(Gear);
+    game.Tap(MusicRow);
+    EXPECT_FALSE(game.Audio().MusicAudible());
+    EXPECT_EQ(game.Volume(), 1.0f);
+    game.Tap(MusicRow);
+    EXPECT_TRUE(game.Audio().MusicAudible());
+    EXPECT_EQ(game.Audio().Music(), game::SoundSet::Get().holeMusic.Get());
+    EXPECT_NE(game.SettingsFile().find("\"music_on\":1"), std::string::npos) << game.SettingsFile();
 }
 
 // Once the scene is finishing, the panel closes and the gear no longer opens it, so the curtain keeps moving.
