@@ -4,12 +4,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <memory>
-#include <numbers>
-#include <random>
 #include <vector>
 
+#include "HoleLayouts.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -27,79 +25,12 @@ namespace {
 using testing_support::HoleSceneFixture;
 
 constexpr int ItemCount = 300;
-constexpr int NearPathCount = 24;          // items within reach of the hole's path: the ones it tips and swallows
-constexpr float PathLength = 34.0f;        // world units the hole travels along +x in one drive
-constexpr float NearPathHalfWidth = 1.5f;  // world units either side of the path
-constexpr float Gap = 0.3f;                // world units kept free between two items' turned footprints
-constexpr float SettleSeconds = 2.5f;      // longer than Bullet's 2 s before a resting body may sleep
-constexpr int FramesPerDrive = 540;        // 9 s at 60 Hz: the hole stays inside its bounds and its countdown
-constexpr float Frame = 1.0f / 60.0f;
-
-struct Placed {
-    glm::vec2 position;
-    float radius;
-};
-
-// The kinds in the proportions the authored layouts use them.
-std::vector<const game::ItemKind*> KindMix() {
-    const game::GameContent& content = game::GameContent::Get();
-    std::vector<const game::ItemKind*> mix;
-    for (const auto& layout : content.layouts)
-        if (layout)
-            for (const game::ItemPlacement& placement : layout->placements)
-                if (const game::ItemKind* kind = content.items.Find(placement.kind)) mix.push_back(kind);
-    return mix;
-}
-
-// 300 items standing apart: a few along the line the hole drives (from the origin to +x), the rest spread over
-// the floor away from it, where they settle and sleep. Seeded, so every run places the same layout.
-std::vector<game::ItemPlacement> Placements() {
-    const std::vector<const game::ItemKind*> mix = KindMix();
-    std::mt19937 random(7);
-    std::uniform_int_distribution<size_t> pick(0, mix.size() - 1);
-    std::uniform_real_distribution<float> turn(0.0f, 360.0f);
-    std::vector<Placed> taken{{{0.0f, 0.0f}, 1.6f}};  // keep the hole's start clear
-    std::vector<game::ItemPlacement> placements;
-    const auto fits = [&](glm::vec2 at, float radius, bool nearPath) {
-        if (!nearPath && std::abs(at.y) < NearPathHalfWidth + 6.0f) return false;  // the drive's surroundings stay clear
-        for (const Placed& other : taken)
-            if (glm::distance(at, other.position) < radius + other.radius + Gap) return false;
-        return true;
-    };
-    while (placements.size() < ItemCount) {
-        const game::ItemKind& kind = *mix[pick(random)];
-        // Any turn about the vertical stays inside this circle.
-        const float radius = kind.FootprintRadius() * std::numbers::sqrt2_v<float>;
-        const bool nearPath = placements.size() < NearPathCount;
-        if (nearPath && radius > 1.2f) continue;  // only what the small opening can take
-        const auto candidate = [&] {
-            return nearPath ? glm::vec2(std::uniform_real_distribution<float>(2.0f, PathLength)(random),
-                                        std::uniform_real_distribution<float>(-NearPathHalfWidth, NearPathHalfWidth)(random))
-                            : glm::vec2(std::uniform_real_distribution<float>(-38.0f, 38.0f)(random),
-                                        std::uniform_real_distribution<float>(-28.0f, 110.0f)(random));
-        };
-        glm::vec2 at = candidate();
-        for (int attempt = 0; attempt < 100 && !fits(at, radius, nearPath); ++attempt) at = candidate();
-        if (!fits(at, radius, nearPath)) continue;  // crowded: try another kind
-        taken.push_back({at, radius});
-        placements.push_back({kind.id, at, turn(random)});
-    }
-    return placements;
-}
-
-// A fresh scene whose items have settled, with a finger holding the joystick fully to the right.
-std::unique_ptr<HoleSceneFixture> DrivingScene(const std::vector<game::ItemPlacement>& placements) {
-    auto scene = std::make_unique<HoleSceneFixture>(placements);
-    scene->StepSeconds(SettleSeconds);
-    scene->Press();
-    scene->Drag({200.0f, 0.0f});
-    scene->test.StepFrames(1);
-    return scene;
-}
+constexpr int FramesPerDrive = bench::FramesPerDrive;
+constexpr float Frame = bench::Frame;
 
 void HoleFrame300Items(benchmark::State& state) {
-    const std::vector<game::ItemPlacement> placements = Placements();
-    std::unique_ptr<HoleSceneFixture> scene = DrivingScene(placements);
+    const std::vector<game::ItemPlacement> placements = bench::Placements(ItemCount);
+    std::unique_ptr<HoleSceneFixture> scene = bench::DrivingScene(placements);
     int frames = 0;
     size_t collected = 0;
     for (auto _ : state) {
@@ -108,7 +39,7 @@ void HoleFrame300Items(benchmark::State& state) {
             state.PauseTiming();
             collected += scene->collectedPoints.size();
             scene.reset();
-            scene = DrivingScene(placements);
+            scene = bench::DrivingScene(placements);
             state.ResumeTiming();
         }
     }
@@ -132,7 +63,7 @@ public:
         auto& ignore = world.CreateObject("Hole trigger").AddComponent<game::HoleIgnoreCollisions>();
         ignore.groundCollider = &solid;
         ignore.generatedMeshCollider = &cut;
-        game::LevelLayout layout{"bench", Placements()};
+        game::LevelLayout layout{"bench", bench::Placements(ItemCount)};
         std::vector<engine::Template> layouts(game::GameContent::LayoutCount,
                                               game::ItemFactory::LayoutTemplate(layout, game::GameContent::Get().items));
         engine::GameObject& rules = world.CreateObject("Level rules");

@@ -1,11 +1,10 @@
 // What our physics costs over Bullet doing the same work, and how it scales. Prints its figures.
 //
 // Ours is a World with our PhysicsWorld, a solid floor, the cut floor with the hole's opening, the hole's
-// trigger and the game's own item kinds as compound colliders with rigid bodies. The bare world is Bullet
-// alone with the very same settings (multipoint iterations, separating-axis contacts, our box-against-flat-
-// triangle routine, internal-edge fixing), the same shapes, the same floors and trigger and the same ignored
-// pairs: what is left between the two is what our layer adds. The two are stepped in interleaved rounds and
-// the median of each is reported with the median of the rounds' ratios, because the machines are shared.
+// trigger and the game's own item kinds as compound colliders with rigid bodies. The bare worlds are Bullet
+// alone, out of its own classes (see BareWorld), holding the same bodies: one with Bullet's defaults, one with
+// the two Bullet options the game turns on. All three are stepped in interleaved rounds and the median of each
+// is reported with the median of the rounds' ratios, because the machines are shared.
 //
 // Each scenario: item count (100, 300, 1,000, 3,000), awake (every item kept awake, as items near the hole
 // are) or asleep (items may sleep once settled), and the hole's scale (1, 2, 4). Items within reach of the
@@ -14,10 +13,7 @@
 // Then the re-cut: the floor triangulated around a moving 64-point opening and handed to the mesh collider,
 // at each scale.
 //
-// Run from the release build: build/release/bench_physics [--quick]
-
-#include <BulletCollision/CollisionDispatch/btGhostObject.h>
-#include <btBulletDynamicsCommon.h>
+// Run from the release build: build/release/bench_physics [--quick | --recut (the re-cut alone)]
 
 #include <algorithm>
 #include <chrono>
@@ -28,11 +24,10 @@
 #include <numbers>
 #include <vector>
 
+#include "BareWorld.h"
 #include "engine/geometry/PolygonTriangulation.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/ColliderBody.h"
 #include "engine/physics/CompoundCollider.h"
-#include "engine/physics/FlatEdgeInfo.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
@@ -67,12 +62,7 @@ std::vector<glm::vec2> Opening(glm::vec2 centre, float scale) {
     return outline;
 }
 
-struct Placed {
-    const game::ItemKind* kind;
-    glm::vec2 position;
-    float turnDegrees;
-    bool onCutFloor;  // within reach of the opening: it ignores the solid floor instead
-};
+using Placed = bench::BareItem;
 
 // Item kinds small enough for the grid, in catalogue order.
 std::vector<const game::ItemKind*> GridKinds() {
@@ -168,118 +158,6 @@ public:
     std::vector<engine::Collider*> floors;
 };
 
-// Bullet alone, set up as PhysicsWorld sets itself up.
-class BareWorld {
-public:
-    BareWorld(const std::vector<Placed>& layout, bool awake, float scale) {
-        btDiscreteDynamicsWorld& world = bullet.world;
-        world.setGravity(btVector3(0, engine::PhysicsWorld::Gravity, 0));
-        bullet.configuration.setConvexConvexMultipointIterations(3, 3);
-        world.getDispatchInfo().m_enableSatConvex = true;
-        bullet.flatTriangles.Register(bullet.dispatcher);
-        bullet.broadphase.getOverlappingPairCache()->setInternalGhostPairCallback(&bullet.ghostPairCallback);
-
-        solidShape = std::make_unique<btBoxShape>(btVector3(48, 2, 83));
-        solid = std::make_unique<btRigidBody>(
-            btRigidBody::btRigidBodyConstructionInfo(0, nullptr, solidShape.get()));
-        solid->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, -2, 45)));
-        AddStatic(*solid);
-
-        engine::TriangleMesh mesh;
-        engine::PolygonTriangulation::Triangulate(FloorOutline, Opening({0, 0}, scale), mesh);
-        for (const glm::vec3& v : mesh.vertices) vertices.insert(vertices.end(), {v.x, v.y, v.z});
-        for (std::uint32_t index : mesh.indices) indices.push_back(static_cast<int>(index));
-        arrays = std::make_unique<btTriangleIndexVertexArray>(
-            static_cast<int>(mesh.TriangleCount()), indices.data(), static_cast<int>(3 * sizeof(int)),
-            static_cast<int>(mesh.vertices.size()), vertices.data(), static_cast<int>(3 * sizeof(btScalar)));
-        cutShape = std::make_unique<btBvhTriangleMeshShape>(arrays.get(), false, true);
-        flatEdges.Generate(mesh, glm::vec3(1.0f), edges);
-        cutShape->setTriangleInfoMap(&edges);
-        cut = std::make_unique<btRigidBody>(
-            btRigidBody::btRigidBodyConstructionInfo(0, nullptr, cutShape.get()));
-        cut->setWorldTransform(btTransform(btQuaternion(btVector3(1, 0, 0), std::numbers::pi_v<float> / 2)));
-        cut->setCollisionFlags(cut->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
-        AddStatic(*cut);
-
-        engine::ShapeList triggerShapes;
-        triggerShapes.AddPart(
-            {engine::PrimitiveShape::Cylinder, {0, 0, 0}, {2 * TriggerRadius, 8.5f, 2 * TriggerRadius}});
-        triggerShapes.entries[0].shape->setLocalScaling(btVector3(scale, scale, scale));
-        trigger = std::make_unique<btPairCachingGhostObject>();
-        trigger->setCollisionShape(triggerShapes.entries[0].shape);
-        trigger->setCollisionFlags(trigger->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
-        trigger->setActivationState(DISABLE_DEACTIVATION);
-        trigger->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, -1.75f * scale, 0)));
-        shapes.push_back(std::move(triggerShapes));
-        world.addCollisionObject(trigger.get(), btBroadphaseProxy::SensorTrigger,
-                                 btBroadphaseProxy::DefaultFilter);
-
-        for (const Placed& item : layout) AddItem(item, awake || item.onCutFloor);
-    }
-    ~BareWorld() {
-        for (auto& body : bodies) bullet.world.removeRigidBody(body.get());
-        bullet.world.removeCollisionObject(trigger.get());
-        bullet.world.removeRigidBody(cut.get());
-        bullet.world.removeRigidBody(solid.get());
-    }
-    void IgnoreFloors() {
-        for (std::size_t i = 0; i < bodies.size(); ++i) {
-            btRigidBody* floor = onCutFloor[i] ? solid.get() : cut.get();
-            bodies[i]->setIgnoreCollisionCheck(floor, true);
-            btOverlappingPairCache* cache = bullet.world.getPairCache();
-            if (btBroadphasePair* pair =
-                    cache->findPair(bodies[i]->getBroadphaseHandle(), floor->getBroadphaseHandle()))
-                cache->cleanOverlappingPair(*pair, &bullet.dispatcher);
-        }
-    }
-    void StepOnce() { bullet.world.stepSimulation(Step, 1, Step); }
-
-private:
-    void AddStatic(btRigidBody& body) {
-        bullet.world.addRigidBody(&body, btBroadphaseProxy::StaticFilter,
-                                  btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
-    }
-    void AddItem(const Placed& item, bool keepAwake) {
-        const glm::vec3 centreOfMass(0.0f, item.kind->settings.CenterOfMass(), 0.0f);
-        engine::ShapeList parts;
-        for (const engine::ColliderPart& part : Parts(*item.kind)) parts.AddPart(part);
-        auto compound = std::make_unique<btCompoundShape>(parts.entries.size() > 8);
-        for (const auto& entry : parts.entries)
-            compound->addChildShape(btTransform(engine::ToBullet(entry.rotation),
-                                                engine::ToBullet(entry.position - centreOfMass)),
-                                    entry.shape);
-        btVector3 inertia(0, 0, 0);
-        compound->calculateLocalInertia(item.kind->mass, inertia);
-        auto body = std::make_unique<btRigidBody>(
-            btRigidBody::btRigidBodyConstructionInfo(item.kind->mass, nullptr, compound.get(), inertia));
-        const glm::quat turn = Turn(item.turnDegrees);
-        const glm::vec3 origin = glm::vec3(item.position.x, 0.0f, item.position.y) + turn * centreOfMass;
-        body->setCenterOfMassTransform(btTransform(engine::ToBullet(turn), engine::ToBullet(origin)));
-        bullet.world.addRigidBody(body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
-        if (keepAwake) body->setActivationState(DISABLE_DEACTIVATION);
-        shapes.push_back(std::move(parts));
-        compounds.push_back(std::move(compound));
-        bodies.push_back(std::move(body));
-        onCutFloor.push_back(item.onCutFloor);
-    }
-
-    engine::BulletContext bullet;
-    std::unique_ptr<btBoxShape> solidShape;
-    std::unique_ptr<btRigidBody> solid;
-    std::vector<btScalar> vertices;
-    std::vector<int> indices;
-    std::unique_ptr<btTriangleIndexVertexArray> arrays;
-    std::unique_ptr<btBvhTriangleMeshShape> cutShape;
-    btTriangleInfoMap edges;
-    engine::FlatEdgeInfo flatEdges;
-    std::unique_ptr<btRigidBody> cut;
-    std::unique_ptr<btPairCachingGhostObject> trigger;
-    std::vector<engine::ShapeList> shapes;
-    std::vector<std::unique_ptr<btCompoundShape>> compounds;
-    std::vector<std::unique_ptr<btRigidBody>> bodies;
-    std::vector<bool> onCutFloor;
-};
-
 template <class W>
 double TimeSteps(W& world, int steps) {
     const double start = Seconds();
@@ -289,31 +167,41 @@ double TimeSteps(W& world, int steps) {
 
 void StepScenario(int count, bool awake, float scale, int rounds) {
     const std::vector<Placed> layout = Layout(count, scale);
+    engine::TriangleMesh mesh;
+    engine::PolygonTriangulation::Triangulate(FloorOutline, Opening({0, 0}, scale), mesh);
     OurWorld ours(layout, awake, scale);
-    BareWorld bare(layout, awake, scale);
+    bench::BareWorld bare(layout, awake, mesh, scale);
+    bench::BareWorld tuned(layout, awake, mesh, scale, true);
     ours.StepOnce();
     bare.StepOnce();
+    tuned.StepOnce();
     ours.IgnoreFloors();
     bare.IgnoreFloors();
+    tuned.IgnoreFloors();
     const int settle = 150;  // three seconds: items land, and those allowed to sleep fall asleep
     for (int i = 0; i < settle; ++i) {
         ours.StepOnce();
         bare.StepOnce();
+        tuned.StepOnce();
     }
     const int steps = std::max(5, 20000 / std::max(count, 1));
-    std::vector<double> ourTimes, bareTimes, ratios;
+    std::vector<double> ourTimes, bareTimes, tunedTimes, ratios, tunedRatios;
     for (int round = 0; round < rounds; ++round) {
         const double a = TimeSteps(ours, steps);
         const double b = TimeSteps(bare, steps);
+        const double c = TimeSteps(tuned, steps);
         ourTimes.push_back(a);
         bareTimes.push_back(b);
+        tunedTimes.push_back(c);
         ratios.push_back(a / b);
+        tunedRatios.push_back(a / c);
     }
     int fallen = 0;  // a sanity check: the bodies rest on their floors rather than falling through
     for (const auto& [collider, onCutFloor] : ours.items)
         fallen += collider->GetTransform().Position().y < -0.5f ? 1 : 0;
-    std::printf("| %5d | %-6s | %g | %9.1f | %9.1f | %5.2f | %d |\n", count, awake ? "awake" : "asleep",
-                scale, Median(ourTimes) * 1e6, Median(bareTimes) * 1e6, Median(ratios), fallen);
+    std::printf("| %5d | %-6s | %g | %9.1f | %9.1f | %5.2f | %9.1f | %5.2f | %d |\n", count,
+                awake ? "awake" : "asleep", scale, Median(ourTimes) * 1e6, Median(bareTimes) * 1e6, Median(ratios),
+                Median(tunedTimes) * 1e6, Median(tunedRatios), fallen);
     std::fflush(stdout);
 }
 
@@ -346,17 +234,19 @@ void RecutScenario(float scale, int rounds) {
 
 int main(int argc, char** argv) {
     const bool quick = argc > 1 && std::strcmp(argv[1], "--quick") == 0;
+    const bool recutOnly = argc > 1 && std::strcmp(argv[1], "--recut") == 0;
     const int rounds = quick ? 3 : 7;
     std::printf(
-        "Physics step, microseconds: ours against bare Bullet with the same settings, shapes and floors "
-        "(medians of %d interleaved rounds)\n\n",
+        "Physics step, microseconds: ours against a bare Bullet world of its own classes with the same bodies, "
+        "with Bullet's defaults and with the game's two Bullet options (medians of %d interleaved rounds)\n\n",
         rounds);
     std::printf(
-        "| items | bodies | hole scale | ours | bare | ratio | fallen |\n|---|---|---|---|---|---|---|\n");
+        "| items | bodies | hole scale | ours | bare | ratio | bare, game options | ratio | fallen |\n"
+        "|---|---|---|---|---|---|---|---|---|\n");
     for (const int count : {100, 300, 1000, 3000})
         for (const bool awake : {false, true})
             for (const float scale : {1.0f, 2.0f, 4.0f}) {
-                if (quick && (count == 3000 || scale == 2.0f)) continue;
+                if (recutOnly || (quick && (count == 3000 || scale == 2.0f))) continue;
                 StepScenario(count, awake, scale, rounds);
             }
     std::printf(

@@ -25,8 +25,15 @@ bool FacesDown(const btVector3& a, const btVector3& b, const btVector3& c) {
 
 }  // namespace
 
-bool FlatEdgeInfo::Generate(const TriangleMesh& mesh, glm::vec3 scale, btTriangleInfoMap& map) {
-    map.clear();
+void ReusedTriangleInfoMap::Empty() {
+    // insert links a new entry from the bucket table, which keeps its size: every bucket must be empty again.
+    for (int i = 0; i < m_hashTable.size(); ++i) m_hashTable[i] = BT_HASH_NULL;
+    m_valueArray.resize(0);
+    m_keyArray.resize(0);
+}
+
+bool FlatEdgeInfo::Generate(const TriangleMesh& mesh, glm::vec3 scale, ReusedTriangleInfoMap& map) {
+    map.Empty();
     const auto& vertices = mesh.vertices;
     const auto& indices = mesh.indices;
     if (std::any_of(vertices.begin(), vertices.end(),

@@ -30,11 +30,18 @@ namespace engine {
 //
 // Rejected: keeping Bullet's generator and only caching its result between re-cuts (the mesh changes every
 // step), and skipping the information (boxes then bounce on every inner edge of the floor).
+// Bullet's map, emptied without giving back its storage: Bullet's own clear frees every table, and refilling it
+// for the next re-cut then grows and rehashes them about eight times over.
+class ReusedTriangleInfoMap : public btTriangleInfoMap {
+public:
+    void Empty();
+};
+
 class FlatEdgeInfo {
 public:
-    // Fills map (cleared first) for the mesh as Bullet sees it, each vertex multiplied by scale. Returns
-    // false, with map cleared, when the mesh is not flat: then btGenerateInternalEdgeInfo has to do it.
-    bool Generate(const TriangleMesh& mesh, glm::vec3 scale, btTriangleInfoMap& map);
+    // Fills map (emptied first) for the mesh as Bullet sees it, each vertex multiplied by scale. Returns
+    // false, with map empty, when the mesh is not flat: then btGenerateInternalEdgeInfo has to do it.
+    bool Generate(const TriangleMesh& mesh, glm::vec3 scale, ReusedTriangleInfoMap& map);
 
 private:
     // Triangles around each vertex, kept between calls so a re-cut allocates nothing.

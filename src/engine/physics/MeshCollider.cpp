@@ -17,13 +17,24 @@ namespace engine {
 // cut floor's 260 triangles the quantized build costs about 80 us against about 30 us. Rejected: refitting
 // the quantized tree when only the vertices moved (nearly every step; about 40 us a re-cut on average), as
 // every step in which a ray from the opening passes an outline corner renumbers the triangles and needs the
-// full quantized build, about 120 us; and Bullet cannot refit the plain tree at all.
+// full quantized build, about 120 us; and Bullet cannot refit the plain tree at all. So the plain tree is built
+// anew each time, but into the same tree object: a shape's own tree would allocate and zero its node arrays at
+// every build (a quarter of the tree's cost), while this one keeps them and reserves its leaves once.
+class ReusedTree : public btOptimizedBvh {
+public:
+    void Rebuild(btStridingMeshInterface& arrays, int triangleCount, const btVector3& lowest, const btVector3& highest) {
+        m_leafNodes.reserve(triangleCount);
+        build(&arrays, false, lowest, highest);
+    }
+};
+
 struct MeshShapeData {
     std::vector<btScalar> vertices;
     std::vector<int> indices;
     std::unique_ptr<btTriangleIndexVertexArray> arrays;
+    ReusedTree tree;  // the shape's tree, declared first so that it outlives the shape
     std::unique_ptr<btBvhTriangleMeshShape> shape;
-    btTriangleInfoMap edges;
+    ReusedTriangleInfoMap edges;
     FlatEdgeInfo flatEdges;
 
     void Build(const TriangleMesh& mesh, const glm::vec3& scale) {
@@ -46,7 +57,9 @@ struct MeshShapeData {
         // Scale before the tree and the edge information are built, so neither needs a second pass.
         arrays->setScaling(ToBullet(scale));
         arrays->setPremadeAabb(lowest, highest);
-        shape = std::make_unique<btBvhTriangleMeshShape>(arrays.get(), false, true);
+        shape = std::make_unique<btBvhTriangleMeshShape>(arrays.get(), false, false);
+        tree.Rebuild(*arrays, static_cast<int>(mesh.TriangleCount()), lowest, highest);
+        shape->setOptimizedBvh(&tree, ToBullet(scale));
         if (flatEdges.Generate(mesh, scale, edges)) shape->setTriangleInfoMap(&edges);
         else btGenerateInternalEdgeInfo(shape.get(), &edges);
     }

@@ -18,11 +18,15 @@ struct UiBitmap {
 
 struct UiVertex {
     glm::vec2 position;  // screen pixels, origin bottom-left
-    glm::vec2 uv;
+    glm::vec2 uv;        // PlainUv: the colour alone, whatever texture the draw binds
     glm::vec4 color;     // straight (not premultiplied) alpha
 };
 
-// One draw: a run of indices into the list's vertices, drawn with one texture (none = plain colour).
+// Texture coordinates that tell the UI shader to draw the vertex colour without sampling.
+inline constexpr glm::vec2 PlainUv{-1.0f, -1.0f};
+
+// One draw: a run of indices into the list's vertices, drawn with one texture (none = plain colour; plain
+// triangles inside a textured draw carry PlainUv).
 struct UiDrawCommand {
     std::shared_ptr<const UiBitmap> texture;
     std::uint32_t firstIndex = 0;
@@ -31,7 +35,8 @@ struct UiDrawCommand {
 
 // The UI of one frame as triangles in back-to-front order. The ui module fills it; the renderer draws it in
 // one pass over the 3D scene, with blending and without depth. Consecutive triangles with the same texture
-// share one command, so a frame of widgets is a handful of draw calls.
+// share one command, and plain-colour triangles join whichever texture comes before or after them, so a frame
+// of shapes and labels is one draw per font size in the order they alternate, not one per widget.
 struct UiDrawList {
     std::vector<UiVertex> vertices;
     std::vector<std::uint32_t> indices;
@@ -42,11 +47,16 @@ struct UiDrawList {
         indices.clear();
         commands.clear();
     }
-    // Appends a triangle's indices (relative to baseVertex) under the given texture.
+    // Appends a triangle's indices (relative to baseVertex) under the given texture. The vertices from
+    // baseVertex on belong to these triangles: plain ones (no texture) get PlainUv.
     void AddTriangles(const std::shared_ptr<const UiBitmap>& texture, std::uint32_t baseVertex,
                       const std::uint32_t* relativeIndices, std::uint32_t count) {
-        if (commands.empty() || commands.back().texture != texture)
-            commands.push_back({texture, static_cast<std::uint32_t>(indices.size()), 0});
+        if (!texture)
+            for (std::size_t v = baseVertex; v < vertices.size(); ++v) vertices[v].uv = PlainUv;
+        const bool joins = !commands.empty() && (commands.back().texture == texture || !texture ||
+                                                 !commands.back().texture);
+        if (!joins) commands.push_back({texture, static_cast<std::uint32_t>(indices.size()), 0});
+        else if (!commands.back().texture) commands.back().texture = texture;
         for (std::uint32_t i = 0; i < count; ++i) indices.push_back(baseVertex + relativeIndices[i]);
         commands.back().indexCount += count;
     }

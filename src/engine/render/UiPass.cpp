@@ -27,7 +27,8 @@ in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
 out vec4 fragColor;
-void main() { fragColor = texture(uTexture, vUv) * vColor; }
+// Plain-colour triangles share a draw with textured ones: their coordinates lie below zero.
+void main() { fragColor = (vUv.x < 0.0 ? vec4(1.0) : texture(uTexture, vUv)) * vColor; }
 )";
 
 unsigned CreateTexture() {

@@ -9,16 +9,13 @@ Transform& Component::GetTransform() const { return owner->GetTransform(); }
 
 World& Component::GetWorld() const { return owner->GetWorld(); }
 
-bool Component::IsActiveAndEnabled() const {
-    return enabled && created && !destroyed && !owner->IsDestroyed() && owner->ActiveInHierarchy();
-}
-
 void Component::SetEnabled(bool value) {
     if (enabled == value) return;
     enabled = value;
     if (!created) return;
     if (value && !enabledCalled && owner->ActiveInHierarchy() && !owner->IsDestroyed()) {
         enabledCalled = true;
+        GetWorld().Unpark(*this);
         OnEnable();
     } else if (!value && enabledCalled) {
         enabledCalled = false;

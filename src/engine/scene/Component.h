@@ -63,6 +63,7 @@ private:
     bool created = false;
     bool started = false;
     bool enabledCalled = false;  // OnEnable has run and OnDisable has not yet balanced it
+    bool parked = false;         // waits for its start off the pending list until it is enabled again
     bool destroyed = false;
 };
 

@@ -9,16 +9,19 @@ GameObject::GameObject(World& world, std::string name, std::uint64_t id)
 
 GameObject::~GameObject() = default;
 
-bool GameObject::ActiveInHierarchy() const {
-    for (const Transform* t = &transform; t; t = t->Parent())
-        if (!t->GetGameObject().activeSelf) return false;
-    return true;
+void GameObject::RefreshActiveInHierarchy(bool parentActive) {
+    const bool active = parentActive && activeSelf;
+    if (active == activeInHierarchy) return;
+    activeInHierarchy = active;
+    for (Transform* child : transform.Children()) child->GetGameObject().RefreshActiveInHierarchy(active);
 }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf == active) return;
     const bool wasActive = ActiveInHierarchy();
     activeSelf = active;
+    const Transform* parent = transform.Parent();
+    RefreshActiveInHierarchy(!parent || parent->GetGameObject().activeInHierarchy);
     OnHierarchyActivationMaybeChanged(wasActive);
 }
 

@@ -30,7 +30,8 @@ public:
     const Transform& GetTransform() const { return transform; }
 
     bool ActiveSelf() const { return activeSelf; }
-    bool ActiveInHierarchy() const;
+    // Kept up to date by SetActive and reparenting, so the per-frame checks of every component read one flag.
+    bool ActiveInHierarchy() const { return activeInHierarchy; }
     // Deactivating disables every enabled component below; activating enables them again.
     void SetActive(bool active);
     bool IsDestroyed() const { return destroyPending; }
@@ -56,6 +57,8 @@ private:
     friend class Transform;
 
     void OnHierarchyActivationMaybeChanged(bool wasActiveInHierarchy);
+    // Re-derives the cached flag of this object and its descendants below a parent that is (or is not) active.
+    void RefreshActiveInHierarchy(bool parentActive);
     template <class T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive, bool firstOnly) const;
 
@@ -64,9 +67,15 @@ private:
     std::uint64_t id;
     Transform transform;
     bool activeSelf = true;
+    bool activeInHierarchy = true;
     bool destroyPending = false;
     std::vector<std::unique_ptr<Component>> components;
 };
+
+// Here rather than in Component.cpp: every component's frame and physics step ask it, and it reads the owner.
+inline bool Component::IsActiveAndEnabled() const {
+    return enabled && created && !destroyed && !owner->IsDestroyed() && owner->ActiveInHierarchy();
+}
 
 template <class T, class... Args>
 T& GameObject::AddComponent(Args&&... args) {

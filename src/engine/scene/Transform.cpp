@@ -21,6 +21,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const bool wasActive = owner->ActiveInHierarchy();
     DetachFromParent();
     parent = newParent;
+    ++hierarchyVersion;
     if (parent) parent->children.push_back(this);
     if (worldPositionStays) {
         const glm::mat4 local = parent ? parent->WorldToLocal() * world : world;
@@ -33,6 +34,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         localScale = scale;
     }
     MarkWritten();
+    owner->RefreshActiveInHierarchy(!parent || parent->GetGameObject().ActiveInHierarchy());
     owner->OnHierarchyActivationMaybeChanged(wasActive);
 }
 

@@ -69,6 +69,8 @@ public:
     // means the world pose has not been written since. Reading it walks up the parents, without the matrix
     // products the world pose costs, so a system holding thousands of objects can skip the ones nobody moved.
     std::uint64_t PoseStamp() const;
+    // Grows with every reparenting anywhere: caches of a parent's components stay valid while it holds.
+    static std::uint64_t HierarchyVersion() { return hierarchyVersion; }
 
 private:
     void DetachFromParent();
@@ -83,6 +85,7 @@ private:
     bool changed = true;
     std::uint64_t written = 0;          // the stamp of the last write
     static inline std::uint64_t lastStamp = 0;  // main thread only, like every Transform
+    static inline std::uint64_t hierarchyVersion = 0;
 };
 
 }  // namespace engine

@@ -104,6 +104,7 @@ void World::CreateAndEnable(const std::vector<Component*>& candidates) {
         if (!component->created || component->destroyed || component->enabledCalled) continue;
         if (!component->enabled || !component->GetGameObject().ActiveInHierarchy()) continue;
         component->enabledCalled = true;
+        Unpark(*component);
         component->OnEnable();
     }
 }
@@ -121,18 +122,23 @@ void World::DisableAll(const std::vector<Component*>& candidates) {
 
 void World::RunPendingStarts() {
     // OnStart may create components; those are appended and handled in this same pass when ready.
-    size_t kept = 0;
     for (size_t i = 0; i < pendingStart.size(); ++i) {
         Component* component = pendingStart[i];
         if (component->destroyed || component->started) continue;
         if (!component->IsActiveAndEnabled()) {
-            pendingStart[kept++] = component;
+            component->parked = true;
             continue;
         }
         component->started = true;
         component->OnStart();
     }
-    pendingStart.resize(kept);
+    pendingStart.clear();
+}
+
+void World::Unpark(Component& component) {
+    if (!component.parked || component.started) return;
+    component.parked = false;
+    pendingStart.push_back(&component);
 }
 
 void World::Step(float frameSeconds) {

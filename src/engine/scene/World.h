@@ -105,6 +105,8 @@ private:
     void CreateAndEnable(const std::vector<Component*>& candidates);
     void DisableAll(const std::vector<Component*>& candidates);
     void RunPendingStarts();
+    // A component parked before its start goes back on the pending list once it is enabled and active again.
+    void Unpark(Component& component);
     void EndOfFrame();
     void DestroyNow(const std::vector<GameObject*>& roots);
     void CompactComponents();
@@ -114,18 +116,21 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects;
     std::unordered_map<std::uint64_t, GameObject*> liveObjects;
     std::unordered_set<std::uint64_t> persistentRoots;
-    // Every component of type T, active or not, in creation order.
-    template <class T>
-    const std::vector<Component*>& ComponentsOfType() const;
 
     std::vector<Component*> components;  // creation order: the order every hook runs in
     std::uint64_t componentsVersion = 0;   // moves whenever components gains or loses entries
     struct TypeList {
         std::uint64_t version = ~std::uint64_t(0);
         std::vector<Component*> components;
+        std::vector<void*> typed;  // each component already cast to the list's type, so finds cast nothing
     };
     mutable std::unordered_map<std::type_index, TypeList> typeLists;
+    // Every component of type T, active or not, in creation order.
+    template <class T>
+    const TypeList& ComponentsOfType() const;
     std::vector<Component*> pendingCreate;
+    // Created and not yet started; the ones that were inactive at their turn are parked (off this list) until
+    // they are enabled again, so a frame never re-tests components that wait on a deactivated object.
     std::vector<Component*> pendingStart;
     std::vector<GameObject*> destroyQueue;
     std::vector<std::unique_ptr<WorldSystem>> systems;
@@ -142,32 +147,41 @@ private:
 };
 
 template <class T>
-const std::vector<Component*>& World::ComponentsOfType() const {
+const World::TypeList& World::ComponentsOfType() const {
     TypeList& list = typeLists[std::type_index(typeid(T))];
     if (list.version != componentsVersion) {
         list.components.clear();
-        for (Component* component : components)
-            if (dynamic_cast<T*>(component)) list.components.push_back(component);
+        list.typed.clear();
+        for (Component* component : components) {
+            if (auto* typed = dynamic_cast<T*>(component)) {
+                list.components.push_back(component);
+                list.typed.push_back(typed);
+            }
+        }
         list.version = componentsVersion;
     }
-    return list.components;
+    return list;
 }
 
 template <class T>
 T* World::FindObjectOfType() const {
-    for (Component* component : ComponentsOfType<T>()) {
+    const TypeList& list = ComponentsOfType<T>();
+    for (size_t i = 0; i < list.components.size(); ++i) {
+        const Component* component = list.components[i];
         if (component->destroyed || !component->GetGameObject().ActiveInHierarchy()) continue;
-        if (auto* typed = dynamic_cast<T*>(component)) return typed;
+        return static_cast<T*>(list.typed[i]);
     }
     return nullptr;
 }
 
 template <class T>
 std::vector<T*> World::FindObjectsOfType() const {
+    const TypeList& list = ComponentsOfType<T>();
     std::vector<T*> found;
-    for (Component* component : ComponentsOfType<T>()) {
+    for (size_t i = 0; i < list.components.size(); ++i) {
+        const Component* component = list.components[i];
         if (component->destroyed || !component->GetGameObject().ActiveInHierarchy()) continue;
-        if (auto* typed = dynamic_cast<T*>(component)) found.push_back(typed);
+        found.push_back(static_cast<T*>(list.typed[i]));
     }
     return found;
 }

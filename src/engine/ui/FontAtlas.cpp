@@ -33,28 +33,32 @@ InkBox FindInk(const SDL_Surface* surface) {
 
 }  // namespace
 
-std::unique_ptr<FontAtlas> FontAtlas::Open(const std::string& path, int pixelSize, std::string& error) {
+FontAtlas::Sheet::Sheet(int width, int height) : bitmap(std::make_shared<UiBitmap>()) {
+    bitmap->width = width;
+    bitmap->height = height;
+    bitmap->rgba.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
+}
+
+std::unique_ptr<FontAtlas> FontAtlas::Open(const std::string& path, int pixelSize, std::string& error,
+                                           std::shared_ptr<Sheet> sheet) {
     TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
     if (!font) {
         error = TTF_GetError();
         return nullptr;
     }
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    return std::unique_ptr<FontAtlas>(new FontAtlas(font, pixelSize));
+    if (!sheet) sheet = std::make_shared<Sheet>(AtlasWidth, std::clamp(pixelSize * 8, 64, MaxAtlasHeight));
+    return std::unique_ptr<FontAtlas>(new FontAtlas(font, pixelSize, std::move(sheet)));
 }
 
-FontAtlas::FontAtlas(TTF_Font* font, int pixelSize)
+FontAtlas::FontAtlas(TTF_Font* font, int pixelSize, std::shared_ptr<Sheet> sheet)
     : font(font),
       pixelSize(pixelSize),
       outlinePixels(std::max(1, static_cast<int>(std::lround(pixelSize * OutlineShare)))),
       ascent(static_cast<float>(TTF_FontAscent(font))),
       descent(static_cast<float>(TTF_FontDescent(font))),
       lineSkip(static_cast<float>(TTF_FontLineSkip(font))),
-      bitmap(std::make_shared<UiBitmap>()) {
-    bitmap->width = AtlasWidth;
-    bitmap->height = std::clamp(pixelSize * 8, 64, MaxAtlasHeight);
-    bitmap->rgba.assign(static_cast<size_t>(bitmap->width) * bitmap->height * 4, 0);
-}
+      sheet(std::move(sheet)) {}
 
 FontAtlas::~FontAtlas() { TTF_CloseFont(font); }
 
@@ -103,14 +107,19 @@ bool FontAtlas::Pack(SDL_Surface* surface, glm::vec2 surfaceTopLeft, glm::vec2& 
         return true;  // a space: nothing to draw, still a valid glyph
     }
     size = {ink.right - ink.left + 1, ink.bottom - ink.top + 1};
+    UiBitmap* bitmap = sheet->bitmap.get();
+    glm::ivec2& cursor = sheet->cursor;
+    int& rowHeight = sheet->rowHeight;
+    if (size.x + 2 * Padding > bitmap->width) return false;
     if (cursor.x + size.x + Padding > bitmap->width) {
         cursor = {Padding, cursor.y + rowHeight + Padding};
         rowHeight = 0;
     }
     while (cursor.y + size.y + Padding > bitmap->height) {
         if (bitmap->height >= MaxAtlasHeight) {
-            if (!reportedFull) Log::Warning("Font atlas at {} px is full; further glyphs draw nothing", pixelSize);
-            reportedFull = true;
+            if (!sheet->reportedFull)
+                Log::Warning("Font atlas at {} px is full; further glyphs draw nothing", pixelSize);
+            sheet->reportedFull = true;
             return false;
         }
         bitmap->height = std::min(bitmap->height * 2, MaxAtlasHeight);

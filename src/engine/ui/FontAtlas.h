@@ -10,8 +10,9 @@
 
 namespace engine {
 
-// One font at one pixel size, its glyphs rendered by SDL2_ttf on first use into a shared RGBA bitmap (white,
-// coverage in alpha) that grows upward when full. Each glyph is stored twice: plain, and with an outline of
+// One font at one pixel size, its glyphs rendered by SDL2_ttf on first use into an RGBA bitmap (white,
+// coverage in alpha) that grows upward when full. Atlases may share one bitmap (a Sheet): then text of every
+// size binds the same texture and the UI draws in one call however its sizes alternate. Each glyph is stored twice: plain, and with an outline of
 // OutlinePixels() all round, so outlined text costs no extra texture. Metrics are in pixels at PixelSize(),
 // relative to the pen on the baseline, y up.
 class FontAtlas {
@@ -27,8 +28,21 @@ public:
         glm::ivec2 outlineSize{0};
     };
 
-    // Null (and TTF's reason in error) when the font file cannot be opened.
-    static std::unique_ptr<FontAtlas> Open(const std::string& path, int pixelSize, std::string& error);
+    // The bitmap and its packing state, shared by the atlases that pack into it.
+    struct Sheet {
+        explicit Sheet(int width, int height);
+        std::shared_ptr<UiBitmap> bitmap;
+        glm::ivec2 cursor{Padding};
+        int rowHeight = 0;
+        bool reportedFull = false;
+    };
+    static constexpr int AtlasWidth = 1024;       // pixels, of an atlas's own sheet
+    static constexpr int MaxAtlasHeight = 4096;   // pixels; beyond this new glyphs draw nothing
+
+    // Null (and TTF's reason in error) when the font file cannot be opened. Without a sheet the atlas makes its
+    // own, sized for its pixel size.
+    static std::unique_ptr<FontAtlas> Open(const std::string& path, int pixelSize, std::string& error,
+                                           std::shared_ptr<Sheet> sheet = nullptr);
     ~FontAtlas();
     FontAtlas(const FontAtlas&) = delete;
     FontAtlas& operator=(const FontAtlas&) = delete;
@@ -40,14 +54,12 @@ public:
     float Descent() const { return descent; }  // negative: below the baseline
     float LineSkip() const { return lineSkip; }
     float OutlinePixels() const { return static_cast<float>(outlinePixels); }
-    const std::shared_ptr<UiBitmap>& Bitmap() const { return bitmap; }
+    const std::shared_ptr<UiBitmap>& Bitmap() const { return sheet->bitmap; }
 
 private:
-    static constexpr int AtlasWidth = 1024;     // pixels
-    static constexpr int MaxAtlasHeight = 4096;  // pixels; beyond this new glyphs draw nothing
-    static constexpr int Padding = 1;            // pixels between glyphs, so filtering never bleeds
+    static constexpr int Padding = 1;  // pixels between glyphs, so filtering never bleeds
 
-    FontAtlas(TTF_Font* font, int pixelSize);
+    FontAtlas(TTF_Font* font, int pixelSize, std::shared_ptr<Sheet> sheet);
     Glyph RenderGlyph(char32_t codepoint);
     // Copies the inked part of a rendered glyph into the atlas; returns false when there is no room.
     bool Pack(SDL_Surface* surface, glm::vec2 surfaceTopLeft, glm::vec2& offset, glm::ivec2& origin,
@@ -59,10 +71,7 @@ private:
     float ascent;
     float descent;
     float lineSkip;
-    std::shared_ptr<UiBitmap> bitmap;
-    glm::ivec2 cursor{Padding};
-    int rowHeight = 0;
-    bool reportedFull = false;
+    std::shared_ptr<Sheet> sheet;
     std::unordered_map<char32_t, Glyph> glyphs;
 };
 

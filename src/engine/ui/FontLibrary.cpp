@@ -4,7 +4,8 @@
 
 namespace engine {
 
-FontLibrary::FontLibrary(std::string fontPath) : fontPath(std::move(fontPath)) {}
+FontLibrary::FontLibrary(std::string fontPath)
+    : fontPath(std::move(fontPath)), sheet(std::make_shared<FontAtlas::Sheet>(SheetWidth, SheetStartHeight)) {}
 
 FontLibrary::~FontLibrary() {
     for (auto& atlas : atlases) atlas.reset();
@@ -25,7 +26,7 @@ FontAtlas* FontLibrary::AtlasFor(float pixelsPerEm) {
         ttfReady = true;
     }
     std::string error;
-    atlases[index] = FontAtlas::Open(fontPath, PixelSizes[index], error);
+    atlases[index] = FontAtlas::Open(fontPath, PixelSizes[index], error, sheet);
     if (!atlases[index]) {
         Log::Error("UI font missing: cannot open {} ({}); text labels draw nothing (install fonts-league-spartan)",
                    fontPath, error);

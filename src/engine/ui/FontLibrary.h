@@ -11,7 +11,9 @@ namespace engine {
 // The game font at a few pixel sizes. Text picks the smallest size at least as large as it appears on screen,
 // so glyphs are at most halved by filtering (the renderer has no mipmaps) and stay sharp. Atlases open on first
 // use. When the font cannot be opened it logs one error line and every request returns null: text then draws
-// nothing and the game goes on. TTF_Init needs no video, so this works headless.
+// nothing and the game goes on. TTF_Init needs no video, so this works headless. Every size packs into one
+// sheet, twice as wide as an atlas's own (a game's glyphs at all four sizes fill about a quarter of it at its
+// tallest), so the UI pass binds one texture for all its text.
 class FontLibrary {
 public:
     static constexpr const char* DefaultFontPath = "/usr/share/fonts/opentype/league-spartan/LeagueSpartan-Bold.otf";
@@ -29,6 +31,9 @@ private:
     std::string fontPath;
     bool ttfReady = false;
     bool failed = false;
+    static constexpr int SheetWidth = 2 * FontAtlas::AtlasWidth;  // pixels
+    static constexpr int SheetStartHeight = 256;                   // pixels; doubles as glyphs arrive
+    std::shared_ptr<FontAtlas::Sheet> sheet;
     std::array<std::unique_ptr<FontAtlas>, PixelSizes.size()> atlases;
 };
 

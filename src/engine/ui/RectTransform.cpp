@@ -11,15 +11,34 @@ bool RectTransform::LocalRect::Contains(glm::vec2 point) const {
     return point.x >= min.x && point.y >= min.y && point.x <= max.x && point.y <= max.y;
 }
 
-RectTransform* RectTransform::ParentRect() const {
+RectTransform::RectTransform() { Reshaped(); }
+
+RectTransform::~RectTransform() { Reshaped(); }
+
+void RectTransform::RefreshCache() const {
+    const std::uint64_t version = LayoutVersion();
+    if (cachedVersion == version) return;
     const Transform* parent = GetTransform().Parent();
-    return parent ? parent->GetGameObject().GetComponent<RectTransform>() : nullptr;
+    cachedParent = parent ? parent->GetGameObject().GetComponent<RectTransform>() : nullptr;
+    const glm::vec2 parentSize = cachedParent ? cachedParent->Size() : glm::vec2(0.0f);
+    cachedSize = parentSize * (anchorMax - anchorMin) + sizeDelta;
+    cachedVersion = version;
+}
+
+RectTransform* RectTransform::ParentRect() const {
+    RefreshCache();
+    return cachedParent;
 }
 
 glm::vec2 RectTransform::Size() const {
-    const RectTransform* parent = ParentRect();
-    const glm::vec2 parentSize = parent ? parent->Size() : glm::vec2(0.0f);
-    return parentSize * (anchorMax - anchorMin) + sizeDelta;
+    RefreshCache();
+    return cachedSize;
+}
+
+void RectTransform::SetDrivenByCanvas(bool driven) {
+    if (drivenByCanvas == driven) return;
+    drivenByCanvas = driven;
+    Reshaped();
 }
 
 RectTransform::LocalRect RectTransform::Rect() const {
@@ -77,6 +96,7 @@ void RectTransform::SetAnchorMax(glm::vec2 value) { SetAnchors(anchorMin, value)
 
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
     TakeExternalMove();
+    if (min != anchorMin || max != anchorMax) Reshaped();
     anchorMin = min;
     anchorMax = max;
     ApplyPosition();
@@ -84,12 +104,14 @@ void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
 
 void RectTransform::SetPivot(glm::vec2 value) {
     TakeExternalMove();
+    if (value != pivot) Reshaped();
     pivot = value;
     ApplyPosition();
 }
 
 void RectTransform::SetSizeDelta(glm::vec2 value) {
     TakeExternalMove();
+    if (value != sizeDelta) Reshaped();
     sizeDelta = value;
     ApplyPosition();
 }
@@ -102,6 +124,7 @@ void RectTransform::SetSize(glm::vec2 size) {
 
 void RectTransform::Stretch() {
     TakeExternalMove();
+    if (anchorMin != glm::vec2(0.0f) || anchorMax != glm::vec2(1.0f) || sizeDelta != glm::vec2(0.0f)) Reshaped();
     anchorMin = glm::vec2(0.0f);
     anchorMax = glm::vec2(1.0f);
     sizeDelta = glm::vec2(0.0f);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 
@@ -16,9 +18,16 @@ class Camera;
 // is taken back into the anchored position on the next read or layout, as if it had been set here.
 // A new rectangle keeps the position its Transform already has until its anchored position is set.
 // UiSystem lays out every canvas parents first at FrameStart and before drawing, so a parent that changes size
-// (a window resize) moves its anchored children that same frame.
+// (a window resize) moves its anchored children that same frame; it skips the pass while LayoutVersion stands.
+// Sizes and parent rectangles are cached under LayoutVersion: a frame in which no rectangle changed shape and
+// nothing was reparented reads every size without walking to the root.
 class RectTransform : public Component {
 public:
+    RectTransform();
+    ~RectTransform() override;
+    RectTransform(const RectTransform&) = delete;
+    RectTransform& operator=(const RectTransform&) = delete;
+
     // A rectangle in the object's own space: the pivot is the origin.
     struct LocalRect {
         glm::vec2 min{0.0f};
@@ -52,7 +61,11 @@ public:
     // Re-derives the Transform's local x and y from the parent; writes only when they differ.
     void Layout();
     // A screen-space canvas places its own root: its position is then not laid out from anchors.
-    void SetDrivenByCanvas(bool driven) { drivenByCanvas = driven; }
+    void SetDrivenByCanvas(bool driven);
+
+    // Moves whenever any rectangle's anchors, pivot or size delta change, a rectangle is made or destroyed, or
+    // any object is reparented: while it stands, every laid-out position is still right.
+    static std::uint64_t LayoutVersion() { return shapeVersion + Transform::HierarchyVersion(); }
 
 private:
     void TakeExternalMove() const;
@@ -69,6 +82,13 @@ private:
     mutable glm::vec2 writtenReference{0.0f};
     mutable bool hasWritten = false;
     bool drivenByCanvas = false;
+    mutable std::uint64_t cachedVersion = ~std::uint64_t(0);
+    mutable RectTransform* cachedParent = nullptr;
+    mutable glm::vec2 cachedSize{0.0f};
+
+    void Reshaped() { ++shapeVersion; }
+    void RefreshCache() const;
+    static inline std::uint64_t shapeVersion = 0;  // main thread only, like every Transform
 };
 
 // Converts a screen point (pixels, origin bottom-left) into the rectangle's local space by casting the pointer's

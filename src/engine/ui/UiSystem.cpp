@@ -55,10 +55,13 @@ std::vector<Canvas*> UiSystem::SortedRootCanvases(World& world) const {
 }
 
 void UiSystem::Layout(World& world) {
-    for (Canvas* canvas : SortedRootCanvases(world)) {
-        canvas->UpdateRootTransform();
-        LayoutTree(canvas->GetTransform());
-    }
+    std::vector<Canvas*> canvases = SortedRootCanvases(world);
+    for (Canvas* canvas : canvases) canvas->UpdateRootTransform();
+    // Positions only go stale when a rectangle changed shape or moved in the tree, or a canvas came into play.
+    if (RectTransform::LayoutVersion() == laidOutVersion && canvases == laidOutCanvases) return;
+    for (Canvas* canvas : canvases) LayoutTree(canvas->GetTransform());
+    laidOutVersion = RectTransform::LayoutVersion();
+    laidOutCanvases = std::move(canvases);
 }
 
 void UiSystem::CollectEntries(Transform& node, glm::mat4 visual, const Button* button,

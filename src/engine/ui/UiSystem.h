@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <glm/glm.hpp>
 #include <string>
@@ -66,6 +67,8 @@ private:
     FontLibrary fonts;
     UiMesh mesh;
     std::vector<DrawEntry> entries;
+    std::uint64_t laidOutVersion = ~std::uint64_t(0);
+    std::vector<Canvas*> laidOutCanvases;
     ObjectRef capturedObject;
     Component* capturedComponent = nullptr;
     PointerHandler* capturedHandler = nullptr;

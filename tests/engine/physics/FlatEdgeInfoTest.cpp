@@ -90,11 +90,11 @@ bool VerticesApart(const TriangleMesh& mesh, glm::vec3 scale, float distance) {
     return true;
 }
 
-void ExpectSameAsBullet(const TriangleMesh& mesh, glm::vec3 scale) {
+// ours and generator may come from earlier meshes: a re-cut reuses both.
+void ExpectSameAsBullet(const TriangleMesh& mesh, glm::vec3 scale, engine::ReusedTriangleInfoMap& ours,
+                        engine::FlatEdgeInfo& generator) {
     BulletReference reference(mesh, scale);
     ASSERT_TRUE(VerticesApart(mesh, scale, std::sqrt(reference.map.m_equalVertexThreshold)));
-    btTriangleInfoMap ours;
-    engine::FlatEdgeInfo generator;
     ASSERT_TRUE(generator.Generate(mesh, scale, ours));
 
     ASSERT_GT(reference.map.size(), 0);
@@ -124,7 +124,9 @@ struct EdgeInfoCase {
 class FlatEdgeInfoTest : public ::testing::TestWithParam<EdgeInfoCase> {};
 
 TEST_P(FlatEdgeInfoTest, MatchesBulletsGeneratorEntryForEntry) {
-    ExpectSameAsBullet(GetParam().mesh, GetParam().scale);
+    engine::ReusedTriangleInfoMap ours;
+    engine::FlatEdgeInfo generator;
+    ExpectSameAsBullet(GetParam().mesh, GetParam().scale, ours, generator);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -141,19 +143,23 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<EdgeInfoCase>& info) { return info.param.name; });
 
 TEST(FlatEdgeInfo, MatchesBulletsGeneratorAlongTheHolesPath) {
-    // The opening as the hole drags it across the floor, growing on the way.
+    // The opening as the hole drags it across the floor, growing on the way, into one map as the re-cut does;
+    // the floor without an opening comes between, so the map also shrinks and grows again.
+    engine::ReusedTriangleInfoMap ours;
+    engine::FlatEdgeInfo generator;
     for (int step = 0; step < 12; ++step) {
         const float s = static_cast<float>(step);
         SCOPED_TRACE(step);
         ExpectSameAsBullet(Floor(Circle({-30.0f + 5.3f * s, -20.0f + 11.9f * s}, 1.0f + 0.27f * s, 64)),
-                           glm::vec3(1.0f));
+                           glm::vec3(1.0f), ours, generator);
+        if (step == 5) ExpectSameAsBullet(Floor({}), glm::vec3(1.0f), ours, generator);
     }
 }
 
 TEST(FlatEdgeInfo, LeavesAMeshThatIsNotFlatToBullet) {
     TriangleMesh tilted = OddGrid(0.0f);
     tilted.vertices[5].z = 0.1f;
-    btTriangleInfoMap map;
+    engine::ReusedTriangleInfoMap map;
     engine::FlatEdgeInfo generator;
     ASSERT_TRUE(generator.Generate(OddGrid(0.0f), glm::vec3(1.0f), map));
     EXPECT_FALSE(generator.Generate(tilted, glm::vec3(1.0f), map));

@@ -107,6 +107,42 @@ INSTANTIATE_TEST_SUITE_P(
                           world.Step(0.001f);
                       },
                       {"d.create", "d.enable", "d.start", "d.update", "d.disable", "d.enable", "d.update"}},
+        LifecycleCase{"component_deactivated_before_its_start_starts_when_an_ancestor_is_activated",
+                      [](World& world) {
+                          GameObject& parent = MakeTree(world);
+                          parent.SetActive(false);
+                          world.Step(0.02f);
+                          world.Step(0.02f);
+                          calls.clear();
+                          parent.SetActive(true);
+                          world.Step(0.001f);
+                      },
+                      {"a.enable", "b.enable", "a.start", "b.start", "a.update", "b.update"}},
+        LifecycleCase{"component_disabled_before_its_start_starts_when_enabled_again",
+                      [](World& world) {
+                          GameObject& object = world.CreateObject("waiting");
+                          auto& recorder = object.AddComponent<Recorder>("e");
+                          recorder.SetEnabled(false);
+                          world.Step(0.001f);
+                          object.SetActive(false);
+                          object.SetActive(true);
+                          world.Step(0.001f);
+                          recorder.SetEnabled(true);
+                          world.Step(0.001f);
+                      },
+                      {"e.create", "e.enable", "e.disable", "e.enable", "e.start", "e.update"}},
+        LifecycleCase{"moving_under_an_inactive_parent_deactivates_and_moving_out_starts",
+                      [](World& world) {
+                          GameObject& hidden = world.CreateObject("hidden");
+                          hidden.SetActive(false);
+                          GameObject& object = world.CreateObject("moved");
+                          object.AddComponent<Recorder>("f");
+                          object.GetTransform().SetParent(&hidden.GetTransform());
+                          world.Step(0.001f);
+                          object.GetTransform().SetParent(nullptr);
+                          world.Step(0.001f);
+                      },
+                      {"f.create", "f.enable", "f.disable", "f.enable", "f.start", "f.update"}},
         LifecycleCase{"destroy_waits_for_the_end_of_the_frame",
                       [](World& world) {
                           GameObject& parent = MakeTree(world);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 
 #include "support/UiTestWorld.h"
 
@@ -75,6 +76,48 @@ TEST(CanvasLayoutTest, ScreenPointConvertsIntoARectangleAndBack) {
     // Box centre sits at screen (270 + 50, 480); 0.5 pixels per unit.
     EXPECT_NEAR(local.x, 0.0f, 1e-3f);
     EXPECT_NEAR(local.y, 40.0f, 1e-3f);
+}
+
+// Sizes and positions are cached between layouts: every change that moves a rectangle must still reach it, and a
+// frame in which nothing changed must leave the cache standing.
+TEST(CanvasLayoutTest, CachedLayoutFollowsResizesReparentingAndNewParents) {
+    UiTestWorld scene(540, 960);
+    engine::RectTransform& left = scene.AddRect("left", scene.Root(), {200, 400});
+    left.SetAnchors({0, 0.5f});
+    engine::RectTransform& right = scene.AddRect("right", scene.Root(), {300, 300});
+    right.SetAnchors({1, 0.5f});
+    engine::RectTransform& badge = scene.AddRect("badge", left.GetTransform(), {0, 0});
+    badge.SetAnchors({1, 1});
+    scene.StepFrames(2);
+    const std::uint64_t settled = engine::RectTransform::LayoutVersion();
+    scene.StepFrames(3);
+    EXPECT_EQ(engine::RectTransform::LayoutVersion(), settled) << "a frame without changes relaid the UI out";
+    EXPECT_EQ(glm::vec2(badge.GetTransform().LocalPosition()), glm::vec2(100, 200));
+
+    left.SetSizeDelta({200, 600});
+    scene.StepFrames(1);
+    EXPECT_EQ(glm::vec2(badge.GetTransform().LocalPosition()), glm::vec2(100, 300));
+
+    badge.GetTransform().SetParent(&right.GetTransform());
+    scene.StepFrames(1);
+    EXPECT_EQ(glm::vec2(badge.GetTransform().LocalPosition()), glm::vec2(150, 150));
+
+    engine::Screen::SetSize(540, 540);
+    scene.StepFrames(1);
+    const float scale = scene.canvas->ScaleFactor();
+    EXPECT_NEAR(right.GetTransform().Position().x, 540.0f, 1e-2f);
+    EXPECT_NEAR(right.GetTransform().Position().y, 270.0f, 1e-2f);
+    EXPECT_NEAR(badge.GetTransform().Position().x, 540.0f + 150.0f * scale, 1e-2f);
+
+    // A stretched rectangle added between a parent and its child puts the child's anchors on its own rect.
+    engine::GameObject& frame = scene.world.CreateObject("frame", &right.GetTransform());
+    engine::RectTransform& frameRect = frame.AddComponent<engine::RectTransform>();
+    frameRect.SetAnchors({0, 0});
+    frameRect.SetSizeDelta({100, 100});
+    badge.GetTransform().SetParent(&frame.GetTransform());
+    scene.StepFrames(1);
+    EXPECT_EQ(badge.Size(), glm::vec2(0, 0));
+    EXPECT_EQ(glm::vec2(badge.GetTransform().LocalPosition()), glm::vec2(50, 50));
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ TEST(UiDrawListTest, RadialQuarterIsTheTopRightQuarterClockwise) {
     }
 }
 
-TEST(UiDrawListTest, ShapesShareOneDrawAndTextAddsItsAtlas) {
+TEST(UiDrawListTest, ShapesAndTextShareOneDrawAndShapesStayPlain) {
     UiTestWorld scene(540, 960);
     scene.AddImage("panel", scene.Root(), {800, 600}).shape = engine::ImageShape::RoundedRectangle;
     scene.AddImage("coin", scene.Root(), {100, 100}).shape = engine::ImageShape::Icon;
@@ -79,10 +79,42 @@ TEST(UiDrawListTest, ShapesShareOneDrawAndTextAddsItsAtlas) {
     label.text = "Hi";
     engine::UiDrawList list;
     scene.ui->BuildDrawList(scene.world, list);
-    ASSERT_EQ(list.commands.size(), 2u);
-    EXPECT_EQ(list.commands[0].texture, nullptr);
-    ASSERT_NE(list.commands[1].texture, nullptr);
-    EXPECT_GT(list.commands[1].indexCount, 0u);
+    ASSERT_EQ(list.commands.size(), 1u);
+    ASSERT_NE(list.commands[0].texture, nullptr);
+    EXPECT_EQ(list.commands[0].indexCount, list.indices.size());
+    // The label's rectangle on screen: 300 x 50 pixels about the centre.
+    int sampled = 0;
+    for (const engine::UiVertex& vertex : list.vertices) {
+        if (vertex.uv == engine::PlainUv) continue;
+        ++sampled;
+        EXPECT_GE(vertex.uv.x, 0.0f);
+        EXPECT_GE(vertex.uv.y, 0.0f);
+        EXPECT_LT(std::abs(vertex.position.x - 270.0f), 150.0f) << "a shape samples the glyph atlas";
+        EXPECT_LT(std::abs(vertex.position.y - 480.0f), 50.0f) << "a shape samples the glyph atlas";
+    }
+    EXPECT_GT(sampled, 0);
+    EXPECT_EQ(sampled % 4, 0) << "glyphs are quads";
+}
+
+// Back to front: a panel, a label, a badge over it, a second label in another size and a shape over that. The
+// shapes join the text around them, and text of every size packs into one sheet: one draw for the lot.
+TEST(UiDrawListTest, ShapesAndTextOfEverySizeShareOneDraw) {
+    UiTestWorld scene(540, 960);
+    scene.AddImage("panel", scene.Root(), {800, 600});
+    auto& small = scene.AddRect("small", scene.Root(), {600, 100}).GetGameObject().AddComponent<engine::Text>();
+    small.text = "a";
+    small.fontSize = 30.0f;
+    scene.AddImage("badge", scene.Root(), {100, 100}).shape = engine::ImageShape::Circle;
+    auto& large = scene.AddRect("large", scene.Root(), {600, 300}).GetGameObject().AddComponent<engine::Text>();
+    large.text = "b";
+    large.fontSize = 200.0f;
+    scene.AddImage("cover", scene.Root(), {50, 50});
+    engine::UiDrawList list;
+    scene.ui->BuildDrawList(scene.world, list);
+    ASSERT_EQ(list.commands.size(), 1u);
+    ASSERT_NE(list.commands[0].texture, nullptr);
+    EXPECT_EQ(list.commands[0].indexCount, list.indices.size());
+    EXPECT_NE(scene.ui->Fonts().AtlasFor(15.0f), scene.ui->Fonts().AtlasFor(100.0f)) << "the sizes still differ";
 }
 
 struct AlignmentCase {
