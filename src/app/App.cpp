@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include <cstdio>
 #include <iostream>
 #include <nlohmann/json.hpp>
 
@@ -28,6 +29,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/autoplay/MakeoverAutoPlayer.h"
+#include "game/core/MyStaticMethods.h"
 #include "game/core/SaveData.h"
 #include "game/feedback/SoundSetMaker.h"
 #include "game/flow/PersistentObject.h"
@@ -55,6 +57,7 @@ void PrintSummary(const RunResult& result, const RunStats& stats) {
     summary["time_ups"] = stats.TimeUps();
     summary["levels_ended"] = stats.LevelsEnded();
     summary["level"] = game::SaveData::Level();
+    summary["chapter"] = game::MyStaticMethods::GetChapter(game::SaveData::Level());
     summary["money"] = game::SaveData::Money();
     std::cout << summary.dump() << std::endl;
 }
@@ -100,9 +103,15 @@ bool CanDraw(engine::World& world, const RunSystems& systems) {
     return true;
 }
 
-void AddAutoPlayer(engine::World& world) {
+// With the event trace on, game time (paused while an ad shows) joins it at each scene load and at the stop,
+// so tools can tell how long each level and makeover took.
+void TraceTime(const engine::World& world, const std::string& what) {
+    std::fprintf(stderr, "time %.2f %s\n", world.TimeSinceStart(), what.c_str());
+}
+
+void AddAutoPlayer(engine::World& world, double skill) {
     engine::GameObject& player = world.CreateObject("Autoplay");
-    player.AddComponent<game::AutoPlayer>();
+    player.AddComponent<game::AutoPlayer>(game::AutoplaySkill::ForSkill(static_cast<float>(skill)));
     player.AddComponent<game::MakeoverAutoPlayer>();
     world.DontDestroyOnLoad(player);
 }
@@ -184,6 +193,7 @@ struct GameRun {
         result.scene = world->Scenes().ActiveSceneName();
         if (options.screenshot && !systems.renderer)
             engine::Log::Warning("No screenshot in a headless run: there is no renderer to draw one");
+        if (options.traceEvents) TraceTime(*world, "stop");
         PrintSummary(result, *stats);
     }
 };
@@ -213,7 +223,9 @@ std::variant<std::unique_ptr<engine::FrameLoop>, ExitCode> StartApp(const AppOpt
     if (options.scene == "Gallery") dev::RegisterDevScenes(world.Scenes());
     run->stats = std::make_unique<RunStats>(world.Scenes());
     game::BuildPersistentObject(world, {options.adFill, options.adLatency, !options.headless});
-    if (options.autoplay) AddAutoPlayer(world);
+    if (options.autoplay) AddAutoPlayer(world, options.autoplaySkill);
+    if (options.traceEvents)
+        world.Scenes().AddSceneLoadedListener([&world](const std::string& scene) { TraceTime(world, scene); });
     world.Scenes().LoadScene(options.scene);
     world.ApplyPendingSceneLoad();
     run->lifecycleToken = engine::AppLifecycle::AddListener([clock = &run->clock](engine::AppLifecycle::State state) {

@@ -25,6 +25,14 @@ const CLI::Validator NonNegative(
     },
     "NONNEGATIVE");
 
+// Written as people write a number: hex and the empty string are not a skill.
+const CLI::Validator Decimal(
+    [](const std::string& text) {
+        static const std::regex decimal(R"([+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?)");
+        return std::regex_match(text, decimal) ? std::string() : "expected a decimal number, got '" + text + "'";
+    },
+    "DECIMAL");
+
 // A headless run stops only by --seconds or --levels, and levels end only when someone plays them.
 void RequireAnEnd(const AppOptions& options, bool secondsGiven, bool levelsGiven) {
     if (!options.headless || secondsGiven) return;
@@ -66,6 +74,8 @@ std::variant<AppOptions, ExitCode> ParseCommandLine(int argc, const char* const*
         ->check(Finite & CLI::Range(0.0, 1.0));
     cli.add_option("--ad-latency", options.adLatency, "Seconds the local ad network takes to load an ad")
         ->check(Finite & NonNegative);
+    cli.add_option("--autoplay-skill", options.autoplaySkill, "How well the built-in player plays, 0 to 1")
+        ->check(Decimal & Finite & CLI::Range(0.0, 1.0));
     cli.add_flag("--trace-events", options.traceEvents, "Write every event raise to standard error");
 
     try {

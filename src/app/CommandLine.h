@@ -21,6 +21,7 @@ struct AppOptions {
     std::string scene = "Loading";
     double adFill = 1.0;
     double adLatency = 1.0;
+    double autoplaySkill = 0.5;
     bool traceEvents = false;
 };
 

@@ -60,7 +60,7 @@ void AutoPlayer::Update(float seconds) {
     for (Item* item : GetWorld().FindObjectsOfType<Item>()) {
         engine::GameObject& object = item->GetGameObject();
         const glm::vec3 position = object.GetTransform().Position();
-        if (item->HasPointCollected() || position.y < -0.5f) continue;
+        if (item->HasPointCollected() || position.y < -skill.letGoDepth) continue;
         const auto ignored = ignoredUntil.find(object.Id());
         if (ignored != ignoredUntil.end() && ignored->second > now) continue;
         if (target.Get() == &object) current = static_cast<int>(views.size());
@@ -68,7 +68,8 @@ void AutoPlayer::Update(float seconds) {
         objects.push_back(&object);
     }
 
-    const int chosen = TargetPicker::Pick({holePosition.x, holePosition.z}, holeRadius, views, current);
+    const int chosen = TargetPicker::Pick({holePosition.x, holePosition.z}, holeRadius, views, current,
+                                          skill.fitMargin);
     if (chosen < 0) {
         Release();
         return;
@@ -79,18 +80,24 @@ void AutoPlayer::Update(float seconds) {
         chaseSeconds = 0.0f;
     }
     chaseSeconds += seconds;
-    if (chaseSeconds > GiveUpSeconds) {
+    if (chaseSeconds > skill.giveUpSeconds) {
         ignoredUntil[next->Id()] = now + IgnoreSeconds;
         target = engine::ObjectRef();
     }
+    const glm::vec2 offset = views[static_cast<size_t>(chosen)].position - glm::vec2(holePosition.x, holePosition.z);
+    glm::vec2 direction = glm::length(offset) > 1e-3f ? glm::normalize(offset) : glm::vec2(0.0f, 1.0f);
     secondsToNextLook -= seconds;
     if (secondsToNextLook <= 0.0f) {
         engine::Random& random = GetWorld().GetRandom();
-        secondsToNextLook = random.Range(MinReactionSeconds, MaxReactionSeconds);
-        aimErrorDegrees = random.Range(-MaxAimErrorDegrees, MaxAimErrorDegrees);
+        secondsToNextLook = random.Range(skill.minReactionSeconds, skill.maxReactionSeconds);
+        aimErrorDegrees = random.Range(-skill.maxAimErrorDegrees, skill.maxAimErrorDegrees);
+        lookDirection = direction;
     }
-    const glm::vec2 offset = views[static_cast<size_t>(chosen)].position - glm::vec2(holePosition.x, holePosition.z);
-    Steer(Aim(glm::length(offset) > 1e-3f ? glm::normalize(offset) : glm::vec2(0.0f, 1.0f)));
+    if (skill.tracking < 1.0f) {
+        const glm::vec2 blended = lookDirection + (direction - lookDirection) * skill.tracking;
+        if (glm::length(blended) > 1e-3f) direction = glm::normalize(blended);
+    }
+    Steer(Aim(direction));
 }
 
 glm::vec2 AutoPlayer::Aim(glm::vec2 direction) const {

@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/World.h"
 #include "game/autoplay/AdUpgradeWatcher.h"
+#include "game/autoplay/AutoplaySkill.h"
 #include "game/autoplay/PromptAnswerer.h"
 #include "game/autoplay/UpgradeShopper.h"
 
@@ -16,19 +17,19 @@ namespace game {
 // the item it wants, holding the finger down while it steers. Before its first move in each hole scene it
 // taps the upgrade buttons it can afford (UpgradeShopper), then watches an ad for each upgrade it cannot
 // afford while one is on offer (AdUpgradeWatcher). It never reaches into the game's state to
-// move anything; it only reads where things are, as a player looks at the screen.
+// move anything; it only reads where things are, as a player looks at the screen. How quickly it looks,
+// how far off it steers and how it judges its route come from its skill (AutoplaySkill).
 class AutoPlayer : public engine::Component {
 public:
-    static constexpr float GiveUpSeconds = 4.0f;   // chasing one item this long without it falling: try another
     static constexpr float IgnoreSeconds = 6.0f;   // how long an abandoned item is left alone
     static constexpr float PressHeightShare = 0.16f;  // where on the screen the finger goes down, from the bottom
     static constexpr float PressHeightStep = 0.06f;   // how far up it looks when a button lies there, 0..1
     static constexpr float MaxPressHeightShare = 0.6f;  // the highest it would put its thumb, 0..1
+
     // A person is neither instant nor exact: the player looks again every so often and steers a little off.
     // Both come from the world's seeded randomness, so a seed replays the same game.
-    static constexpr float MinReactionSeconds = 0.12f;
-    static constexpr float MaxReactionSeconds = 0.4f;
-    static constexpr float MaxAimErrorDegrees = 12.0f;
+    explicit AutoPlayer(const AutoplaySkill& skill = AutoplaySkill::ForSkill(AutoplaySkill::Default))
+        : skill(skill) {}
 
 protected:
     void Update(float seconds) override;
@@ -39,6 +40,7 @@ private:
     glm::vec2 Aim(glm::vec2 direction) const;
     glm::vec2 PressPoint() const;
 
+    AutoplaySkill skill;
     engine::ObjectRef sceneHole;  // the hole of the scene being played, to notice a new scene
     UpgradeShopper shopper;
     AdUpgradeWatcher adWatcher;
@@ -48,6 +50,7 @@ private:
     std::unordered_map<std::uint64_t, double> ignoredUntil;  // object id -> game time
     float secondsToNextLook = 0.0f;
     float aimErrorDegrees = 0.0f;
+    glm::vec2 lookDirection{0.0f, 1.0f};  // towards the target as it saw it at its last look
     bool pressing = false;
     glm::vec2 pressPoint{0.0f};
 };

@@ -5,14 +5,15 @@
 
 namespace game {
 
-int TargetPicker::Pick(glm::vec2 hole, float holeRadius, const std::vector<ItemView>& items, int current) {
+int TargetPicker::Pick(glm::vec2 hole, float holeRadius, const std::vector<ItemView>& items, int current,
+                       float fitMargin) {
     int nearest = -1;
     int smallest = -1;
     float nearestDistance = std::numeric_limits<float>::max();
     for (int i = 0; i < static_cast<int>(items.size()); ++i) {
         const ItemView& item = items[static_cast<size_t>(i)];
         if (smallest < 0 || item.footprintRadius < items[static_cast<size_t>(smallest)].footprintRadius) smallest = i;
-        if (item.footprintRadius > holeRadius * FitMargin) continue;
+        if (item.footprintRadius > holeRadius * fitMargin) continue;
         const float distance = glm::distance(hole, item.position);
         if (distance < nearestDistance) {
             nearestDistance = distance;
@@ -21,7 +22,7 @@ int TargetPicker::Pick(glm::vec2 hole, float holeRadius, const std::vector<ItemV
     }
     if (nearest < 0) return smallest;
     const bool currentFits = current >= 0 && current < static_cast<int>(items.size()) &&
-                             items[static_cast<size_t>(current)].footprintRadius <= holeRadius * FitMargin;
+                             items[static_cast<size_t>(current)].footprintRadius <= holeRadius * fitMargin;
     if (currentFits &&
         glm::distance(hole, items[static_cast<size_t>(current)].position) < nearestDistance + Stickiness)
         return current;

@@ -1,5 +1,8 @@
 #include "game/content/GameContent.h"
 
+#include "game/content/LayoutVariation.h"
+#include "game/core/MyStaticMethods.h"
+
 namespace game {
 
 const GameContent& GameContent::Get() {
@@ -10,9 +13,39 @@ const GameContent& GameContent::Get() {
             loaded.layouts[static_cast<size_t>(index)] = LevelLayout::LoadFile(LevelLayout::DefaultPath(index), loaded.items);
         loaded.prices = UpgradePriceLists::LoadFile(UpgradePriceLists::DefaultPath());
         loaded.room = RoomLayout::LoadFile(RoomLayout::DefaultPath(), loaded.items);
+        loaded.chapters = ChapterList::LoadFile(ChapterList::DefaultPath(), loaded.items);
         return loaded;
     }();
     return content;
+}
+
+ChapterChoice GameContent::ChapterOf(int level) const {
+    std::vector<bool> usable;
+    for (const Chapter& chapter : chapters) usable.push_back(chapter.Usable());
+    return ChapterPlan::For(level, usable);
+}
+
+std::optional<LevelLayout> GameContent::LayoutFor(int level) const {
+    const ChapterChoice choice = ChapterOf(level);
+    const auto applied = static_cast<size_t>(MyStaticMethods::GetAppliedLevel(level));
+    if (applied >= layouts.size()) return std::nullopt;
+    if (choice.source == 0) return layouts[applied];
+    auto layout = chapters[static_cast<size_t>(choice.source - 1)].layouts[applied];
+    if (!layout) return std::nullopt;
+    const auto& tuning = chapters[static_cast<size_t>(choice.tuningSource - 1)].layouts[applied];
+    if (tuning) layout->tuning = tuning->tuning;
+    return LayoutVariation::Vary(std::move(*layout), choice.round, static_cast<std::uint32_t>(choice.chapter));
+}
+
+const RoomLayout* GameContent::RoomFor(int level) const {
+    const ChapterChoice choice = ChapterOf(level);
+    const auto& chosen = choice.source == 0 ? room : chapters[static_cast<size_t>(choice.source - 1)].room;
+    return chosen ? &*chosen : nullptr;
+}
+
+std::string GameContent::ChapterNameFor(int level) const {
+    const ChapterChoice choice = ChapterOf(level);
+    return choice.source == 0 ? std::string() : chapters[static_cast<size_t>(choice.source - 1)].name;
 }
 
 }  // namespace game

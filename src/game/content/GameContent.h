@@ -2,7 +2,11 @@
 
 #include <array>
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "game/content/Chapter.h"
+#include "game/content/ChapterPlan.h"
 #include "game/content/ItemCatalog.h"
 #include "game/content/LevelLayout.h"
 #include "game/content/RoomLayout.h"
@@ -17,11 +21,22 @@ struct GameContent {
     static constexpr int LayoutCount = 5;  // applied levels 0 to 4
 
     ItemCatalog items;
-    std::array<std::optional<LevelLayout>, LayoutCount> layouts;
+    std::array<std::optional<LevelLayout>, LayoutCount> layouts;  // chapter 0's
     std::optional<UpgradePriceLists> prices;
-    std::optional<RoomLayout> room;  // the makeover room
+    std::optional<RoomLayout> room;  // chapter 0's makeover room
+    std::vector<Chapter> chapters;   // the authored chapters after chapter 0: chapters[k - 1] is chapter k
 
     static const GameContent& Get();
+
+    // What a saved level shows (see ChapterPlan).
+    ChapterChoice ChapterOf(int level) const;
+    // The layout of the saved level: its chapter's for its applied level, varied on a repeat and tuned as the
+    // chapter whose difficulty it takes. None when the file could not be loaded.
+    std::optional<LevelLayout> LayoutFor(int level) const;
+    // The makeover room the saved level builds; none when it could not be loaded.
+    const RoomLayout* RoomFor(int level) const;
+    // The name of the room the saved level's chapter builds; empty for chapter 0's.
+    std::string ChapterNameFor(int level) const;
 };
 
 }  // namespace game

@@ -24,6 +24,31 @@ bool ReadNumber(const json& node, float limit, float& out) {
     return number.has_value();
 }
 
+void ReadFactor(const json& tuning, const char* member, const std::string& sourceName, float& out) {
+    if (!tuning.contains(member)) return;
+    if (const auto factor = JsonNumber::Float(tuning[member], LevelTuning::MinFactor, LevelTuning::MaxFactor)) {
+        out = *factor;
+        return;
+    }
+    engine::Log::Error("{}: tuning {} must be a factor from 0.25 to 4; 1 is used", sourceName, member);
+}
+
+LevelTuning ReadTuning(const json& tuning, const std::string& sourceName) {
+    LevelTuning out;
+    if (!tuning.is_object()) {
+        engine::Log::Error("{}: tuning must be an object; the defaults are used", sourceName);
+        return out;
+    }
+    if (tuning.contains("seconds")) {
+        out.seconds = JsonNumber::Float(tuning["seconds"], LevelTuning::MinSeconds, LevelTuning::MaxSeconds);
+        if (!out.seconds)
+            engine::Log::Error("{}: tuning seconds must be from 5 to 600; the timer's default is used", sourceName);
+    }
+    ReadFactor(tuning, "itemScale", sourceName, out.itemScale);
+    ReadFactor(tuning, "itemMass", sourceName, out.itemMass);
+    return out;
+}
+
 }  // namespace
 
 std::filesystem::path LevelLayout::DefaultPath(int index) {
@@ -50,6 +75,7 @@ std::optional<LevelLayout> LevelLayout::Parse(std::string_view text, const std::
     LevelLayout layout;
     layout.name = root.contains("name") && root["name"].is_string() ? root["name"].get<std::string>() : sourceName;
     if (root.contains("room")) layout.room = RoomStyle::Parse(root["room"], layout.name);
+    if (root.contains("tuning")) layout.tuning = ReadTuning(root["tuning"], sourceName);
     const json& items = root["items"];
     for (size_t entry = 0; entry < items.size(); ++entry) {
         const json& node = items[entry];

@@ -20,11 +20,23 @@ struct ItemPlacement {
     float rotationDegrees = 0.0f;
 };
 
+// How hard a level is beyond its items: the file's optional "tuning" object, written by the content tool from
+// the chapter's difficulty table. A member left out, or out of its range (reported), keeps its default.
+struct LevelTuning {
+    static constexpr float MinSeconds = 5.0f, MaxSeconds = 600.0f;
+    static constexpr float MinFactor = 0.25f, MaxFactor = 4.0f;
+
+    std::optional<float> seconds;  // the countdown without timer upgrades; none: the timer's own default
+    float itemScale = 1.0f;        // every item's size, about its pivot
+    float itemMass = 1.0f;         // every item's mass
+};
+
 // The arrangement of items of one level, as authored in assets/levels/layout_N.json.
 struct LevelLayout {
     std::string name;
     std::vector<ItemPlacement> placements;
     RoomStyle room = RoomStyle::Default();  // from the file's optional "room" object
+    LevelTuning tuning;
 
     // Reads a layout; unknown item kinds are reported and skipped. No layout when the file is unusable.
     static std::optional<LevelLayout> Parse(std::string_view text, const std::string& sourceName,

@@ -16,7 +16,7 @@ using nlohmann::json;
 constexpr float MinCellSize = 0.2f;  // world units; finer patterns shimmer at a phone's resolution
 constexpr float MaxCellSize = 8.0f;
 
-constexpr std::array<std::pair<std::string_view, glm::vec4>, 17> PaletteNames{{
+constexpr std::array<std::pair<std::string_view, glm::vec4>, 37> PaletteNames{{
     {"Floor", Palette::Floor},
     {"Oak", Palette::Oak},
     {"OakSeam", Palette::OakSeam},
@@ -25,6 +25,26 @@ constexpr std::array<std::pair<std::string_view, glm::vec4>, 17> PaletteNames{{
     {"Blush", Palette::Blush},
     {"Haze", Palette::Haze},
     {"Sage", Palette::Sage},
+    {"Linen", Palette::Linen},
+    {"Honey", Palette::Honey},
+    {"HoneySeam", Palette::HoneySeam},
+    {"Apricot", Palette::Apricot},
+    {"Terracotta", Palette::Terracotta},
+    {"Clay", Palette::Clay},
+    {"Aqua", Palette::Aqua},
+    {"Seafoam", Palette::Seafoam},
+    {"Walnut", Palette::Walnut},
+    {"WalnutSeam", Palette::WalnutSeam},
+    {"Stone", Palette::Stone},
+    {"Slate", Palette::Slate},
+    {"Moss", Palette::Moss},
+    {"Grass", Palette::Grass},
+    {"Lemon", Palette::Lemon},
+    {"Rose", Palette::Rose},
+    {"Denim", Palette::Denim},
+    {"Sand", Palette::Sand},
+    {"Mocha", Palette::Mocha},
+    {"Plum", Palette::Plum},
     {"Coral", Palette::Coral},
     {"Peach", Palette::Peach},
     {"Butter", Palette::Butter},

@@ -11,6 +11,11 @@ int MyStaticMethods::GetAppliedLevel(int level) {
     return (level - 1) % MyDataValues::MaxLevel + 1;
 }
 
+int MyStaticMethods::GetChapter(int level) {
+    if (level <= MyDataValues::MaxLevel) return 0;
+    return (level - 1) / MyDataValues::MaxLevel;
+}
+
 std::string MyStaticMethods::NumberText(const char* prefix, float number, const char* suffix) {
     // fmt writes the shortest text that reads back as the same float (as std::to_chars would, which the
     // browser build's standard library lacks for floating point), and builds the whole string at once, which

@@ -61,12 +61,24 @@ engine::GameObject& ItemFactory::BuildItem(engine::World& world, const ItemKind&
     return object;
 }
 
+ItemKind ItemFactory::Tuned(const ItemKind& kind, const LevelTuning& tuning) {
+    ItemKind tuned = kind;
+    for (ItemPart& part : tuned.parts) {
+        part.center *= tuning.itemScale;
+        part.size *= tuning.itemScale;
+    }
+    tuned.settings = ItemBase(kind.settings.CenterOfMass() * tuning.itemScale, kind.settings.Point(), kind.settings.Size());
+    tuned.mass = kind.mass * tuning.itemMass;
+    return tuned;
+}
+
 engine::Template ItemFactory::LayoutTemplate(const LevelLayout& layout, const ItemCatalog& catalog) {
     return [layout, &catalog](engine::World& world, engine::Transform* parent) -> engine::GameObject& {
         engine::GameObject& root = world.CreateObject("Layout " + layout.name, parent);
+        const bool tuned = layout.tuning.itemScale != 1.0f || layout.tuning.itemMass != 1.0f;
         for (const ItemPlacement& placement : layout.placements)
             if (const ItemKind* kind = catalog.Find(placement.kind))
-                BuildItem(world, *kind, placement, &root.GetTransform());
+                BuildItem(world, tuned ? Tuned(*kind, layout.tuning) : *kind, placement, &root.GetTransform());
         return root;
     };
 }

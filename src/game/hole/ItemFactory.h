@@ -23,8 +23,11 @@ public:
     static engine::MeshRenderer& AddLook(engine::GameObject& object, const std::vector<ItemPart>& parts);
     static engine::GameObject& BuildItem(engine::World& world, const ItemKind& kind, const ItemPlacement& placement,
                                          engine::Transform* parent);
+    // The kind as a level's tuning makes it: scaled about its pivot, its mass multiplied.
+    static ItemKind Tuned(const ItemKind& kind, const LevelTuning& tuning);
     // A template that builds the whole layout under one root object; kinds missing from the catalog are
     // skipped (the layout loader has already reported them).
+    // The layout's tuning scales every item.
     static engine::Template LayoutTemplate(const LevelLayout& layout, const ItemCatalog& catalog);
 };
 

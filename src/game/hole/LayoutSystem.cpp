@@ -9,20 +9,29 @@
 
 namespace game {
 
+LayoutSystem::LevelSource LayoutSystem::ByAppliedLevel(std::vector<engine::Template> layouts) {
+    return [layouts = std::move(layouts)](int savedLevel) {
+        const int index = MyStaticMethods::GetAppliedLevel(savedLevel);
+        const bool known = index >= 0 && index < static_cast<int>(layouts.size());
+        return LevelItems{known ? layouts[static_cast<size_t>(index)] : engine::Template(), std::nullopt};
+    };
+}
+
 void LayoutSystem::OnEnable() { subscriptions.Add(HoleBackendEvents::OnSavesLoad, this, &LayoutSystem::LoadLayout); }
 
-engine::GameObject* LayoutSystem::InstantiateLayout(int index) {
-    if (index < 0 || index >= static_cast<int>(layouts.size()) || !layouts[static_cast<size_t>(index)]) {
-        engine::Log::Error("no layout for applied level {}: the level starts without items", index);
+engine::GameObject* LayoutSystem::InstantiateLayout() {
+    level = source ? source(SaveData::Level()) : LevelItems{};
+    if (!level.layout) {
+        engine::Log::Error("no layout for applied level {}: the level starts without items",
+                           MyStaticMethods::GetAppliedLevel(SaveData::Level()));
         return nullptr;
     }
-    return &GetWorld().Instantiate(layouts[static_cast<size_t>(index)]);
+    return &GetWorld().Instantiate(level.layout);
 }
 
 void LayoutSystem::LoadLayout() {
-    const int index = MyStaticMethods::GetAppliedLevel(SaveData::Level());
     int counts[4] = {0, 0, 0, 0};
-    if (engine::GameObject* layout = InstantiateLayout(index)) {
+    if (engine::GameObject* layout = InstantiateLayout()) {
         for (const Item* item : layout->GetComponentsInChildren<Item>()) {
             const int size = static_cast<int>(item->ItemBase().Size());
             ++counts[size >= 0 && size <= 2 ? size : 3];

@@ -22,17 +22,25 @@ RoomBounds RoomBounds::Around(const LevelLayout& layout) {
     return bounds;
 }
 
-RoomLook::RoomLook(std::vector<Room> rooms, Parts parts) : rooms(std::move(rooms)), parts(std::move(parts)) {
+RoomLook::RoomLook(RoomSource source, Parts parts) : source(std::move(source)), parts(std::move(parts)) {
     Show(shown);
 }
+
+RoomLook::RoomLook(std::vector<Room> rooms, Parts parts)
+    : RoomLook(
+          [rooms = std::move(rooms)](int savedLevel) {
+              const int index = MyStaticMethods::GetAppliedLevel(savedLevel);
+              return index >= 0 && index < static_cast<int>(rooms.size()) ? rooms[static_cast<size_t>(index)]
+                                                                           : Room{};
+          },
+          std::move(parts)) {}
 
 void RoomLook::OnEnable() {
     subscriptions.Add(HoleBackendEvents::OnSavesLoad, this, &RoomLook::ShowLevelRoom);
 }
 
 void RoomLook::ShowLevelRoom() {
-    const int index = MyStaticMethods::GetAppliedLevel(SaveData::Level());
-    Show(index >= 0 && index < static_cast<int>(rooms.size()) ? rooms[static_cast<size_t>(index)] : Room{});
+    Show(source ? source(SaveData::Level()) : Room{});
 }
 
 void RoomLook::Show(const Room& room) {
@@ -49,7 +57,7 @@ void RoomLook::Show(const Room& room) {
     if (parts.wallMesh) RoomWalls::BuildWalls(room.bounds, *parts.wallMesh);
     if (parts.skirtingMesh) RoomWalls::BuildSkirting(room.bounds, *parts.skirtingMesh);
     if (parts.walls && parts.walls->Parts().size() >= 2) {
-        parts.walls->GetMaterial(0).color = room.style.wallColor;
+        parts.walls->GetMaterial(0).color = glm::vec4(glm::vec3(room.style.wallColor) * RoomWalls::FacingAwayLift, 1.0f);
         parts.walls->GetMaterial(1).color = room.style.skirtingColor;
     }
 }

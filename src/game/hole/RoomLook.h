@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -39,7 +40,7 @@ struct Room {
 };
 
 // Dresses the hole scene's room for the level being played: once the save is loaded it picks the room of the
-// applied level's layout and colours and patterns the floor, and builds the walls and skirting where that
+// saved level's layout (in its chapter, for its applied level) and colours and patterns the floor, and builds the walls and skirting where that
 // room's bounds put them. Until then, and for a level without a layout, the default room stands.
 class RoomLook : public engine::Component {
 public:
@@ -51,7 +52,10 @@ public:
         std::shared_ptr<engine::Mesh> skirtingMesh;
     };
 
-    // rooms[i] is the room of applied level i.
+    using RoomSource = std::function<Room(int savedLevel)>;
+
+    RoomLook(RoomSource source, Parts parts);
+    // One chapter: rooms[i] is the room of applied level i.
     RoomLook(std::vector<Room> rooms, Parts parts);
 
     const Room& Shown() const { return shown; }
@@ -63,7 +67,7 @@ private:
     void ShowLevelRoom();
     void Show(const Room& room);
 
-    std::vector<Room> rooms;
+    RoomSource source;
     Parts parts;
     Room shown;
 };

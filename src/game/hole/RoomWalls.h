@@ -18,6 +18,9 @@ constexpr float Thickness = 0.5f;        // world units, all outside the room's 
 constexpr float SkirtingHeight = 0.24f;  // world units
 constexpr float SkirtingDepth = 0.07f;   // world units it stands proud of the wall
 constexpr float Footing = 0.05f;         // world units the walls reach under the floor
+// The far wall faces the camera and so away from the light, which leaves it at about 70% of its colour, in the
+// ambient's cool tint: a room's wall colour is lifted by this much so it reads as the colour it names.
+constexpr float FacingAwayLift = 1.3f;
 
 void BuildWalls(const RoomBounds& bounds, engine::Mesh& out);
 void BuildSkirting(const RoomBounds& bounds, engine::Mesh& out);

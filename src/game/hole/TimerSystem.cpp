@@ -4,6 +4,7 @@
 #include "game/core/HoleBackendEvents.h"
 #include "game/core/HoleGameplayEvents.h"
 #include "game/core/HoleUIEvents.h"
+#include "game/hole/LayoutSystem.h"
 
 namespace game {
 
@@ -12,9 +13,11 @@ void TimerSystem::OnCreate() {
     currentMaxTime = DefaultTime;
     timerTicking = false;
     isFirstTutorial = false;
+    layoutSystem = GetWorld().FindObjectOfType<LayoutSystem>();
 }
 
 void TimerSystem::OnEnable() {
+    subscriptions.Add(HoleBackendEvents::OnLayoutLoad, this, &TimerSystem::LoadLevelTime);
     subscriptions.Add(HoleBackendEvents::OnTimerLoad, this, &TimerSystem::LoadTimerUpgrade);
     subscriptions.Add(HoleUIEvents::OnTimerUpgrade, this, &TimerSystem::UpgradeTimer);
     subscriptions.Add(HoleUIEvents::OnDontGiveUp, this, &TimerSystem::DontGiveUp);
@@ -25,6 +28,14 @@ void TimerSystem::OnEnable() {
 
 void TimerSystem::Update(float seconds) {
     if (timerTicking) ReduceTime(seconds);
+}
+
+void TimerSystem::LoadLevelTime() {
+    const std::optional<float> seconds = layoutSystem ? layoutSystem->LevelSeconds() : std::nullopt;
+    if (!seconds) return;
+    // By the difference, so the upgrades' seconds stay whichever of the two loads first.
+    timeRemain += *seconds - DefaultTime;
+    currentMaxTime += *seconds - DefaultTime;
 }
 
 void TimerSystem::ReduceTime(float seconds) {

@@ -4,6 +4,8 @@
 
 namespace game {
 
+class LayoutSystem;
+
 // The countdown of a hole level. Idle at full time until the first joystick press (StartedMoving), then it
 // runs down in frame time; the frame that uses the time up shows 0 and the next one raises
 // HoleGameplayEvents.TimeUp. A completed score goal stops it and raises TimeUp WinDelay seconds later, so
@@ -14,6 +16,8 @@ namespace game {
 //   HoleGameplayEvents.ScoreGoalCompleted TimerWin: stop, TimeUp after WinDelay (even in the first tutorial)
 //   HoleGameplayEvents.StartedMoving      StartTimer: ticking, except in the first tutorial
 //   HoleBackendEvents.FirstTutorial       FirstTutorial: the countdown never starts in this scene
+//   HoleBackendEvents.LayoutLoad          LoadLevelTime: the level's own countdown instead of DefaultTime,
+//                                         when its chapter sets one
 class TimerSystem : public engine::Component {
 public:
     static constexpr float DefaultTime = 25.0f;            // seconds of a level without timer upgrades
@@ -32,6 +36,7 @@ protected:
     void Update(float seconds) override;
 
 private:
+    void LoadLevelTime();
     void ReduceTime(float seconds);
     void LoadTimerUpgrade(int index);
     void UpgradeTimer();
@@ -45,6 +50,7 @@ private:
     float currentMaxTime = DefaultTime;
     bool timerTicking = false;
     bool isFirstTutorial = false;
+    const LayoutSystem* layoutSystem = nullptr;  // optional: without one every level has DefaultTime
 };
 
 }  // namespace game

@@ -23,6 +23,26 @@ constexpr glm::vec4 Grout{0.84f, 0.80f, 0.86f, 1.0f};
 constexpr glm::vec4 Blush{0.98f, 0.84f, 0.84f, 1.0f};
 constexpr glm::vec4 Haze{0.80f, 0.78f, 0.96f, 1.0f};
 constexpr glm::vec4 Sage{0.78f, 0.90f, 0.80f, 1.0f};
+constexpr glm::vec4 Linen{1.00f, 0.93f, 0.82f, 1.0f};
+constexpr glm::vec4 Honey{0.96f, 0.78f, 0.52f, 1.0f};
+constexpr glm::vec4 HoneySeam{0.82f, 0.60f, 0.38f, 1.0f};
+constexpr glm::vec4 Apricot{1.00f, 0.86f, 0.70f, 1.0f};
+constexpr glm::vec4 Terracotta{0.93f, 0.62f, 0.47f, 1.0f};
+constexpr glm::vec4 Clay{0.80f, 0.48f, 0.36f, 1.0f};
+constexpr glm::vec4 Aqua{0.72f, 0.92f, 0.94f, 1.0f};
+constexpr glm::vec4 Seafoam{0.60f, 0.84f, 0.82f, 1.0f};
+constexpr glm::vec4 Walnut{0.74f, 0.55f, 0.40f, 1.0f};
+constexpr glm::vec4 WalnutSeam{0.56f, 0.39f, 0.28f, 1.0f};
+constexpr glm::vec4 Stone{0.86f, 0.85f, 0.82f, 1.0f};
+constexpr glm::vec4 Slate{0.62f, 0.66f, 0.74f, 1.0f};
+constexpr glm::vec4 Moss{0.62f, 0.80f, 0.52f, 1.0f};
+constexpr glm::vec4 Grass{0.55f, 0.80f, 0.45f, 1.0f};
+constexpr glm::vec4 Lemon{1.00f, 0.95f, 0.66f, 1.0f};
+constexpr glm::vec4 Rose{0.98f, 0.74f, 0.76f, 1.0f};
+constexpr glm::vec4 Denim{0.56f, 0.68f, 0.90f, 1.0f};
+constexpr glm::vec4 Sand{0.95f, 0.88f, 0.72f, 1.0f};
+constexpr glm::vec4 Mocha{0.82f, 0.68f, 0.58f, 1.0f};
+constexpr glm::vec4 Plum{0.70f, 0.56f, 0.80f, 1.0f};
 
 // Accents, for things and widgets alike.
 constexpr glm::vec4 Coral{1.0f, 0.54f, 0.52f, 1.0f};

@@ -39,6 +39,7 @@
 #include "game/hole/TutorialSystem.h"
 #include "game/hud/FloatingJoystick.h"
 #include "game/hud/JoystickLook.h"
+#include "game/scenes/ChapterCardBuilder.h"
 #include "game/scenes/FeedbackBuilder.h"
 #include "game/scenes/FloatingTextsBuilder.h"
 #include "game/scenes/LevelEndHud.h"
@@ -236,6 +237,7 @@ GameObject& BuildHud(World& world) {
     TutorialsBuilder::BuildShopOverlay(world, canvasObject.GetTransform());
     UpgradeButtonsBuilder::Build(world, canvasObject.GetTransform());
     ProgressBarBuilder::Build(world, canvasObject.GetTransform());
+    ChapterCardBuilder::Build(world, canvasObject.GetTransform());
     TutorialsBuilder::BuildJoystickHint(world, canvasObject.GetTransform());
     BuildLevelEndHud(world, canvasObject.GetTransform(), joystick);
     SettingsHudBuilder::Build(world, canvasObject.GetTransform());
@@ -244,19 +246,18 @@ GameObject& BuildHud(World& world) {
     return canvasObject;
 }
 
-std::vector<engine::Template> LayoutTemplates(const GameContent& content) {
-    std::vector<engine::Template> layouts;
-    for (const auto& layout : content.layouts)
-        layouts.push_back(layout ? ItemFactory::LayoutTemplate(*layout, content.items) : engine::Template());
-    return layouts;
+LevelItems ChapterLevel(int savedLevel) {
+    const GameContent& content = GameContent::Get();
+    const auto layout = content.LayoutFor(savedLevel);
+    if (!layout) return {};
+    return {ItemFactory::LayoutTemplate(*layout, content.items), layout->tuning.seconds};
 }
 
-void BuildRules(World& world, GameObject& cameraRig, const Hole& hole,
-                std::vector<engine::Template> layouts) {
+void BuildRules(World& world, GameObject& cameraRig, const Hole& hole, LayoutSystem::LevelSource levels) {
     const GameContent& content = GameContent::Get();
     GameObject& rules = world.CreateObject("Level rules");
     rules.AddComponent<SaveLoadSystem>();
-    rules.AddComponent<LayoutSystem>(std::move(layouts));
+    rules.AddComponent<LayoutSystem>(std::move(levels));
     rules.AddComponent<PointsSystem>();
     rules.AddComponent<MoneySystem>();
     rules.AddComponent<TimerSystem>();
@@ -272,10 +273,14 @@ void BuildRules(World& world, GameObject& cameraRig, const Hole& hole,
 }  // namespace
 
 void BuildHoleScene(World& world) {
-    BuildHoleScene(world, LayoutTemplates(GameContent::Get()));
+    BuildHoleScene(world, LayoutSystem::LevelSource(ChapterLevel));
 }
 
 void BuildHoleScene(World& world, std::vector<engine::Template> layouts) {
+    BuildHoleScene(world, LayoutSystem::ByAppliedLevel(std::move(layouts)));
+}
+
+void BuildHoleScene(World& world, LayoutSystem::LevelSource levels) {
     World::Batch batch(world);
     GameObject& cameraRig = BuildCameraRig(world);
     const Floor floor = BuildFloor(world);
@@ -287,7 +292,7 @@ void BuildHoleScene(World& world, std::vector<engine::Template> layouts) {
     ignore.generatedMeshCollider = floor.cut;
     ignore.cutFloor = floor.cutFloor;
 
-    BuildRules(world, cameraRig, hole, std::move(layouts));
+    BuildRules(world, cameraRig, hole, std::move(levels));
     TimerDisplayBuilder::Build(world, *hole.object, cameraRig);
     FeedbackBuilder::BuildHole(world);
     FloatingTextsBuilder::Build(world, *hole.object, cameraRig);

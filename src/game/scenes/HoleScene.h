@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/World.h"
+#include "game/hole/LayoutSystem.h"
 
 namespace game {
 
@@ -12,8 +13,10 @@ namespace game {
 // rule components, and the curtain (SceneCurtain.h), whose scene finish loads the makeover scene.
 // SaveLoadSystem is created before every component whose start reads the loaded progress (HoleSize above
 // all), because starts run in creation order.
+// The level's items come from its chapter's files in assets/ (GameContent::LayoutFor).
 void BuildHoleScene(engine::World& world);
 // The same scene with the given layouts (index = applied level) instead of the ones in assets/.
 void BuildHoleScene(engine::World& world, std::vector<engine::Template> layouts);
+void BuildHoleScene(engine::World& world, LayoutSystem::LevelSource levels);
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/World.h"
 #include "game/content/GameContent.h"
+#include "game/core/MakeoverData.h"
 #include "game/core/MyDataValues.h"
 #include "game/flow/SceneOrder.h"
 #include "game/makeover/MakeoverConfettis.h"
@@ -53,9 +54,10 @@ void BuildRules(World& world) {
 }  // namespace
 
 void BuildMakeoverScene(World& world) {
-    const GameContent& content = GameContent::Get();
-    if (!content.room) engine::Log::Error("the makeover room could not be loaded. showing an empty room");
-    BuildMakeoverScene(world, content.room ? *content.room : RoomLayout{});
+    MakeoverEntry::TakeSavedLevelWhenEnteredDirectly();
+    const RoomLayout* room = GameContent::Get().RoomFor(MakeoverData::LevelNumber());
+    if (!room) engine::Log::Error("the makeover room could not be loaded. showing an empty room");
+    BuildMakeoverScene(world, room ? *room : RoomLayout{});
 }
 
 void BuildMakeoverScene(World& world, const RoomLayout& room) {

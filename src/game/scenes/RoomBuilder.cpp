@@ -10,11 +10,9 @@
 namespace game::RoomBuilder {
 namespace {
 
-std::vector<Room> LayoutRooms(const GameContent& content) {
-    std::vector<Room> rooms;
-    for (const auto& layout : content.layouts)
-        rooms.push_back(layout ? Room{layout->room, RoomBounds::Around(*layout)} : Room{});
-    return rooms;
+Room LevelRoom(int savedLevel) {
+    const auto layout = GameContent::Get().LayoutFor(savedLevel);
+    return layout ? Room{layout->room, RoomBounds::Around(*layout)} : Room{};
 }
 
 }  // namespace
@@ -29,7 +27,7 @@ void Build(engine::World& world, engine::GameObject& floorLook) {
     auto& wallLook = walls.AddComponent<engine::MeshRenderer>();
     wallLook.AddPart(wallMesh, glm::vec4(1.0f));
     wallLook.AddPart(skirtingMesh, glm::vec4(1.0f));
-    walls.AddComponent<RoomLook>(LayoutRooms(GameContent::Get()),
+    walls.AddComponent<RoomLook>(RoomLook::RoomSource(LevelRoom),
                                  RoomLook::Parts{floor, &pattern, &wallLook, wallMesh, skirtingMesh});
 }
 

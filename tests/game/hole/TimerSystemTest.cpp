@@ -5,6 +5,7 @@
 #include "game/core/HoleGameplayEvents.h"
 #include "game/core/HoleUIEvents.h"
 #include "game/hole/HoleRulesScene.h"
+#include "game/hole/LayoutSystem.h"
 #include "game/hole/TimerSystem.h"
 
 namespace {
@@ -51,6 +52,30 @@ TEST_F(TimerSystemTest, SavedAndBoughtTimerUpgradesLengthenTheLevel) {
     HoleUIEvents::TimerUpgradeEvent();
     EXPECT_EQ(timer->TimeRemain(), 40.0f);
     EXPECT_EQ(timer->CurrentMaxTime(), 40.0f);
+}
+
+// A chapter's layout sets its own countdown; the saved upgrades add to it whichever of the two loads first.
+TEST(TimerSystemLevelTimeTest, TheLevelsOwnSecondsReplaceTheDefaultAndUpgradesAddToThem) {
+    for (const bool upgradesFirst : {false, true}) {
+        SCOPED_TRACE(upgradesFirst);
+        testing_support::TestWorld test;
+        test.world.AddSystem<engine::TweenSystem>();
+        TimerSystem* timer = nullptr;
+        {
+            engine::World::Batch batch(test.world);
+            const engine::Template empty = [](engine::World& world, engine::Transform* parent) -> engine::GameObject& {
+                return world.CreateObject("Empty layout", parent);
+            };
+            test.world.CreateObject("Layouts").AddComponent<game::LayoutSystem>(
+                game::LayoutSystem::LevelSource([empty](int) { return game::LevelItems{empty, 38.0f}; }));
+            timer = &test.world.CreateObject("TimerSystem").AddComponent<TimerSystem>();
+        }
+        if (upgradesFirst) HoleBackendEvents::TimerLoadEvent(2);
+        HoleBackendEvents::SavesLoadEvent();
+        if (!upgradesFirst) HoleBackendEvents::TimerLoadEvent(2);
+        EXPECT_EQ(timer->TimeRemain(), 48.0f);
+        EXPECT_EQ(timer->CurrentMaxTime(), 48.0f);
+    }
 }
 
 TEST_F(TimerSystemTest, ALongFrameStopsAtZeroAndTimeUpFollowsInTheNextFrame) {

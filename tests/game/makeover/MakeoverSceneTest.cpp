@@ -174,9 +174,9 @@ TEST(MakeoverSceneTest, TheRoomShowsEarlierLevelsFinishedTheCurrentOneBuildingAn
         int savedLevel;
         int level;  // the applied level whose targets are building
     };
-    // Entered directly, with no hole level behind it, the room is the saved level's (7, applied 3).
+    // Entered directly, with no hole level behind it, the room is the saved level's (3: still the first chapter).
     for (const Case& c : {Case{"after a hole level", {{26, 6, 1, 0}, {26, 6, 1, 0}, 2}, 3, 2},
-                          Case{"entered directly", {}, 7, 3}}) {
+                          Case{"entered directly", {}, 3, 3}}) {
         SCOPED_TRACE(c.name);
         MakeoverSceneFixture scene(c.tallies, c.savedLevel);
         scene.test.StepFrames(1);

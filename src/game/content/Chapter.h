@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/content/LevelLayout.h"
+#include "game/content/RoomLayout.h"
+#include "game/core/MyDataValues.h"
+
+namespace game {
+
+class ItemCatalog;
+
+// One chapter after the first: a room of its own, made over across one level cycle. Its files sit in one
+// folder under assets/: layout_1.json to layout_4.json (the hole levels, each with its hole-scene room) and
+// room.json (the makeover room, with a target for every applied level and size its layouts use).
+struct Chapter {
+    std::string name;  // the room's name, shown on the chapter card
+    std::array<std::optional<LevelLayout>, MyDataValues::MaxLevel + 1> layouts;  // by applied level; 0 unused
+    std::optional<RoomLayout> room;
+    // Why the chapter cannot be played (its file and the reason), empty when it can.
+    std::string problem;
+
+    bool Usable() const { return problem.empty(); }
+};
+
+// The chapters listed in assets/chapters.json, in play order:
+//   {"chapters": [{"name": "Kitchen", "folder": "chapters/kitchen"}, ...]}
+// Every file is read with the loaders the first chapter's files use. A chapter whose files are missing or
+// unusable is reported once, with the file and the reason, and kept with its problem so that play skips it.
+class ChapterList {
+public:
+    static std::vector<Chapter> LoadFile(const std::filesystem::path& index, const ItemCatalog& catalog);
+    static std::filesystem::path DefaultPath();
+    // Checks that a loaded chapter can be played; the problem names the file at fault.
+    static std::string Problem(const Chapter& chapter, const std::filesystem::path& folder,
+                               const ItemCatalog& catalog);
+};
+
+}  // namespace game
