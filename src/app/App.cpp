@@ -147,7 +147,7 @@ struct GameRun {
             soundWaiting = false;
             systems.audio->OpenDevice();
         }
-        world->Step(window ? static_cast<float>(clock.Tick()) : HeadlessFrameSeconds);
+        world->Step(FrameSeconds());
         ++result.frames;
         result.seconds = window ? result.seconds + world->UnscaledDeltaTime()
                                 : static_cast<double>(result.frames) / HeadlessFramesPerSecond;
@@ -161,12 +161,28 @@ struct GameRun {
         if (systems.window && systems.window->TakeScreenshotRequest() && systems.renderer)
             systems.renderer->SaveScreenshot(
                 engine::FrameCapture::NextScreenshotPath(engine::Storage::DataDirectory()));
-        if (window) window->Present();
+        if (window) {
+            window->Present();
+            engine::WebPage::FrameShown(result.seconds);
+        }
         if (systems.audio && !soundTasks) {
             soundTasks = engine::BackgroundTasks::Create();
             soundMaker = game::SoundSetMaker::Start(game::SoundSet::Get(), *soundTasks);
         }
         return running;
+    }
+
+    // A minimised window or a hidden page holds game time: its frames step by nothing. Events are pumped
+    // first, so the frame that brings the game back (the browser's first animation frame after a hidden
+    // spell) counts none of the time away. The clock still ticks while held, to keep the pace.
+    float FrameSeconds() {
+        if (!window) return HeadlessFrameSeconds;
+        if (systems.window) {
+            systems.window->PumpEvents(*world);
+            if (systems.window->TakeFocusRegained()) clock.Reset();
+        }
+        const auto seconds = static_cast<float>(clock.Tick());
+        return engine::AppLifecycle::Current() == engine::AppLifecycle::State::Background ? 0.0f : seconds;
     }
 
     void Pace() const {

@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "app/App.h"
 #include "engine/base/Log.h"
+#include "engine/platform/AppLifecycle.h"
+#include "engine/platform/FrameLoop.h"
+#include "support/TempDataDirectory.h"
 
 namespace {
 
@@ -36,6 +43,51 @@ TEST(WindowedAppTest, WithoutADisplayTheGameSaysSoAndExitsWithOne) {
     options.seconds = 0.1;
     EXPECT_EQ(app::RunApp(options), 1);
     EXPECT_TRUE(log.ContainsSubstring(engine::LogLevel::Error, "Cannot open a window: no display"));
+}
+
+void PushWindowEvent(Uint8 what) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = what;
+    SDL_PushEvent(&event);
+}
+
+// A minimised window holds game time: a run limited to a fraction of a second of game time keeps going for
+// as long as it stays minimised, and once restored it ends with no more game time than its limit, the time
+// away uncounted. Focus lost alone holds nothing.
+TEST(WindowedAppTest, MinimisedHoldsGameTimeAndRestoredCountsNoneOfTheTimeAway) {
+    const testing_support::TempDataDirectory data;
+    app::AppOptions options;
+    options.dataDirectory = data.path.string();
+    options.scene = "Hole";
+    options.seconds = 0.4;
+    testing::internal::CaptureStdout();
+    auto started = app::StartApp(options);
+    if (!std::holds_alternative<std::unique_ptr<engine::FrameLoop>>(started)) {
+        testing::internal::GetCapturedStdout();
+        GTEST_SKIP() << "no window or GL here";
+    }
+    auto& loop = *std::get<std::unique_ptr<engine::FrameLoop>>(started);
+    ASSERT_TRUE(loop.RunOnce());
+    PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    const auto away = std::chrono::steady_clock::now();
+    int heldFrames = 0;
+    while (std::chrono::steady_clock::now() - away < std::chrono::milliseconds(800)) {
+        ASSERT_TRUE(loop.RunOnce()) << "the run ended while minimised, after " << heldFrames << " frames";
+        ++heldFrames;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(engine::AppLifecycle::Current(), engine::AppLifecycle::State::Background);
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    ASSERT_TRUE(loop.RunOnce()) << "focus alone brought the game back";
+    PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+    int framesBack = 0;
+    while (loop.RunOnce()) ASSERT_LT(++framesBack, 100000);
+    const std::string summary = testing::internal::GetCapturedStdout();
+    const auto at = summary.find("\"seconds\":");
+    ASSERT_NE(at, std::string::npos) << summary;
+    EXPECT_LT(std::stod(summary.substr(at + 10)), 0.4 + 0.34) << summary;
+    EXPECT_EQ(engine::AppLifecycle::Current(), engine::AppLifecycle::State::Foreground);
 }
 
 }  // namespace

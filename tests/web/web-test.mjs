@@ -1,34 +1,49 @@
-// The browser build, played in headless Chromium: a level by the built-in player, its screenshot, a reload
-// that keeps the saved level, and the page's answers to a browser without WebGL 2, to storage refused and to
-// a bad query. Prints the figures the README quotes (sizes, first frame, headless speed).
+// The browser build, played in headless Chromium: a level by the built-in player, its screenshot at a fixed
+// game time, a reload that keeps the saved level and an offline reload that still plays; presses on several
+// phone shapes; a hidden page; the page's answers to a browser without WebGL 2, to storage faults and to a bad
+// query; what is served, and the installability Chromium sees. Prints the figures the README quotes (sizes as
+// served, first frame on a throttled link, headless speed).
 //
-//   node tests/web/web-test.mjs [--build build/web] [--screenshot FILE] [--figures N]
+//   node tests/web/web-test.mjs [--build build/web] [--screenshot FILE] [--figures N] [--only WORDS]
+// (--only runs the tests whose names contain WORDS.)
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
 import path from 'node:path';
 import {createRequire} from 'node:module';
-import {serve} from './serve.mjs';
+import {serve} from '../../web/serve.mjs';
 
-const options = {build: 'build/web', screenshot: null, figures: 1, playwright: process.env.PLAYWRIGHT_CORE};
+const options = {build: 'build/web', screenshot: null, figures: 1, only: '', playwright: process.env.PLAYWRIGHT_CORE};
 for (let i = 2; i < process.argv.length; i += 2) options[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
 options.screenshot ??= path.join(options.build, 'screenshot.png');
 const {chromium} = createRequire(import.meta.url)(options.playwright || 'playwright-core');
 
 const GameSeconds = 20;
+const ShotSeconds = 9;  // game time of the mid-level screenshot
 const PageTimeout = 120_000;
 
-// Console lines of these kinds are noise from the page or the game; a clean run has none. Two kinds of
-// warning are expected: the game's own log warnings (the local ad network's test-ad notes, as on the
-// desktop) and the one that SDL's audio output earns from Chromium when it opens.
+// Console lines of these kinds are noise from the page or the game; a clean run has none but these warnings:
+// the local ad network's test-ad notes (as on the desktop) and the one SDL's audio output earns from Chromium.
 const NoisyKinds = new Set(['error', 'warning']);
-const ExpectedWarnings = [/^\[[\d:.]+\] \[warning\] /, /^The ScriptProcessorNode is deprecated/];
+const ExpectedWarnings = [
+  /^\[[\d:.]+\] \[warning\] (App Open|Banner|Interstitial|Rewarded) Test Ads are enabled$/,
+  /^The ScriptProcessorNode is deprecated/,
+];
 const isNoise = (message) =>
   NoisyKinds.has(message.type()) &&
   !(message.type() === 'warning' && ExpectedWarnings.some((pattern) => pattern.test(message.text())));
+const DownloadLimitBytes = 1.3e6;  // wasm, data and js as served, compressed
+// The camera follows the hole, which therefore always sits here on a portrait screen: the middle, at 64% of
+// the height from the top (the box is a share of the canvas's width and height around that point).
+const HoleBox = {x: 0.5, y: 0.64, halfWidth: 0.16, halfHeight: 0.07};
+const Throttled = {offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8};
+
+const Portrait = {viewport: {width: 540, height: 960}, deviceScaleFactor: 1};
 
 async function openPage(browser, query, {initScript, context, contextOptions} = {}) {
   const ownContext = !context;
-  context ??= await browser.newContext({viewport: {width: 540, height: 960}, deviceScaleFactor: 1, ...contextOptions});
+  context ??= await browser.newContext({...Portrait, ...contextOptions});
   const page = await context.newPage();
   const noise = [];
   const lines = [];
@@ -57,10 +72,17 @@ async function messageOf(page) {
   return page.locator('#message').textContent();
 }
 
-// Share of the screenshot's pixels in the hole's dark pit, and of its most common colour (a blank or a flat
-// canvas is nearly all one), measured by the browser's own PNG decoder.
+const firstFrame = (page) =>
+  page.waitForFunction(() => window.sinkhole.firstFrameMs !== null, null, {timeout: PageTimeout});
+const gameSeconds = (page) => page.evaluate(() => window.sinkhole.gameSeconds);
+const waitForGameSeconds = (page, seconds) =>
+  page.waitForFunction((s) => window.sinkhole.gameSeconds >= s, seconds, {timeout: PageTimeout});
+const noticesOf = (page) => page.evaluate(() => window.sinkhole.notices);
+
+// Shares of the hole's dark pit inside the box where the hole sits and outside it, and of the most common
+// colour (a blank or a flat canvas is nearly all one), measured by the browser's own PNG decoder.
 async function sceneColours(page, png) {
-  return page.evaluate(async (base64) => {
+  return page.evaluate(async ({base64, box}) => {
     const image = new Image();
     image.src = 'data:image/png;base64,' + base64;
     await image.decode();
@@ -69,39 +91,70 @@ async function sceneColours(page, png) {
     context.drawImage(image, 0, 0);
     const pixels = context.getImageData(0, 0, image.width, image.height).data;
     const shades = new Map();
-    let pit = 0;
+    const pit = {inside: 0, outside: 0, insideCount: 0};
     for (let i = 0; i < pixels.length; i += 4) {
       const [r, g, b] = [pixels[i], pixels[i + 1], pixels[i + 2]];
-      if (r + g + b < 150 && b >= r) pit++;
+      const x = (i / 4) % image.width / image.width;
+      const y = Math.floor(i / 4 / image.width) / image.height;
+      const inBox = Math.abs(x - box.x) <= box.halfWidth && Math.abs(y - box.y) <= box.halfHeight;
+      const dark = r + g + b < 150 && b >= r;
+      if (inBox) {
+        pit.insideCount++;
+        if (dark) pit.inside++;
+      } else if (dark) {
+        pit.outside++;
+      }
       const shade = (r >> 4) << 8 | (g >> 4) << 4 | b >> 4;
       shades.set(shade, (shades.get(shade) || 0) + 1);
     }
     const count = pixels.length / 4;
-    return {pit: pit / count, mostCommon: Math.max(...shades.values()) / count};
-  }, png.toString('base64'));
+    return {pitInBox: pit.inside / pit.insideCount, pitElsewhere: pit.outside / (count - pit.insideCount),
+            mostCommon: Math.max(...shades.values()) / count};
+  }, {base64: png.toString('base64'), box: HoleBox});
 }
+
+// Cache of this build: present once the service worker has installed it whole. Its page names its build.
+const offlineCopy = (page) => page.evaluate(async () => {
+  const registration = await navigator.serviceWorker.ready;
+  const names = await caches.keys();
+  const cache = await caches.open('sinkhole-' + window.sinkhole.build);
+  const cachedPage = await (await cache.match('sinkhole.html')).text();
+  return {active: !!registration.active, names, files: (await cache.keys()).map((r) => new URL(r.url).pathname),
+          pageBuild: /\/\*@build@\*\/\{id: '([0-9a-f]+)'/.exec(cachedPage)?.[1]};
+});
 
 const tests = [];
 const test = (name, body) => tests.push({name, body});
+const shapes = [];  // what the presses test found on each phone shape, for the figures
 
-test('plays a level, shows the hole scene and keeps the saved level over a reload', async (browser) => {
-  const context = await browser.newContext({viewport: {width: 540, height: 960}, deviceScaleFactor: 1});
+test('plays a level, shows the hole at a fixed game time, keeps the saved level over a reload and plays offline',
+     async (browser) => {
+  const context = await browser.newContext(Portrait);
   const run = await openPage(browser, `?autoplay&seconds=${GameSeconds}&seed=3&scene=Hole`, {context});
-  await run.page.waitForFunction(() => window.sinkhole.firstFrameMs !== null, null, {timeout: PageTimeout});
-  await run.page.waitForTimeout(9000);  // into the level: the player has steered and swallowed a few items
+  const held = await run.page.evaluate((s) => window.sinkhole.holdAt(s), ShotSeconds);
+  assert.ok(held < ShotSeconds + 0.5, `the hold came late, at ${held} s of game time`);
+  await run.page.evaluate(() => { document.getElementById('notice').hidden = true; });
   const png = await run.page.locator('#canvas').screenshot({path: options.screenshot});
+  await run.page.evaluate(() => Module.resumeMainLoop());
+  const colours = await sceneColours(run.page, png);
+  // Items falling in cover part of the pit (about a third of the box is pit when nothing covers it), never all
+  // of it; elsewhere the pit's dark is all but absent.
+  assert.ok(colours.pitInBox > 0.05 && colours.pitInBox > 10 * colours.pitElsewhere && colours.mostCommon < 0.5,
+            `the screenshot does not show the room with the hole in its place: ${JSON.stringify(colours)}`);
   const summary = await summaryOf(run.page);
   assert.ok(summary.items_collected > 0, `nothing collected: ${JSON.stringify(summary)}`);
   assert.ok(summary.level >= 1, `the first level was not won and saved: ${JSON.stringify(summary)}`);
-  const colours = await sceneColours(run.page, png);
-  // The moment is wall-clock time, so what covers the pit varies with the machine's speed: any of its dark
-  // is enough, while a blank or flat canvas is nearly one colour.
-  assert.ok(colours.pit > 0.001 && colours.mostCommon < 0.5,
-            `the screenshot does not show the room and the hole: ${JSON.stringify(colours)}`);
   assert.deepEqual(run.noise, []);
   const analytics = await run.page.evaluate(() => FS.readFile('/data/analytics.jsonl', {encoding: 'utf8'}));
   assert.match(analytics, /"level_start"/, 'analytics wrote no level start: its dependency check never finished');
   await run.page.waitForFunction(() => window.sinkhole.storageIdle(), null, {timeout: PageTimeout});
+  const copy = await offlineCopy(run.page);
+  assert.ok(copy.active, 'no service worker took charge');
+  for (const file of ['sinkhole.html', 'sinkhole.js', 'sinkhole.wasm', 'sinkhole.data'])
+    assert.ok(copy.files.includes('/' + file), `the offline copy lacks ${file}: ${copy.files}`);
+  const build = await run.page.evaluate(() => window.sinkhole.build);
+  assert.deepEqual(copy.names, ['sinkhole-' + build], 'caches of other builds are kept');
+  assert.equal(copy.pageBuild, build, 'the cached page is not of its cache\'s build');
   await run.close();
 
   const reload = await openPage(browser, '?autoplay&seconds=1&scene=Hole', {context});
@@ -109,39 +162,188 @@ test('plays a level, shows the hole scene and keeps the saved level over a reloa
   assert.equal(reloaded.level, summary.level, 'the reloaded page lost the saved level');
   assert.equal(reloaded.money, summary.money, 'the reloaded page lost the saved money');
   assert.deepEqual(reload.noise, []);
+  await reload.close();
+
+  await context.setOffline(true);
+  const offline = await openPage(browser, '?autoplay&levels=1&seconds=60&seed=3&scene=Hole', {context});
+  const played = await summaryOf(offline.page);
+  assert.equal(played.levels_ended, 1, `offline, the level did not end: ${JSON.stringify(played)}`);
+  assert.ok(played.items_collected > 0, `offline, nothing collected: ${JSON.stringify(played)}`);
+  assert.deepEqual(offline.noise, []);
   await context.close();
 });
 
-test('touch and mouse presses reach the first level\'s pop-up and the joystick, on a high-DPI screen', async (browser) => {
-  const presses = {
-    touch: (page, x, y) => page.touchscreen.tap(x, y),
-    mouse: async (page, x, y) => {
-      await page.mouse.move(x, y);
-      await page.mouse.down();
-      await page.mouse.up();
-    },
+test('presses reach the first level\'s pop-up and the joystick on phone shapes, portrait or letterboxed',
+     async (browser) => {
+  const tap = (page, x, y) => page.touchscreen.tap(x, y);
+  const click = async (page, x, y) => {
+    await page.mouse.move(x, y);
+    await page.mouse.down();
+    await page.mouse.up();
   };
-  for (const [kind, press] of Object.entries(presses)) {
-    const run = await openPage(browser, '?trace-events&seconds=7&scene=Hole',
-                               {contextOptions: {deviceScaleFactor: 2, hasTouch: kind === 'touch'}});
-    await run.page.waitForFunction(() => window.sinkhole.firstFrameMs !== null, null, {timeout: PageTimeout});
+  const drag = async (page, x, y) => {
+    const session = await page.context().newCDPSession(page);
+    const touch = (type, points) => session.send('Input.dispatchTouchEvent', {type, touchPoints: points});
+    await touch('touchStart', [{x, y}]);
+    for (let step = 1; step <= 8; step++) await touch('touchMove', [{x: x + 6 * step, y: y - 8 * step}]);
+    await touch('touchEnd', []);
+  };
+  // Where the pop-up's button and the joystick's floor are, as shares of the game's portrait picture.
+  const Button = {x: 0.5, y: 622 / 960};
+  const Joystick = {x: 0.5, y: 800 / 960};
+  const cases = [
+    {name: 'mouse, 540x960 at DPR 2', viewport: {width: 540, height: 960}, scale: 2, touch: false, press: click},
+    {name: 'touch, 390x844 at DPR 3', viewport: {width: 390, height: 844}, scale: 3, touch: true, press: tap},
+    {name: 'touch drag, 360x800 at DPR 2', viewport: {width: 360, height: 800}, scale: 2, touch: true, press: tap,
+     joystick: drag},
+    {name: 'touch, landscape 844x390 at DPR 2', viewport: {width: 844, height: 390}, scale: 2, touch: true,
+     press: tap},
+  ];
+  for (const c of cases) {
+    const run = await openPage(browser, '?trace-events&seconds=7&scene=Hole', {
+      contextOptions: {viewport: c.viewport, deviceScaleFactor: c.scale, hasTouch: c.touch},
+      initScript: () => {
+        // The audio context as the page's own first-press handler left it, seen from a later handler.
+        window.addEventListener('pointerdown', () => {
+          const context = window.Module && Module.SDL2 && Module.SDL2.audioContext;
+          window.audioInFirstPress ??= context ? context.state : 'none';
+        });
+      },
+    });
+    await firstFrame(run.page);
     const canvas = await run.page.evaluate(() => {
       const element = document.getElementById('canvas');
-      return {width: element.width, cssWidth: element.clientWidth};
+      const context = window.Module.SDL2 && Module.SDL2.audioContext;
+      return {width: element.width, height: element.height, cssWidth: element.clientWidth,
+              cssHeight: element.clientHeight, audio: context ? context.state : 'none'};
     });
-    assert.equal(canvas.width, 2 * canvas.cssWidth, `${kind}: the canvas does not draw at the screen's pixel density`);
-    await run.page.waitForTimeout(3000);  // the pop-up's continue button has grown in
-    await press(run.page, 270, 622);      // on that button
+    assert.deepEqual([canvas.cssWidth, canvas.cssHeight], [c.viewport.width, c.viewport.height],
+                     `${c.name}: the canvas does not fill the viewport`);
+    const scale = Math.min(2, c.scale);
+    assert.deepEqual([canvas.width, canvas.height], [scale * canvas.cssWidth, scale * canvas.cssHeight],
+                     `${c.name}: the drawing buffer is not the viewport at DPR ${scale}`);
+    assert.equal(canvas.audio, 'none', `${c.name}: sound started before the first touch`);
+    shapes.push(`${c.viewport.width}x${c.viewport.height}@${c.scale}: canvas ${canvas.cssWidth}x${canvas.cssHeight}, ` +
+                `buffer ${canvas.width}x${canvas.height}`);
+    // The game's portrait picture: the whole canvas, or its 9:16 middle on a landscape screen.
+    const width = Math.min(c.viewport.width, c.viewport.height * 9 / 16);
+    const left = (c.viewport.width - width) / 2;
+    const at = (share) => [left + share.x * width, share.y * c.viewport.height];
+    await waitForGameSeconds(run.page, 3);  // the pop-up's continue button has grown in
+    await run.page.screenshot({path: path.join(options.build, `screenshot-${c.viewport.width}x${c.viewport.height}.png`)});
+    await c.press(run.page, ...at(Button));
     await run.page.waitForTimeout(800);
-    await press(run.page, 270, 800);      // on the joystick's floor area
+    await (c.joystick || c.press)(run.page, ...at(Joystick));
     await summaryOf(run.page);
     for (const event of ['HoleUIEvents.TutorialPopUpContinue', 'HoleGameplayEvents.StartedMoving']) {
       const raised = run.lines.filter((line) => line === `event ${event}`);
-      assert.equal(raised.length, 1, `${kind}: ${event} raised ${raised.length} times, not once`);
+      assert.equal(raised.length, 1, `${c.name}: ${event} raised ${raised.length} times, not once`);
     }
-    assert.deepEqual(run.noise, []);
+    assert.equal(await run.page.evaluate(() => window.audioInFirstPress), 'running',
+                 `${c.name}: the first press did not start the sound inside its own handler`);
+    assert.deepEqual(run.noise, [], c.name);
     await run.close();
   }
+});
+
+test('a hidden page holds game time and suspends its sound; focus moving away changes nothing', async (browser) => {
+  const run = await openPage(browser, '?autoplay&seconds=40&seed=3&scene=Hole', {
+    initScript: () => {
+      let hidden = false;
+      Object.defineProperty(document, 'hidden', {get: () => hidden});
+      Object.defineProperty(document, 'visibilityState', {get: () => (hidden ? 'hidden' : 'visible')});
+      window.setHidden = (value) => {
+        hidden = value;
+        document.dispatchEvent(new Event('visibilitychange'));
+      };
+    },
+  });
+  await firstFrame(run.page);
+  await run.page.mouse.click(5, 5);  // sound may start
+  await waitForGameSeconds(run.page, 2);
+  const audio = () => run.page.evaluate(() => Module.SDL2.audioContext.state);
+  await run.page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', null, {timeout: PageTimeout});
+
+  await run.page.evaluate(() => window.dispatchEvent(new FocusEvent('blur')));
+  const blurred = await gameSeconds(run.page);
+  await waitForGameSeconds(run.page, blurred + 0.5);
+  await run.page.evaluate(() => window.dispatchEvent(new FocusEvent('focus')));
+
+  await run.page.evaluate(() => window.setHidden(true));
+  await run.page.waitForTimeout(300);  // the frame that hears of it
+  const hiddenAt = await gameSeconds(run.page);
+  await run.page.waitForTimeout(1500);
+  assert.equal(await gameSeconds(run.page), hiddenAt, 'game time ran on while the page was hidden');
+  assert.equal(await audio(), 'suspended', 'the sound ran on while the page was hidden');
+
+  await run.page.evaluate(() => window.setHidden(false));
+  await waitForGameSeconds(run.page, hiddenAt + 0.5);
+  const back = await gameSeconds(run.page);
+  assert.ok(back < hiddenAt + 1.5, `the return counted the time away: ${hiddenAt} s, then ${back} s`);
+  assert.equal(await audio(), 'running', 'the sound did not come back with the page');
+  assert.deepEqual(run.noise, []);
+  await run.close();
+});
+
+test('a new build replaces the offline copy of the old one', async (browser) => {
+  // A copy of the build, served on its own, becomes the next build by a new id in its page and worker.
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'sinkhole-next-build-'));
+  for (const file of fs.readdirSync(options.build))
+    if (/^(sinkhole\.(html|js|wasm|data)|sw\.js|manifest\.webmanifest|.*\.png)$/.test(file))
+      fs.copyFileSync(path.join(options.build, file), path.join(folder, file));
+  const copy = await serve(folder);
+  const context = await browser.newContext(Portrait);
+  try {
+    const page = await context.newPage();
+    await page.goto(copy.url + 'sinkhole.html?seconds=30&scene=Hole');
+    await firstFrame(page);
+    const old = await offlineCopy(page);
+    const next = 'feedfacefeedface';
+    for (const file of ['sw.js', 'sinkhole.html']) {
+      const where = path.join(folder, file);
+      fs.writeFileSync(where, fs.readFileSync(where, 'utf8').replaceAll(old.pageBuild, next));
+    }
+    await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+    // The new worker fills its cache, takes over and deletes the old one.
+    const deadline = Date.now() + PageTimeout;
+    const cacheState = () => page.evaluate(async () => {
+      const names = await caches.keys();
+      const registration = await navigator.serviceWorker.getRegistration();
+      return registration.waiting || registration.installing ? 'installing' : names.join();
+    });
+    while (await cacheState() !== 'sinkhole-' + next) {
+      assert.ok(Date.now() < deadline, 'the new build never replaced the old cache');
+      await page.waitForTimeout(200);
+    }
+    await page.goto(copy.url + 'sinkhole.html?seconds=1&scene=Hole');
+    assert.equal(await page.evaluate(() => window.sinkhole.build), next, 'the page is still the old build\'s');
+    await summaryOf(page);
+  } finally {
+    await context.close();
+    copy.server.close();
+    fs.rmSync(folder, {recursive: true, force: true});
+  }
+});
+
+test('a service worker that fails to install leaves the game playing, online', async (browser) => {
+  const context = await browser.newContext(Portrait);
+  const run = await openPage(browser, '?autoplay&seconds=6&seed=3&scene=Hole', {context});
+  // Only the worker asks for the icons, after the first frame: refusing one fails its install.
+  await context.route('**/icon-512.png', (route) => route.abort());
+  await firstFrame(run.page);
+  const summary = await summaryOf(run.page);
+  assert.ok(summary.frames > 0);
+  const worker = await run.page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    await new Promise((resolve) => setTimeout(resolve, 2000));  // the install's end
+    return {active: !!(registration && registration.active), caches: await caches.keys()};
+  });
+  assert.deepEqual(worker, {active: false, caches: []}, 'a half-filled cache took charge');
+  await run.close();
+  const again = await openPage(browser, '?autoplay&seconds=2&scene=Hole', {context});
+  await summaryOf(again.page);
+  assert.deepEqual(again.noise, []);
+  await context.close();
 });
 
 test('without WebGL 2 the page says so instead of hanging', async (browser) => {
@@ -158,23 +360,69 @@ test('without WebGL 2 the page says so instead of hanging', async (browser) => {
   await run.close();
 });
 
-test('with storage refused the game plays and says once that progress will not be kept', async (browser) => {
-  const run = await openPage(browser, '?autoplay&seconds=12&seed=3&scene=Hole', {
-    initScript: () => {
-      Object.defineProperty(window, 'indexedDB', {
-        value: {open: () => { throw new DOMException('storage is off in private windows', 'SecurityError'); }},
-      });
-    },
-  });
-  const refusals = [];
-  run.page.on('console', (message) => message.text().startsWith('storage refused') && refusals.push(message));
-  const summary = await summaryOf(run.page);
+test('storage faults each give one line on the page and play goes on', async (browser) => {
+  const cases = [
+    {name: 'storage refused', notice: /^Progress will not be kept/,
+     initScript: () => Object.defineProperty(window, 'indexedDB', {
+       value: {open: () => { throw new DOMException('storage is off in private windows', 'SecurityError'); }},
+     })},
+    {name: 'persistence refused', notice: /^Saves may be cleared/,
+     initScript: () => {
+       navigator.storage.persisted = () => Promise.resolve(false);
+       navigator.storage.persist = () => Promise.resolve(false);
+     }},
+    {name: 'lock refused', notice: /^Saving without a tab lock: the browser refused it/,
+     initScript: () => {
+       navigator.locks.request = () => Promise.reject(new DOMException('no locks here', 'SecurityError'));
+     }},
+    {name: 'quota exceeded once', notice: /^Storage is full/,
+     initScript: () => {
+       const put = IDBObjectStore.prototype.put;
+       let refusals = 1;
+       IDBObjectStore.prototype.put = function (...rest) {
+         if (refusals-- > 0) throw new DOMException('the disk is full', 'QuotaExceededError');
+         return put.apply(this, rest);
+       };
+     }},
+  ];
+  for (const c of cases) {
+    const context = await browser.newContext(Portrait);
+    const run = await openPage(browser, '?autoplay&seconds=12&seed=3&scene=Hole', {initScript: c.initScript, context});
+    await run.page.waitForFunction(() => window.sinkhole.notices.length > 0, null, {timeout: PageTimeout});
+    assert.ok(await run.page.locator('#notice').isVisible(), `${c.name}: the line is not on the page`);
+    const summary = await summaryOf(run.page);
+    assert.ok(summary.items_collected > 0, `${c.name}: play stopped: ${JSON.stringify(summary)}`);
+    const notices = (await noticesOf(run.page)).filter((line) => !/^Saves may be cleared/.test(line) ||
+                                                                 c.name === 'persistence refused');
+    assert.equal(notices.length, 1, `${c.name}: ${JSON.stringify(notices)}`);
+    assert.match(notices[0], c.notice, c.name);
+    assert.deepEqual(run.noise, [], c.name);
+    if (c.name === 'quota exceeded once') {
+      // The next write tried again: the game's files reached storage after all.
+      await run.page.waitForFunction(() => window.sinkhole.storageIdle(), null, {timeout: PageTimeout});
+      const next = await openPage(browser, '?seconds=1&scene=Hole', {context});
+      await summaryOf(next.page);
+      const kept = await next.page.evaluate(() => FS.readFile('/data/analytics.jsonl', {encoding: 'utf8'}));
+      assert.match(kept, /"level_start"/, 'after the quota error, no later write was kept');
+    }
+    await context.close();
+  }
+});
+
+test('with two tabs open the first keeps the saves and the second plays without saving', async (browser) => {
+  const context = await browser.newContext(Portrait);
+  const first = await openPage(browser, '?seconds=60&scene=Hole', {context});
+  await firstFrame(first.page);
+  const second = await openPage(browser, '?autoplay&seconds=12&seed=3&scene=Hole', {context});
+  const summary = await summaryOf(second.page);
   assert.ok(summary.items_collected > 0);
-  assert.match(await run.page.locator('#notice').textContent(), /^Progress will not be kept/);
-  assert.ok(await run.page.locator('#notice').isVisible());
-  assert.equal(refusals.length, 1, 'the refusal was reported more than once');
-  assert.deepEqual(run.noise, []);
-  await run.close();
+  const notices = (await noticesOf(second.page)).filter((line) => !/^Saves may be cleared/.test(line));
+  assert.deepEqual(notices, ['The game is open in another tab: this one plays without saving.']);
+  assert.equal(await second.page.evaluate(() => window.sinkhole.savesHeld), false);
+  assert.equal(await first.page.evaluate(() => window.sinkhole.savesHeld), true);
+  assert.deepEqual((await noticesOf(first.page)).filter((line) => !/^Saves may be cleared/.test(line)), []);
+  assert.deepEqual(second.noise, []);
+  await context.close();
 });
 
 test('a bad query shows the command line usage', async (browser) => {
@@ -187,29 +435,96 @@ test('a bad query shows the command line usage', async (browser) => {
   }
 });
 
+// What a browser gets for each file: its type, and the brotli copy when it asks for one.
+function fetchServed(file, encoding) {
+  return new Promise((resolve, reject) => {
+    http.get(baseUrl + file, {headers: {'Accept-Encoding': encoding}}, (response) => {
+      let bytes = 0;
+      response.on('data', (chunk) => { bytes += chunk.length; });
+      response.on('end', () => resolve({headers: response.headers, bytes}));
+    }).on('error', reject);
+  });
+}
+
+let servedBytes = {};
+test('the download is served precompressed, within its size, and Chromium finds the page installable',
+     async () => {
+  for (const [file, type] of [['sinkhole.wasm', 'application/wasm'], ['sinkhole.data', 'application/octet-stream'],
+                              ['sinkhole.js', 'text/javascript; charset=utf-8']]) {
+    const brotli = await fetchServed(file, 'gzip, deflate, br');
+    assert.equal(brotli.headers['content-type'], type, file);
+    assert.equal(brotli.headers['content-encoding'], 'br', file);
+    const gzip = await fetchServed(file, 'gzip');
+    assert.equal(gzip.headers['content-encoding'], 'gzip', file);
+    const plain = await fetchServed(file, 'identity');
+    assert.equal(plain.headers['content-encoding'], undefined, file);
+    assert.equal(plain.bytes, fs.statSync(path.join(options.build, file)).size, file);
+    servedBytes[file] = brotli.bytes;
+  }
+  const total = Object.values(servedBytes).reduce((a, b) => a + b, 0);
+  assert.ok(total <= DownloadLimitBytes, `the compressed download is ${total} bytes, over ${DownloadLimitBytes}`);
+
+  // Each icon is the size the manifest says (a PNG's width and height sit at bytes 16 to 23).
+  const manifest = JSON.parse(fs.readFileSync(path.join(options.build, 'manifest.webmanifest'), 'utf8'));
+  assert.deepEqual([...new Set(manifest.icons.map((icon) => icon.purpose))].sort(), ['any', 'maskable']);
+  for (const icon of manifest.icons) {
+    const png = fs.readFileSync(path.join(options.build, icon.src));
+    assert.equal(`${png.readUInt32BE(16)}x${png.readUInt32BE(20)}`, icon.sizes, icon.src);
+  }
+
+  // Installability needs a profile of its own: an off-the-record context is refused as incognito.
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'sinkhole-profile-'));
+  const context = await chromium.launchPersistentContext(profile, {...launchOptions, ...Portrait});
+  try {
+    const page = await context.newPage();
+    await page.goto(baseUrl + 'sinkhole.html?seconds=30&scene=Hole');
+    await firstFrame(page);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    const session = await context.newCDPSession(page);
+    const {installabilityErrors} = await session.send('Page.getInstallabilityErrors');
+    assert.deepEqual(installabilityErrors, []);
+  } finally {
+    await context.close();
+    fs.rmSync(profile, {recursive: true, force: true});
+  }
+});
+
+// First frame on a throttled phone link, from an empty cache: page, script, wasm and data all come through it.
+async function throttledFirstFrame(browser) {
+  const context = await browser.newContext(Portrait);
+  const page = await context.newPage();
+  const session = await context.newCDPSession(page);
+  await session.send('Network.enable');
+  await session.send('Network.setCacheDisabled', {cacheDisabled: true});
+  await session.send('Network.emulateNetworkConditions', Throttled);
+  await page.goto(baseUrl + 'sinkhole.html?autoplay&seconds=1&scene=Hole', {timeout: PageTimeout});
+  await firstFrame(page);
+  const milliseconds = await page.evaluate(() => window.sinkhole.firstFrameMs);
+  await context.close();
+  return milliseconds;  // the page's clock starts at the navigation
+}
+
 async function measureOnce(browser) {
-  const load = await openPage(browser, '?autoplay&seconds=1&scene=Hole');
-  await summaryOf(load.page);
-  const firstFrameMs = await load.page.evaluate(() => window.sinkhole.firstFrameMs);
-  await load.close();
+  const throttledMs = await throttledFirstFrame(browser);
   const seconds = 60;
   const headless = await openPage(browser, `?headless&autoplay&seconds=${seconds}&seed=3&scene=Hole`);
   const summary = await summaryOf(headless.page);
   const wallMs = await headless.page.evaluate(() => window.sinkhole.stoppedMs - window.sinkhole.startedMs);
   await headless.close();
-  return {firstFrameMs, speed: summary.seconds / (wallMs / 1000)};
+  return {throttledMs, speed: summary.seconds / (wallMs / 1000)};
 }
 
 const median = (values) => values.slice().sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 const {server, url: baseUrl} = await serve(options.build);
-const browser = await chromium.launch({
+const launchOptions = {
   executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
   args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
-});
+};
+const browser = await chromium.launch(launchOptions);
 let failed = 0;
 try {
-  for (const {name, body} of tests) {
+  for (const {name, body} of tests.filter((t) => t.name.includes(options.only))) {
     try {
       await body(browser);
       console.log(`ok      ${name}`);
@@ -218,14 +533,17 @@ try {
       console.log(`FAILED  ${name}\n        ${String(error.stack || error).replace(/\n/g, '\n        ')}`);
     }
   }
-  const sizes = ['wasm', 'data', 'js'].map((kind) => fs.statSync(path.join(options.build, `sinkhole.${kind}`)).size);
   const runs = [];
   for (let i = 0; i < Number(options.figures); i++) runs.push(await measureOnce(browser));
-  console.log(`figures: wasm ${(sizes[0] / 1e6).toFixed(2)} MB + data ${(sizes[1] / 1e6).toFixed(2)} MB ` +
-              `(= ${((sizes[0] + sizes[1]) / 1e6).toFixed(2)} MB), js ${(sizes[2] / 1e6).toFixed(2)} MB; ` +
-              `first frame ${median(runs.map((run) => run.firstFrameMs)).toFixed(0)} ms after the page load; ` +
+  const mb = (bytes) => (bytes / 1e6).toFixed(2);
+  const served = ['sinkhole.wasm', 'sinkhole.data', 'sinkhole.js'].map((file) => servedBytes[file] || 0);
+  console.log(`figures: served compressed: wasm ${mb(served[0])} MB + data ${mb(served[1])} MB + js ` +
+              `${mb(served[2])} MB = ${mb(served[0] + served[1] + served[2])} MB; ` +
+              `first frame on 1.6 Mbit/s with 150 ms latency ` +
+              `${(median(runs.map((run) => run.throttledMs)) / 1000).toFixed(1)} s after navigation ` +
+              `(single runs ${runs.map((run) => (run.throttledMs / 1000).toFixed(1)).join(', ')} s); ` +
               `headless autoplay ${median(runs.map((run) => run.speed)).toFixed(1)}x real time ` +
-              `(median of ${runs.length}); screenshot ${options.screenshot}`);
+              `(median of ${runs.length}); ${shapes.join('; ')}; screenshot ${options.screenshot}`);
 } finally {
   await browser.close();
   server.close();

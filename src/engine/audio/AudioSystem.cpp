@@ -16,7 +16,8 @@
 namespace engine {
 
 AudioSystem::AudioSystem(const World& world) : world(world) {
-    focusFade = AppLifecycle::Current() == AppLifecycle::State::Foreground ? 1.0f : 0.0f;
+    paused = AppLifecycle::Current() == AppLifecycle::State::Background;
+    focusFade = paused ? 0.0f : 1.0f;
 }
 
 AudioSystem::~AudioSystem() {
@@ -49,6 +50,7 @@ bool AudioSystem::TryOpenDevice() {
     }
     Mix_AllocateChannels(Channels);
     Mix_ReserveChannels(MusicChannels);
+    if (paused) Mix_Pause(-1);
     return true;
 }
 
@@ -80,7 +82,7 @@ void AudioSystem::StopMusic() {
 void AudioSystem::SetMusicOn(bool on) {
     if (musicOn == on) return;
     musicOn = on;
-    if (!deviceOpen) return;
+    if (!deviceOpen || paused) return;  // a return from the background applies the switch
     for (int channel = 0; channel < MusicChannels; ++channel) {
         if (on)
             Mix_Resume(channel);
@@ -99,7 +101,7 @@ void AudioSystem::StartMusicOnDevice() {
     Mix_VolumeChunk(chunk, static_cast<int>(std::lround(MusicVolume * musicDuck * MIX_MAX_VOLUME)));
     appliedMusicVolume = -1;
     if (Mix_FadeInChannel(musicChannel, chunk, -1, FadeMilliseconds) < 0) return;
-    if (!musicOn) Mix_Pause(musicChannel);
+    if (!musicOn || paused) Mix_Pause(musicChannel);
 }
 
 Mix_Chunk* AudioSystem::ChunkFor(const AudioClip& clip, float volume) {
@@ -123,11 +125,26 @@ void AudioSystem::FrameStart(World& frameWorld) {
     const float seconds = frameWorld.UnscaledDeltaTime();
     realClock += seconds;
     UpdateDuck(seconds);
-    const float target = AppLifecycle::Current() == AppLifecycle::State::Foreground ? 1.0f : 0.0f;
-    if (focusFade == target) return;
-    const float step = seconds / FocusFadeSeconds;
-    focusFade = target > focusFade ? std::min(target, focusFade + step) : std::max(target, focusFade - step);
+    SetPaused(AppLifecycle::Current() == AppLifecycle::State::Background);
+    if (paused || focusFade == 1.0f) return;
+    focusFade = std::min(1.0f, focusFade + seconds / FocusFadeSeconds);
     ApplyOutputVolume();
+}
+
+// Every channel stops where it stands; on return the effects go on, and the music if its switch is on.
+void AudioSystem::SetPaused(bool pause) {
+    if (pause == paused) return;
+    paused = pause;
+    if (paused) focusFade = 0.0f;
+    ApplyOutputVolume();
+    if (!deviceOpen) return;
+    if (paused) {
+        Mix_Pause(-1);
+        return;
+    }
+    Mix_Resume(-1);
+    if (!musicOn)
+        for (int channel = 0; channel < MusicChannels; ++channel) Mix_Pause(channel);
 }
 
 // Real time, not game time: a button's click in the paused settings panel ducks the music too.

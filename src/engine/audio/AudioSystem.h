@@ -25,9 +25,9 @@ class AudioClip;
 // MusicFadeSeconds while the one before fades out. The music switch pauses it where it is and resumes it
 // there. Headroom: the mix cannot clip while a loop's peak times MusicVolume plus three
 // effects' peaks times ClipVolume stay within full scale, which the game's sound set keeps.
-// The output volume is the master volume times the focus fade, which each FrameStart moves towards 0 while
-// the application is in the background and back towards 1 in front, over FocusFadeSeconds of real time.
-// Main thread only.
+// In the background (minimised, a hidden page) every sound, music included, is paused where it stands, since
+// game time stands still there too; back in front they resume under a fade from silence over
+// FocusFadeSeconds of real time. The output volume is the master volume times that fade. Main thread only.
 class AudioSystem : public WorldSystem {
 public:
     static constexpr int Channels = 32;
@@ -81,6 +81,7 @@ public:
     float MasterVolume() const { return masterVolume; }
     void SetMasterVolume(float volume);  // clamped to 0..1
     float FocusFade() const { return focusFade; }
+    bool Paused() const { return paused; }
     // Master volume times focus fade, 0..1: what the device is set to.
     float OutputVolume() const { return masterVolume * focusFade; }
     const std::deque<PlayRequest>& RecentPlays() const { return recentPlays; }
@@ -91,6 +92,7 @@ private:
     bool TryOpenDevice();
     Mix_Chunk* ChunkFor(const AudioClip& clip, float volume);
     void ApplyOutputVolume();
+    void SetPaused(bool pause);
     void StartMusicOnDevice();
     void UpdateDuck(float seconds);
 
@@ -99,6 +101,7 @@ private:
     bool openTried = false;  // a missing device is reported once, not on every call
     float masterVolume = 1.0f;
     float focusFade = 1.0f;
+    bool paused = false;
     int appliedVolume = -1;  // the mixer's 0..128 master volume last set
     const AudioClip* music = nullptr;
     bool musicOn = true;

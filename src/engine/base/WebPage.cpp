@@ -20,14 +20,23 @@ void WebPage::FirstFrameShown() {
     });
 }
 
+EM_JS(void, sinkhole_frame_shown, (double gameSeconds), {
+    if (Module.sinkholeFrame) Module.sinkholeFrame(gameSeconds);
+});
+
+void WebPage::FrameShown(double gameSeconds) {
+    sinkhole_frame_shown(gameSeconds);
+}
+
 bool WebPage::MaySound() {
-    return EM_ASM_INT({ return !navigator.userActivation || navigator.userActivation.hasBeenActive ? 1 : 0; }) != 0;
+    return EM_ASM_INT({ return !Module.sinkholeMaySound || Module.sinkholeMaySound() ? 1 : 0; }) != 0;
 }
 
 #else
 
 void WebPage::PersistFiles() {}
 void WebPage::FirstFrameShown() {}
+void WebPage::FrameShown(double) {}
 bool WebPage::MaySound() { return true; }
 
 #endif

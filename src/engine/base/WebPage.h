@@ -10,8 +10,10 @@ public:
     static void PersistFiles();
     // The first frame is on screen: the page hides its loading bar and notes the time.
     static void FirstFrameShown();
-    // Whether the page may make sound yet: browsers allow it once the player has touched, clicked or typed
-    // in the page. Always true outside the browser.
+    // A frame is on screen at this game time: the page's tests hold the loop at a chosen moment through it.
+    static void FrameShown(double gameSeconds);
+    // Whether the page may make sound yet: browsers allow it only from inside a touch, click or key handler,
+    // where the page makes the audio context that SDL then takes over. Always true outside the browser.
     static bool MaySound();
 };
 

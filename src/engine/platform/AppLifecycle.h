@@ -5,11 +5,12 @@
 
 namespace engine {
 
-// Whether the application is in front of the player. The window reports focus changes here (and, on phones,
-// the system's background and foreground notices); anything that must react (the frame clock, the ad layer's
-// app-open ad, audio) listens. Listeners run on the main thread, inside the window's FrameStart, once per real
-// change of state, in the order they were added. A listener may add or remove listeners; the change applies
-// from the next notification on.
+// Whether the application is in view of the player. The window reports minimising and restoring, a page hidden
+// and shown again, and the system's background and foreground notices here, never mere focus; anything that
+// must react (the frame loop, which holds game time while away, the ad layer's app-open ad, audio) listens.
+// Listeners run on the main thread, inside the window's event pump, once per real change of state, in the
+// order they were added. A listener may add or remove listeners; the change applies from the next
+// notification on.
 class AppLifecycle {
 public:
     enum class State { Foreground, Background };

@@ -11,7 +11,7 @@ public:
 
     // Seconds since the previous Tick (or the construction or last Reset), and starts the next frame.
     double Tick();
-    // Forgets the time spent away: call when the window regains focus so the first frame back is not one huge step.
+    // Forgets the time spent away: call when the game comes back to the foreground so the first frame back is not one huge step.
     void Reset();
     // Sleeps until 1/framesPerSecond has passed since the last Tick: keeps a window whose swap does not wait for
     // the display (an offscreen or unsynchronised driver) from spinning. Does nothing for framesPerSecond <= 0.

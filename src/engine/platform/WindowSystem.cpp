@@ -11,6 +11,10 @@
 namespace engine {
 
 void WindowSystem::FrameStart(World& world) {
+    PumpEvents(world);
+}
+
+void WindowSystem::PumpEvents(World& world) {
     Input* input = world.GetSystem<Input>();
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event, input);
@@ -77,11 +81,19 @@ void WindowSystem::HandleWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_DISPLAY_CHANGED:
             window.UpdateScreen();
             break;
-        case SDL_WINDOWEVENT_FOCUS_LOST:
+        // Out of sight is the background: minimised, or (in the browser, where SDL turns the page's
+        // visibilitychange into these) a hidden page. Focus is not: clicking the address bar or another window
+        // leaves the game in view, and must neither hold it nor count as a return for the app-open ad.
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
             AppLifecycle::Report(AppLifecycle::State::Background);
             break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
             AppLifecycle::Report(AppLifecycle::State::Foreground);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            focusRegained = true;
             break;
         default:
             break;

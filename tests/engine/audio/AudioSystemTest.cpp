@@ -88,23 +88,27 @@ TEST(AudioSystemTest, ADeviceMixesManyOneShots) {
     EXPECT_TRUE(test.log.Lines().empty()) << test.log.Lines().front().text;
 }
 
-// The output fades out over FocusFadeSeconds of real time when the game goes to the background, even while
-// game time stands still, and comes back on return; the master volume scales it and is kept within 0..1.
-TEST(AudioSystemTest, OutputFadesWithFocusAndFollowsTheMasterVolume) {
+// In the background the output is paused and silent at once, and stays so while frames step by nothing (the
+// frame loop holds game time there); back in front it fades in over FocusFadeSeconds of real time. The master
+// volume scales it and is kept within 0..1.
+TEST(AudioSystemTest, OutputPausesInTheBackgroundFadesInOnReturnAndFollowsTheMasterVolume) {
     testing_support::TestWorld test;
     auto& audio = test.world.AddSystem<AudioSystem>(test.world);
-    test.world.SetTimeScale(0.0f);
     const int fadeFrames = static_cast<int>(AudioSystem::FocusFadeSeconds * 60.0f);
 
     AppLifecycle::Report(AppLifecycle::State::Background);
-    test.StepFrames(fadeFrames / 2);
-    EXPECT_GT(audio.FocusFade(), 0.3f);
-    EXPECT_LT(audio.FocusFade(), 0.7f);
-    test.StepFrames(fadeFrames);
+    test.world.Step(0.0f);
+    EXPECT_TRUE(audio.Paused());
+    EXPECT_EQ(audio.OutputVolume(), 0.0f);
+    for (int i = 0; i < fadeFrames; ++i) test.world.Step(0.0f);
     EXPECT_EQ(audio.OutputVolume(), 0.0f);
 
     AppLifecycle::Report(AppLifecycle::State::Foreground);
-    test.StepFrames(fadeFrames + 1);
+    test.StepFrames(fadeFrames / 2);
+    EXPECT_FALSE(audio.Paused());
+    EXPECT_GT(audio.FocusFade(), 0.3f);
+    EXPECT_LT(audio.FocusFade(), 0.7f);
+    test.StepFrames(fadeFrames);
     EXPECT_EQ(audio.FocusFade(), 1.0f);
 
     const struct {

@@ -89,13 +89,48 @@ TEST_F(WindowSystemTest, MouseAndTouchBecomeOnePointerInDrawablePixelsWithYUp) {
     }
 }
 
-TEST_F(WindowSystemTest, FocusChangesNotifyListenersOnceEachAndQuitStopsTheRun) {
-    std::vector<AppLifecycle::State> heard;
-    const int token = AppLifecycle::AddListener([&heard](AppLifecycle::State state) { heard.push_back(state); });
-    Feed({WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST),
-          WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)});
-    AppLifecycle::RemoveListener(token);
-    EXPECT_EQ(heard, (std::vector{AppLifecycle::State::Background, AppLifecycle::State::Foreground}));
+SDL_Event AppEvent(Uint32 type) {
+    SDL_Event event{};
+    event.type = type;
+    return event;
+}
+
+// Only leaving the player's sight is the background: minimised, a hidden page, the system's notice. Focus moving
+// to another window or the address bar is not, so it neither holds the game nor brings an app-open ad.
+TEST_F(WindowSystemTest, SightNotFocusDecidesTheForegroundAndQuitStopsTheRun) {
+    using State = AppLifecycle::State;
+    const struct {
+        const char* what;
+        std::vector<SDL_Event> events;
+        std::vector<State> heard;
+    } cases[] = {
+        {"focus lost and gained", {WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)},
+         {}},
+        {"minimised and restored",
+         {WindowEvent(SDL_WINDOWEVENT_MINIMIZED), WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED),
+          WindowEvent(SDL_WINDOWEVENT_RESTORED)},
+         {State::Background, State::Foreground}},
+        {"page hidden and shown", {WindowEvent(SDL_WINDOWEVENT_HIDDEN), WindowEvent(SDL_WINDOWEVENT_SHOWN)},
+         {State::Background, State::Foreground}},
+        {"app backgrounded and back",
+         {AppEvent(SDL_APP_WILLENTERBACKGROUND), AppEvent(SDL_APP_DIDENTERFOREGROUND)},
+         {State::Background, State::Foreground}},
+        {"hidden, then minimised, then restored and shown",
+         {WindowEvent(SDL_WINDOWEVENT_HIDDEN), WindowEvent(SDL_WINDOWEVENT_MINIMIZED),
+          WindowEvent(SDL_WINDOWEVENT_RESTORED), WindowEvent(SDL_WINDOWEVENT_SHOWN)},
+         {State::Background, State::Foreground}},
+        {"restored from a maximised window", {WindowEvent(SDL_WINDOWEVENT_RESTORED)}, {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<State> heard;
+        const int token = AppLifecycle::AddListener([&heard](State state) { heard.push_back(state); });
+        Feed(c.events);
+        AppLifecycle::RemoveListener(token);
+        EXPECT_EQ(heard, c.heard) << c.what;
+        EXPECT_EQ(AppLifecycle::Current(), State::Foreground) << c.what;
+    }
+    EXPECT_TRUE(system->TakeFocusRegained()) << "the frame clock is not told of focus regained";
+    EXPECT_FALSE(system->TakeFocusRegained());
 
     EXPECT_FALSE(system->QuitRequested());
     SDL_Event quit{};
