@@ -104,7 +104,9 @@ vec3 Pattern(vec2 p, vec3 base, vec2 worldPixel) {
 
 void main() {
     vec2 worldPixel = fwidth(vWorldPosition.xz);
-    vec3 normal = normalize(vNormal);
+    // A flat quad (a confetti piece) is seen from both sides: light its back as its front, not as the
+    // unlit underside it would otherwise be.
+    vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
     float direct = max(dot(normal, -uLightDirection), 0.0);
     vec3 ambient = mix(uGroundAmbient, uSkyAmbient, normal.y * 0.5 + 0.5);
     if (uPatternKind != 0 && uInside.x <= uInside.z &&
