@@ -5,6 +5,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/World.h"
+#include "game/core/CoinFlightTiming.h"
 
 namespace game {
 
@@ -21,8 +22,8 @@ public:
     static constexpr int SingleCoinsToSpawn = 30;         // coins per burst
     static constexpr int OffsetMaxLength = 125;           // screen pixels, the largest burst radius
     static constexpr float CoinScaleTime = 0.25f;         // seconds a coin grows, and shrinks
-    static constexpr float InitialMoveTime = 0.25f;       // seconds of the burst
-    static constexpr float AfterInitialMoveDelay = 0.1f;  // seconds between burst and flight
+    static constexpr float InitialMoveTime = CoinFlightTiming::InitialMoveTime;
+    static constexpr float AfterInitialMoveDelay = CoinFlightTiming::AfterInitialMoveDelay;
     static constexpr float CoinMoveUpTime = 0.5f;         // seconds of the flight to the counter
 
     engine::Template singleCoin;                  // one coin

@@ -1,4 +1,4 @@
-#include "game/makeover/SideTextMoves.h"
+#include "game/look/SideTextMoves.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
