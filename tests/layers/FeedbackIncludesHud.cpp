@@ -3,4 +3,4 @@
 // root fails the check instead.
 #include "game/core/CoinFlightTiming.h"
 #include "game/feedback/HoleSoundSystem.h"
-#include "game/hud/CoinsGoUp.h"
+#include "game/hud/levelend/CoinsGoUp.h"

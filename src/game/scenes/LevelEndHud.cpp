@@ -7,15 +7,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/hud/BannerClearance.h"
-#include "game/hud/CoinsGoUp.h"
-#include "game/hud/Joystick.h"
-#include "game/hud/JoystickVisibility.h"
 #include "game/hud/MoneyUI.h"
-#include "game/hud/ResetButton.h"
-#include "game/hud/TimeUpUI.h"
-#include "game/scenes/ContinueOfferBuilder.h"
+#include "game/hud/joystick/Joystick.h"
+#include "game/hud/joystick/JoystickVisibility.h"
+#include "game/hud/levelend/BannerClearance.h"
+#include "game/hud/levelend/CoinsGoUp.h"
+#include "game/hud/levelend/ResetButton.h"
+#include "game/hud/levelend/TimeUpUI.h"
 #include "game/look/Palette.h"
+#include "game/scenes/ContinueOfferBuilder.h"
 
 namespace game {
 namespace {

@@ -9,7 +9,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/hud/TutorialHand.h"
+#include "game/hud/tutorials/TutorialHand.h"
+#include "game/look/Palette.h"
+#include "game/look/Widgets.h"
 #include "game/makeover/ButtonLayout.h"
 #include "game/makeover/FurnitureButton.h"
 #include "game/makeover/GrayOut.h"
@@ -19,8 +21,6 @@
 #include "game/makeover/SceneEnd.h"
 #include "game/makeover/SceneStart.h"
 #include "game/makeover/Tick.h"
-#include "game/look/Palette.h"
-#include "game/look/Widgets.h"
 #include "game/services/BannerStrip.h"
 
 namespace game {

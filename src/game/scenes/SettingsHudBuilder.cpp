@@ -9,8 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/hud/SettingsPanel.h"
-#include "game/hud/ToggleSwitch.h"
+#include "game/hud/settings/SettingsPanel.h"
+#include "game/hud/settings/ToggleSwitch.h"
 #include "game/look/Palette.h"
 #include "game/look/Widgets.h"
 
