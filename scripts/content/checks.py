@@ -80,7 +80,8 @@ def error_text(error):
         return "; ".join(unknown("member", key, allowed) for key in extra)
     if error.validator == "required":
         missing = error.message.split("'")[1]
-        return f"{missing} is missing"
+        # A later chapter's room is its spots: name the one without a thing.
+        return f"spot {missing} has no thing" if "m1" in error.schema["properties"] else f"{missing} is missing"
     return error.message
 
 
@@ -154,19 +155,15 @@ class Where:
 
 def member(path, names=None):
     """A path inside an entry in words; `names` names the fields of a tuple (its first step)."""
-    words = [str(p) for p in path]
-    if names and path and isinstance(path[0], int) and path[0] < len(names):
-        words[0] = names[path[0]]
+    words = []
+    for step, p in enumerate(path):
+        if step == 0 and names and isinstance(p, int) and p < len(names):
+            words.append(names[p])
+        elif isinstance(p, int) and words:
+            words[-1] += f"[{p}]"
+        else:
+            words.append(str(p))
     return " ".join(words)
-
-
-def schema_problems(data):
-    where = Where(data)
-    lines = []
-    for error in schema_errors("descriptions", data):
-        place = where(error.absolute_path).rstrip(": ")
-        lines.append(f"{place}: {error_text(error)}")
-    return lines
 
 
 # What refers to other descriptions.
@@ -199,8 +196,7 @@ def spot_things(chapter):
                                                if isinstance(thing, (list, tuple)) and key != "rug"]
 
 
-def name_problems(content, palette):
-    ids = kind_ids(content)
+def home_name_problems(content, ids, palette):
     lines = group_kind_problems("home", content.home_groups, ids)
     for index, (_, anchors, room) in enumerate(content.home_layouts):
         for i, (group, *_) in enumerate(anchors):
@@ -214,16 +210,19 @@ def name_problems(content, palette):
     for item in content.home.get("furniture", {}):
         if item not in ids:
             lines.append(f"home: furniture: {unknown('item kind', item, ids)}")
-    for chapter in content.chapters:
-        where = chapter["id"]
-        lines += group_kind_problems(where, chapter["groups"], ids)
-        lines += palette_problems(f"{where}: hole room", chapter["hole_room"], palette)
-        for key, item in spot_things(chapter):
-            if item not in ids:
-                lines.append(f"{where}: spot {key}: {unknown('item kind', item, ids)}")
-        for item in chapter.get("furniture", {}):
-            if item not in ids:
-                lines.append(f"{where}: furniture: {unknown('item kind', item, ids)}")
+    return lines
+
+
+def chapter_name_problems(chapter, ids, palette):
+    where = chapter["id"]
+    lines = group_kind_problems(where, chapter["groups"], ids)
+    lines += palette_problems(f"{where}: hole room", chapter["hole_room"], palette)
+    for key, item in spot_things(chapter):
+        if item not in ids:
+            lines.append(f"{where}: spot {key}: {unknown('item kind', item, ids)}")
+    for item in chapter.get("furniture", {}):
+        if item not in ids:
+            lines.append(f"{where}: furniture: {unknown('item kind', item, ids)}")
     return lines
 
 
@@ -266,25 +265,24 @@ def group_tier(kinds, group):
     return max(SIZES.index(kinds[entry[0]]["size"]) for entry in group)
 
 
-def difficulty_problems(content):
-    kinds = {k["id"]: k for k in content.kinds}
+def difficulty_problems(kinds, chapter):
+    """Each level's groups: some, none above its tier, and only tiers the chapter has groups of."""
     lines = []
-    for chapter in content.chapters:
-        tiers = [0, 0, 0, 0]
-        for group in chapter["groups"].values():
-            tiers[group_tier(kinds, group)] += 1
-        for level, row in enumerate(chapter["difficulty"], start=1):
-            where = f"{chapter['id']}: difficulty level {level}"
-            if not any(row.groups):
-                lines.append(f"{where}: groups: holds no group, and the game skips a chapter with an empty level")
-            for tier, count in enumerate(row.groups):
-                size = SIZES[tier].lower()
-                if count and tier > LARGEST_TIER[level]:
-                    lines.append(f"{where}: groups: holds {count} {size} groups; level {level} may hold nothing "
-                                 f"above {SIZES[LARGEST_TIER[level]]}")
-                elif count and not tiers[tier]:
-                    lines.append(f"{where}: groups: asks for {count} {size} groups and the chapter has none "
-                                 f"(a group's size is its largest item's)")
+    tiers = [0, 0, 0, 0]
+    for group in chapter["groups"].values():
+        tiers[group_tier(kinds, group)] += 1
+    for level, row in enumerate(chapter["difficulty"], start=1):
+        where = f"{chapter['id']}: difficulty level {level}"
+        if not any(row.groups):
+            lines.append(f"{where}: groups: holds no group, and the game skips a chapter with an empty level")
+        for tier, count in enumerate(row.groups):
+            size = SIZES[tier].lower()
+            if count and tier > LARGEST_TIER[level]:
+                lines.append(f"{where}: groups: holds {count} {size} group{'s' * (count > 1)}; level {level} may "
+                             f"hold nothing above {SIZES[LARGEST_TIER[level]]}")
+            elif count and not tiers[tier]:
+                lines.append(f"{where}: groups: asks for {count} {size} group{'s' * (count > 1)} and the chapter "
+                             f"has none (a group's size is its largest item's)")
     return lines
 
 
@@ -305,19 +303,27 @@ def host_problems(where, spots):
 
 
 def description_problems(content, palette=None):
-    """Every problem of the descriptions, each on one line; none means they can be made into files."""
+    """Every problem of the descriptions, each on one line; none means they can be made into files. A chapter
+    whose shape is wrong is checked no further until it is mended: the later checks read its members."""
+    palette = palette if palette is not None else known_palette_names()
     data = plain(content._asdict())
     data["items"] = data.pop("kinds")
-    lines = schema_problems(data)
-    if lines:
-        # The rules below read the members the schema has just found missing or malformed.
+    errors = schema_errors("descriptions", data)
+    where = Where(data)
+    lines = [f"{where(e.absolute_path).rstrip(': ')}: {error_text(e)}" for e in errors]
+    misshapen = {tuple(e.absolute_path)[:2] for e in errors}
+    if any(path[:1] != ("chapters",) for path in misshapen):
+        # The item kinds and the first home are what every chapter is checked against.
         return lines
-    lines += name_problems(content, palette if palette is not None else known_palette_names())
-    lines += duplicate_problems(content)
-    lines += size_class_problems(content.kinds)
-    if not lines:
-        lines += difficulty_problems(content)
-        lines += host_problems("home", content.home["targets"])
+    ids = kind_ids(content)
+    kinds = {k["id"]: k for k in content.kinds}
+    lines += duplicate_problems(content) + size_class_problems(content.kinds)
+    home = home_name_problems(content, ids, palette)
+    lines += home or host_problems("home", content.home["targets"])
+    for index, chapter in enumerate(content.chapters):
+        if ("chapters", index) not in misshapen:
+            names = chapter_name_problems(chapter, ids, palette)
+            lines += names or difficulty_problems(kinds, chapter)
     return lines
 
 
@@ -338,7 +344,12 @@ def level_problems(catalog, level):
     where = level_name(level)
     lines = []
     half_x, low_z, high_z = TUTORIAL_AREA if level.where == "home" and level.index == 0 else PLAY_AREA
+    largest = SIZES[LARGEST_TIER[level.index]]
     for item in level.items:
+        size = catalog.size(item["kind"])
+        if SIZES.index(size) > SIZES.index(largest):
+            lines.append(f"{where}: group {item['group']}: {item['kind']} is {size}; the level may hold nothing "
+                         f"above {largest}")
         x, z = item["position"]
         if abs(x) > half_x or not low_z <= z <= high_z:
             lines.append(f"{where}: group {item['group']}: {item['kind']} at ({x}, {z}) is off the floor "
@@ -351,6 +362,7 @@ def level_problems(catalog, level):
                 lines.append(f"{where}: group {item['group']}: {item['kind']} at {tuple(item['position'])} stands "
                              f"inside {other['kind']} of group {other['group']} ({apart:.2f} apart, needs "
                              f"{needed:.2f})")
+                break
     boxes = [(anchor[0], group_box(catalog, level.groups, anchor)) for anchor in level.anchors]
     for i, (name, (x0, x1, z0, z1)) in enumerate(boxes):
         for other, (u0, u1, v0, v1) in boxes[:i]:
