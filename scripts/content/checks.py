@@ -13,6 +13,8 @@ from pathlib import Path
 
 import jsonschema
 
+import layouts
+
 ROOT = Path(__file__).resolve().parents[2]
 SCHEMA = json.loads(Path(__file__).with_name("schema.json").read_text())
 SIZES = ["Small", "Medium", "Large", "Huge"]
@@ -115,7 +117,7 @@ class Where:
         if key == "difficulty" and path:
             return f"difficulty level {path.pop(0)}: " + member(path)
         if key == "targets" and path:
-            return f"spot ({path.pop(0)}): " + member(path)
+            return f"spot {path.pop(0)}: " + member(path)
         return member([key] + path)
 
     @staticmethod
@@ -228,26 +230,22 @@ def chapter_name_problems(chapter, ids, palette):
 
 # Rules across descriptions.
 
-def footprint(kind):
-    return max(max(abs(p["center"][0]) + p["size"][0] / 2, abs(p["center"][2]) + p["size"][2] / 2)
-               for p in kind["parts"])
-
-
 def size_class_problems(kinds):
     """Every kind of a size class needs a larger opening than the kinds of the class below (within 10%):
     the size classes are what the hole's growth and the makeover's buttons are counted in."""
+    footprint = layouts.Catalog(kinds).footprint
     lines = []
     for lower, upper in zip(SIZES, SIZES[1:]):
         below = [k for k in kinds if k["size"] == lower]
         if not below:
             continue
-        largest = max(below, key=footprint)
-        floor = 0.9 * footprint(largest)
+        largest = max(below, key=lambda k: footprint(k["id"]))
+        floor = 0.9 * footprint(largest["id"])
         for kind in kinds:
-            if kind["size"] == upper and footprint(kind) <= floor:
-                lines.append(f"item kind {kind['id']}: size {upper}: its footprint {footprint(kind):.2f} is not "
-                             f"above 0.9 of the largest {lower} kind's ({largest['id']}, "
-                             f"{footprint(largest):.2f}): make it larger or a {lower} kind")
+            if kind["size"] == upper and footprint(kind["id"]) <= floor:
+                lines.append(f"item kind {kind['id']}: size {upper}: its footprint {footprint(kind['id']):.2f} is "
+                             f"not above 0.9 of the largest {lower} kind's ({largest['id']}, "
+                             f"{footprint(largest['id']):.2f}): make it larger or a {lower} kind")
     return lines
 
 
@@ -261,16 +259,12 @@ def duplicate_problems(content):
     return lines
 
 
-def group_tier(kinds, group):
-    return max(SIZES.index(kinds[entry[0]]["size"]) for entry in group)
-
-
-def difficulty_problems(kinds, chapter):
+def difficulty_problems(catalog, chapter):
     """Each level's groups: some, none above its tier, and only tiers the chapter has groups of."""
     lines = []
     tiers = [0, 0, 0, 0]
     for group in chapter["groups"].values():
-        tiers[group_tier(kinds, group)] += 1
+        tiers[layouts.group_tier(catalog, group)] += 1
     for level, row in enumerate(chapter["difficulty"], start=1):
         where = f"{chapter['id']}: difficulty level {level}"
         if not any(row.groups):
@@ -316,14 +310,14 @@ def description_problems(content, palette=None):
         # The item kinds and the first home are what every chapter is checked against.
         return lines
     ids = kind_ids(content)
-    kinds = {k["id"]: k for k in content.kinds}
+    catalog = layouts.Catalog(content.kinds)
     lines += duplicate_problems(content) + size_class_problems(content.kinds)
     home = home_name_problems(content, ids, palette)
     lines += home or host_problems("home", content.home["targets"])
     for index, chapter in enumerate(content.chapters):
         if ("chapters", index) not in misshapen:
             names = chapter_name_problems(chapter, ids, palette)
-            lines += names or difficulty_problems(kinds, chapter)
+            lines += names or difficulty_problems(catalog, chapter)
     return lines
 
 
@@ -331,8 +325,7 @@ def description_problems(content, palette=None):
 
 def group_box(catalog, groups, anchor):
     name, x, z, _ = anchor
-    half_x = max(abs(e[1]) + catalog.footprint(e[0]) for e in groups[name])
-    half_z = max(abs(e[2]) + catalog.footprint(e[0]) for e in groups[name])
+    half_x, half_z = layouts.group_extent(catalog, groups[name])
     return x - half_x, x + half_x, z - half_z, z + half_z
 
 
