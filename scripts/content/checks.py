@@ -13,7 +13,9 @@ from pathlib import Path
 
 import jsonschema
 
+import chapters
 import layouts
+import rooms
 
 ROOT = Path(__file__).resolve().parents[2]
 SCHEMA = json.loads(Path(__file__).with_name("schema.json").read_text())
@@ -280,12 +282,17 @@ def difficulty_problems(catalog, chapter):
     return lines
 
 
-def host_problems(where, spots):
-    """Pieces set on a host need the host's spot, and the host must come first in the room's level order."""
+def target_problems(where, spots):
+    """Pieces set on a host need the host's spot, earlier in the room's level order; a piece on its own needs
+    one of the room's places."""
     lines = []
     for spot, spec in spots.items():
         host = spec.get("on")
         if host is None:
+            if not any(spec.get(key) for key in ("rug", "frames", "sill")) and spot not in rooms.SPOTS:
+                places = ", ".join(spot_name(s) for s in rooms.SPOTS)
+                lines.append(f"{where}: spot {spot_name(spot)}: {spec['name']}: the room has no place for a piece "
+                             f"on its own there (places: {places}); make it a rug, frames, sill or on a host")
             continue
         host = tuple(host)
         if host not in spots:
@@ -313,11 +320,12 @@ def description_problems(content, palette=None):
     catalog = layouts.Catalog(content.kinds)
     lines += duplicate_problems(content) + size_class_problems(content.kinds)
     home = home_name_problems(content, ids, palette)
-    lines += home or host_problems("home", content.home["targets"])
+    lines += home or target_problems("home", content.home["targets"])
     for index, chapter in enumerate(content.chapters):
         if ("chapters", index) not in misshapen:
             names = chapter_name_problems(chapter, ids, palette)
-            lines += names or difficulty_problems(catalog, chapter)
+            lines += names or (difficulty_problems(catalog, chapter) +
+                               target_problems(chapter["id"], chapters.standard_targets(chapter["room"])))
     return lines
 
 

@@ -95,6 +95,13 @@ BAD = [
     ("pieces on a host that is not there",
      lambda c: c.home["targets"][(3, "Small")].__setitem__("on", (2, "Huge")),
      "home: spot 3 Small: Books: on: no thing in spot 2 Huge"),
+    ("piece on its own where the room has no place",
+     lambda c: c.home["targets"].__setitem__((0, "Small"), {"name": "Vase", "item": "vase"}),
+     "home: spot 0 Small: Vase: the room has no place for a piece on its own there (places: 1 Medium, "
+     "2 Medium, 2 Large, 3 Medium, 3 Large, 3 Huge, 4 Large, 4 Huge); make it a rug, frames, sill or on a host"),
+    ("pieces too large for their host's surfaces",
+     set_in(lambda c: kitchen(c)["room"], "on_l1", ("saucepan", "Pans", {"count": 4, "scale": 2})),
+     "kitchen: Pans: its host has no free surface wide and high enough for them"),
     ("size class below its neighbour's",
      set_in(lambda c: c.kinds[0], "size", "Medium"),
      "item kind mug: size Medium: its footprint 0.34 is not above 0.9 of the largest Small kind's "
