@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/AssetsFolder.h"
 #include "engine/base/Log.h"
 #include "engine/base/Storage.h"
 #include "game/content/ItemCatalog.h"
@@ -50,7 +51,7 @@ Chapter LoadChapter(const json& entry, size_t number, const std::filesystem::pat
 }  // namespace
 
 std::filesystem::path ChapterList::DefaultPath() {
-    return std::filesystem::path(SINKHOLE_ASSET_DIR) / "chapters.json";
+    return engine::AssetsFolder::File("chapters.json");
 }
 
 std::string ChapterList::Problem(const Chapter& chapter, const std::filesystem::path& folder,

@@ -14,8 +14,8 @@
 
 namespace game {
 
-// Everything the game reads from assets/, loaded once per process on first use and kept for its lifetime
-// (scenes reload many times; the files do not change). Parts that failed to load are empty and were
+// Everything the game reads from the assets folder in use (engine::AssetsFolder), loaded once per process on
+// first use and kept for its lifetime (scenes reload many times; the files do not change). Parts that failed to load are empty and were
 // reported with their file and reason when loading.
 struct GameContent {
     static constexpr int LayoutCount = 5;  // applied levels 0 to 4
@@ -27,6 +27,8 @@ struct GameContent {
     std::vector<Chapter> chapters;   // the authored chapters after chapter 0: chapters[k - 1] is chapter k
 
     static const GameContent& Get();
+    // Reads every file of the folder in use anew.
+    static GameContent Load();
 
     // What a saved level shows (see ChapterPlan).
     ChapterChoice ChapterOf(int level) const;

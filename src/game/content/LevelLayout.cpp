@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/AssetsFolder.h"
 #include "engine/base/ContentJson.h"
 #include "engine/base/JsonNumber.h"
 #include "engine/base/Log.h"
@@ -53,7 +54,7 @@ LevelTuning ReadTuning(const json& tuning, const std::string& sourceName) {
 }  // namespace
 
 std::filesystem::path LevelLayout::DefaultPath(int index) {
-    return std::filesystem::path(SINKHOLE_ASSET_DIR) / "levels" / ("layout_" + std::to_string(index) + ".json");
+    return engine::AssetsFolder::File(std::filesystem::path("levels") / ("layout_" + std::to_string(index) + ".json"));
 }
 
 std::optional<LevelLayout> LevelLayout::LoadFile(const std::filesystem::path& file, const ItemCatalog& catalog) {
