@@ -87,7 +87,7 @@ def place(catalog, groups, anchors, seed):
                 wx += dx / length * 0.25
                 wz += dz / length * 0.25
             placed.append({"kind": kind, "position": [round(wx, 2), round(wz, 2)],
-                           "rotation": round(turn + rotation + rng.uniform(-6, 6), 1)})
+                           "rotation": round(turn + rotation + rng.uniform(-6, 6), 1), "group": name})
     return [p for p in placed if not (p["kind"] == "vase" and any(
         q["kind"] == "dining_table" and math.dist(p["position"], q["position"]) < 1.0 for q in placed))]
 

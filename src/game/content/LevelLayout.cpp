@@ -112,6 +112,13 @@ std::optional<LevelLayout> LevelLayout::Parse(std::string_view text, const std::
                 sourceName, entry, placement.kind);
             continue;
         }
+        if (node.contains("group")) {
+            if (node["group"].is_string())
+                placement.group = node["group"].get<std::string>();
+            else
+                engine::Log::Warning("{}: entry {}: group of {} must be a name; the item is kept without one",
+                                     sourceName, entry, placement.kind);
+        }
         layout.placements.push_back(std::move(placement));
     }
     return layout;
