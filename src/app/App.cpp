@@ -213,6 +213,13 @@ void UseContentOptions(const AppOptions& options) {
     game::SaveData::Save();
 }
 
+dev::PreviewSubject PreviewOf(const AppOptions& options) {
+    dev::PreviewSubject subject;
+    subject.level = options.startLevel;
+    if (options.previewFile) subject.file = *options.previewFile;
+    return subject;
+}
+
 }  // namespace
 
 std::variant<std::unique_ptr<engine::FrameLoop>, ExitCode> StartApp(const AppOptions& options) {
@@ -246,7 +253,7 @@ std::variant<std::unique_ptr<engine::FrameLoop>, ExitCode> StartApp(const AppOpt
     if (!CanDraw(world, run->systems)) return ExitCode{1};
     game::RegisterGameScenes(world.Scenes());
     // The development scenes are reachable only when asked for, so a normal run cannot wander into them.
-    if (options.scene == "Gallery") dev::RegisterDevScenes(world.Scenes());
+    if (options.scene == "Gallery" || options.scene == "Preview") dev::RegisterDevScenes(world.Scenes(), PreviewOf(options));
     run->stats = std::make_unique<RunStats>(world.Scenes());
     game::BuildPersistentObject(world, {options.adFill, options.adLatency, !options.headless});
     if (options.autoplay) AddAutoPlayer(world, options.autoplaySkill);

@@ -41,6 +41,7 @@ Chapter LoadChapter(const json& entry, size_t number, const std::filesystem::pat
     }
     chapter.name = entry["name"].get<std::string>();
     const std::filesystem::path folder = assets / entry["folder"].get<std::string>();
+    chapter.folder = folder;
     for (int level = 1; level <= MyDataValues::MaxLevel; ++level)
         chapter.layouts[static_cast<size_t>(level)] = LevelLayout::LoadFile(LayoutPath(folder, level), catalog);
     chapter.room = RoomLayout::LoadFile(folder / "room.json", catalog);
@@ -49,6 +50,8 @@ Chapter LoadChapter(const json& entry, size_t number, const std::filesystem::pat
 }
 
 }  // namespace
+
+std::filesystem::path Chapter::LayoutFile(int level) const { return LayoutPath(folder, level); }
 
 std::filesystem::path ChapterList::DefaultPath() {
     return engine::AssetsFolder::File("chapters.json");

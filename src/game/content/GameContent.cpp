@@ -47,6 +47,13 @@ std::optional<LevelLayout> GameContent::LayoutFor(int level) const {
     return LayoutVariation::Vary(std::move(*layout), choice.round, static_cast<std::uint32_t>(choice.chapter));
 }
 
+std::filesystem::path GameContent::LayoutFileFor(int level) const {
+    const ChapterChoice choice = ChapterOf(level);
+    const int applied = MyStaticMethods::GetAppliedLevel(level);
+    if (choice.source == 0) return LevelLayout::DefaultPath(applied);
+    return chapters[static_cast<size_t>(choice.source - 1)].LayoutFile(applied);
+}
+
 const RoomLayout* GameContent::RoomFor(int level) const {
     const ChapterChoice choice = ChapterOf(level);
     const auto& chosen = choice.source == 0 ? room : chapters[static_cast<size_t>(choice.source - 1)].room;

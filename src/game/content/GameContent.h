@@ -35,6 +35,9 @@ struct GameContent {
     // The layout of the saved level: its chapter's for its applied level, varied on a repeat and tuned as the
     // chapter whose difficulty it takes. None when the file could not be loaded.
     std::optional<LevelLayout> LayoutFor(int level) const;
+    // The file LayoutFor reads, as its chapter authored it (before a repeat's variation): for the content
+    // viewer, which shows it and watches it for changes.
+    std::filesystem::path LayoutFileFor(int level) const;
     // The makeover room the saved level builds; none when it could not be loaded.
     const RoomLayout* RoomFor(int level) const;
     // The name of the room the saved level's chapter builds; empty for chapter 0's.
