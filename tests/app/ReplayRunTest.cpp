@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/App.h"
+#include "support/HeadlessRun.h"
 #include "support/TempDataDirectory.h"
 
 namespace {
@@ -18,12 +19,8 @@ struct Replay {
 // with one seed: its pointer input comes from the seed alone.
 Replay Play(std::uint32_t seed) {
     const testing_support::TempDataDirectory data;
-    app::AppOptions options;
-    options.dataDirectory = data.path.string();
-    options.headless = true;
-    options.autoplay = true;
+    app::AppOptions options = testing_support::OneAutoplayedLevel(data);
     options.traceEvents = true;
-    options.scene = "Hole";
     options.levels = 2;
     options.seconds = 200.0;
     options.seed = seed;
