@@ -253,7 +253,8 @@ std::variant<std::unique_ptr<engine::FrameLoop>, ExitCode> StartApp(const AppOpt
     if (!CanDraw(world, run->systems)) return ExitCode{1};
     game::RegisterGameScenes(world.Scenes());
     // The development scenes are reachable only when asked for, so a normal run cannot wander into them.
-    if (options.scene == "Gallery" || options.scene == "Preview") dev::RegisterDevScenes(world.Scenes(), PreviewOf(options));
+    if (options.scene == "Gallery" || options.scene == "Preview")
+        dev::RegisterDevScenes(world.Scenes(), PreviewOf(options));
     run->stats = std::make_unique<RunStats>(world.Scenes());
     game::BuildPersistentObject(world, {options.adFill, options.adLatency, !options.headless});
     if (options.autoplay) AddAutoPlayer(world, options.autoplaySkill);

@@ -76,12 +76,12 @@ struct ContentOptions {
 };
 
 void AddContentOptions(CLI::App& cli, ContentOptions& content) {
-    content.assetsOption =
-        cli.add_option("--assets-dir", content.assetsDirectory, "Play the content of this folder (default: the built-in one)")
-            ->type_name("DIR");
-    content.levelOption =
-        AddWholeNumber(cli, "--level", content.level, "Start at saved level N, the save's other values kept", 0, false)
-            ->type_name("N");
+    content.assetsOption = cli.add_option("--assets-dir", content.assetsDirectory,
+                                          "Play the content of this folder (default: the built-in one)")
+                               ->type_name("DIR");
+    content.levelOption = AddWholeNumber(cli, "--level", content.level,
+                                         "Start at saved level N, the save's other values kept", 0, false)
+                              ->type_name("N");
     content.previewOption =
         cli.add_option("--preview", content.previewFile, "The layout or room file the Preview scene shows")
             ->type_name("FILE");
@@ -90,15 +90,18 @@ void AddContentOptions(CLI::App& cli, ContentOptions& content) {
 // A folder that cannot be played is refused here, before anything starts, like any other bad option.
 void ReadContentOptions(const ContentOptions& content, AppOptions& options) {
     if (*content.assetsOption) {
-        if (content.assetsDirectory.empty()) throw CLI::ValidationError("--assets-dir", "must name a directory");
+        if (content.assetsDirectory.empty())
+            throw CLI::ValidationError("--assets-dir", "must name a directory");
         if (const auto problem = engine::AssetsFolder::Problem(content.assetsDirectory))
-            throw CLI::ValidationError("--assets-dir", content.assetsDirectory + " cannot be played: " + *problem);
+            throw CLI::ValidationError("--assets-dir",
+                                       content.assetsDirectory + " cannot be played: " + *problem);
         options.assetsDirectory = content.assetsDirectory;
     }
     if (*content.levelOption) options.startLevel = content.level;
     if (*content.previewOption) {
         if (options.scene != "Preview")
-            throw CLI::ValidationError("--preview", "only the Preview scene shows a file: add --scene Preview");
+            throw CLI::ValidationError("--preview",
+                                       "only the Preview scene shows a file: add --scene Preview");
         if (content.previewFile.empty()) throw CLI::ValidationError("--preview", "must name a file");
         options.previewFile = content.previewFile;
     }
@@ -113,7 +116,8 @@ void RequireAnEnd(const AppOptions& options, bool secondsGiven, bool levelsGiven
         throw CLI::ValidationError(
             "--levels", "a headless run has nobody to play its levels: add --autoplay or --seconds");
     if (options.scene == "Gallery" || options.scene == "Preview")
-        throw CLI::ValidationError("--levels", "the " + options.scene + " has no levels to end: add --seconds");
+        throw CLI::ValidationError("--levels",
+                                   "the " + options.scene + " has no levels to end: add --seconds");
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 
 namespace dev {
 
-void FileWatch::OnStart() { seen = Read(); }
+void FileWatch::OnStart() {
+    seen = Read();
+}
 
 void FileWatch::Update(float) {
     sincePoll += GetWorld().UnscaledDeltaTime();

@@ -30,33 +30,37 @@ namespace Palette = game::Palette;
 
 constexpr const char* SizeNames[] = {"Small", "Medium", "Large", "Huge"};
 constexpr glm::vec4 HoleDark{0.13f, 0.11f, 0.20f, 1.0f};
-constexpr float HoleRadius = 1.0f;            // world units: the hole at the start of every level
-constexpr float Margin = 2.0f;                // world units of floor shown around the items and the hole
-constexpr float LayoutLabelHeight = 3.2f;     // world units above the floor: over every item's top
-constexpr float RoomLabelHeight = 1.6f;       // world units above a target's pivot
+constexpr float HoleRadius = 1.0f;         // world units: the hole at the start of every level
+constexpr float Margin = 2.0f;             // world units of floor shown around the items and the hole
+constexpr float LayoutLabelHeight = 3.2f;  // world units above the floor: over every item's top
+constexpr float RoomLabelHeight = 1.6f;    // world units above a target's pivot
 constexpr float CardUnitsPerWorldUnit = 100.0f;
 // Card units per em: a layout is seen from high above; a room is close, and its targets stand close together.
 constexpr float LayoutCardFontSize = 60.0f;
 constexpr float RoomCardFontSize = 24.0f;
-constexpr float CardCharacterWidth = 0.57f;   // ems a character takes, roughly
-constexpr float FloorThickness = 0.1f;        // world units
-constexpr float RugThickness = 0.02f;         // world units
-constexpr float WallHeight = 0.8f;            // world units: low, so from above they only frame the floor
-constexpr float WallThickness = 0.3f;         // world units
+constexpr float CardCharacterWidth = 0.57f;  // ems a character takes, roughly
+constexpr float FloorThickness = 0.1f;       // world units
+constexpr float RugThickness = 0.02f;        // world units
+constexpr float WallHeight = 0.8f;           // world units: low, so from above they only frame the floor
+constexpr float WallThickness = 0.3f;        // world units
 
-glm::quat TurnAboutY(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 1.0f, 0.0f)); }
+glm::quat TurnAboutY(float degrees) {
+    return glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 1.0f, 0.0f));
+}
 
 // A label card: a world-space canvas turned as the camera is, so it faces it square on.
 void AddCard(World& world, Transform& root, const std::string& text, float fontSize, glm::vec3 position,
              glm::quat facing) {
     GameObject& card = world.CreateObject("Label " + text, &root);
-    const glm::vec2 size{fontSize * (CardCharacterWidth * static_cast<float>(text.size()) + 1.0f), fontSize * 1.5f};
+    const glm::vec2 size{fontSize * (CardCharacterWidth * static_cast<float>(text.size()) + 1.0f),
+                         fontSize * 1.5f};
     card.AddComponent<engine::RectTransform>().SetSize(size);
     card.GetTransform().SetLocalPosition(position);
     card.GetTransform().SetLocalRotation(facing);
     card.GetTransform().SetLocalScale(glm::vec3(1.0f / CardUnitsPerWorldUnit));
     card.AddComponent<engine::Canvas>().renderMode = engine::RenderMode::WorldSpace;
-    engine::RectTransform& face = game::Widgets::Rect(world, "Card", card.GetTransform(), glm::vec2(0.5f), size, {});
+    engine::RectTransform& face =
+        game::Widgets::Rect(world, "Card", card.GetTransform(), glm::vec2(0.5f), size, {});
     game::Widgets::Shape(face, engine::ImageShape::RoundedRectangle, Palette::Ink.WithAlpha(0.8f));
     game::Widgets::Label(face, text, fontSize, Palette::White);
 }
@@ -73,8 +77,10 @@ void AddHole(World& world, Transform& root, glm::vec3 position, float scale) {
     hole.GetTransform().SetLocalPosition(position);
     hole.GetTransform().SetLocalScale(glm::vec3(scale));
     auto& look = hole.AddComponent<engine::MeshRenderer>();
-    look.AddPart(engine::Primitives::Cylinder(), Palette::Rim, {0.0f, 0.004f, 0.0f}, {2.2f * HoleRadius, 0.008f, 2.2f * HoleRadius});
-    look.AddPart(engine::Primitives::Cylinder(), HoleDark, {0.0f, 0.008f, 0.0f}, {2.0f * HoleRadius, 0.008f, 2.0f * HoleRadius});
+    look.AddPart(engine::Primitives::Cylinder(), Palette::Rim, {0.0f, 0.004f, 0.0f},
+                 {2.2f * HoleRadius, 0.008f, 2.2f * HoleRadius});
+    look.AddPart(engine::Primitives::Cylinder(), HoleDark, {0.0f, 0.008f, 0.0f},
+                 {2.0f * HoleRadius, 0.008f, 2.0f * HoleRadius});
 }
 
 GameObject& AddPiece(World& world, Transform& root, const std::string& name, const game::RoomPiece& piece) {
@@ -92,7 +98,8 @@ glm::quat TopDownCamera(World& world, Transform& root, glm::vec2 low, glm::vec2 
     GameObject& cameraObject = world.CreateObject("Main Camera", &root);
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.clearColor = Palette::Backdrop;
-    const float aspect = static_cast<float>(engine::Screen::Width()) / static_cast<float>(std::max(engine::Screen::Height(), 1));
+    const float aspect = static_cast<float>(engine::Screen::Width()) /
+                         static_cast<float>(std::max(engine::Screen::Height(), 1));
     const float tangent = std::tan(glm::radians(camera.fieldOfView) * 0.5f);
     const float height = LayoutLabelHeight + std::max(half.y / tangent, half.x / (tangent * aspect));
     const glm::quat down = glm::angleAxis(glm::radians(90.0f), glm::vec3(1.0f, 0.0f, 0.0f));
@@ -104,8 +111,8 @@ glm::quat TopDownCamera(World& world, Transform& root, glm::vec2 low, glm::vec2 
 
 }  // namespace
 
-std::string Layout(World& world, Transform& root, const game::LevelLayout& layout, const game::ItemCatalog& catalog,
-                   std::vector<std::string>& labels) {
+std::string Layout(World& world, Transform& root, const game::LevelLayout& layout,
+                   const game::ItemCatalog& catalog, std::vector<std::string>& labels) {
     glm::vec2 low{-HoleRadius}, high{HoleRadius};
     std::map<std::string, std::pair<glm::vec2, int>> groups;  // name: sum of positions, count
     int shown = 0;
@@ -151,8 +158,8 @@ std::string Layout(World& world, Transform& root, const game::LevelLayout& layou
         AddCard(world, root, name, LayoutCardFontSize, {middle.x, LayoutLabelHeight, middle.y}, facing);
         labels.push_back(name);
     }
-    const std::string groupsLine =
-        groups.empty() ? "no group names: rewrite it with scripts/make-content" : fmt::format("{} groups", groups.size());
+    const std::string groupsLine = groups.empty() ? "no group names: rewrite it with scripts/make-content"
+                                                  : fmt::format("{} groups", groups.size());
     return fmt::format("{}: {} items, {}", layout.name, shown, groupsLine);
 }
 
@@ -180,8 +187,10 @@ std::string Room(World& world, Transform& root, const game::RoomLayout& room, co
 
     for (const game::RoomTarget& target : room.targets) {
         GameObject& object = AddPiece(world, root, target.name, target.placement);
-        if (target.kind == game::TargetKind::Single) AddPiece(world, object.GetTransform(), "Finished", target.finished);
-        for (const game::RoomPiece& piece : target.pieces) AddPiece(world, object.GetTransform(), "Piece", piece);
+        if (target.kind == game::TargetKind::Single)
+            AddPiece(world, object.GetTransform(), "Finished", target.finished);
+        for (const game::RoomPiece& piece : target.pieces)
+            AddPiece(world, object.GetTransform(), "Piece", piece);
         const std::string label = fmt::format("{}: level {}, {}", target.name, target.level,
                                               SizeNames[static_cast<size_t>(target.size)]);
         AddCard(world, root, label, RoomCardFontSize,

@@ -14,7 +14,7 @@
 namespace dev {
 namespace {
 
-constexpr float CaptionFontSize = 44.0f;  // reference units
+constexpr float CaptionFontSize = 44.0f;           // reference units
 constexpr glm::vec2 CaptionSize{1000.0f, 140.0f};  // reference units
 constexpr glm::vec2 CaptionOffset{0.0f, -40.0f};   // reference units below the screen's top edge
 

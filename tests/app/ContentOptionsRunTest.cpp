@@ -14,9 +14,10 @@ using testing_support::TempDataDirectory;
 // --level starts at the saved level given, keeps every other value of the save, and the run saves from there.
 TEST(ContentOptionsRunTest, LevelStartsThereAndKeepsTheRestOfTheSave) {
     const TempDataDirectory data;
-    data.Write("savefile.json",
-               R"({"savedMoney":37,"savedLevel":2,"savedTimerUpgrade":1,"savedSizeUpgrade":0,"savedSpeedUpgrade":2,)"
-               R"("savedTimesFail":1,"savedTimesSeenFailTutorial":1,"savedHighscorePercentage":0.25})");
+    data.Write(
+        "savefile.json",
+        R"({"savedMoney":37,"savedLevel":2,"savedTimerUpgrade":1,"savedSizeUpgrade":0,"savedSpeedUpgrade":2,)"
+        R"("savedTimesFail":1,"savedTimesSeenFailTutorial":1,"savedHighscorePercentage":0.25})");
     app::AppOptions options;
     options.dataDirectory = data.path.string();
     options.headless = true;

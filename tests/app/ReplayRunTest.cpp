@@ -10,7 +10,7 @@
 namespace {
 
 struct Replay {
-    std::string trace;    // the event and game-time lines, without the log lines (they carry clock times)
+    std::string trace;  // the event and game-time lines, without the log lines (they carry clock times)
     std::string summary;
     std::string save;
 };
@@ -42,7 +42,8 @@ TEST(ReplayRunTest, TheSameSeedReplaysTwoLevelsAndAMakeoverExactly) {
     const Replay first = Play(11);
     const Replay again = Play(11);
     ASSERT_NE(first.trace.find("time "), std::string::npos);
-    EXPECT_NE(first.trace.find(" Makeover\n"), std::string::npos) << "the run never reached the makeover room";
+    EXPECT_NE(first.trace.find(" Makeover\n"), std::string::npos)
+        << "the run never reached the makeover room";
     EXPECT_NE(first.summary.find("\"levels_ended\":2"), std::string::npos) << first.summary;
     EXPECT_NE(first.save, "<missing>");
     EXPECT_EQ(again.trace, first.trace);

@@ -32,7 +32,9 @@ public:
     ~PreviewWorld() { engine::Screen::SetSize(savedWidth, savedHeight); }
 
     const dev::PreviewView& View() const { return *world.FindObjectOfType<dev::PreviewView>(); }
-    std::string Caption() const { return world.FindObjectByName("Caption")->GetComponent<engine::Text>()->text; }
+    std::string Caption() const {
+        return world.FindObjectByName("Caption")->GetComponent<engine::Text>()->text;
+    }
     // Every label card's centre lies on the screen, in front of the camera.
     void ExpectLabelsOnScreen() const {
         const engine::Camera* camera = engine::Camera::Main(const_cast<engine::World&>(world));
@@ -74,11 +76,13 @@ std::string LayoutWithGroups(const std::vector<std::string>& groups) {
 // their groups.
 TEST(PreviewSceneTest, ALevelsLayoutShowsEveryGroupLabelled) {
     PreviewWorld preview(dev::PreviewSubject{38, std::nullopt});
-    const auto layout = game::LevelLayout::LoadFile(game::GameContent::Get().LayoutFileFor(38), game::GameContent::Get().items);
+    const auto layout = game::LevelLayout::LoadFile(game::GameContent::Get().LayoutFileFor(38),
+                                                    game::GameContent::Get().items);
     ASSERT_TRUE(layout.has_value());
     std::vector<std::string> groups;
     for (const auto& placement : layout->placements)
-        if (std::find(groups.begin(), groups.end(), placement.group) == groups.end()) groups.push_back(placement.group);
+        if (std::find(groups.begin(), groups.end(), placement.group) == groups.end())
+            groups.push_back(placement.group);
     std::vector<std::string> labels = preview.View().Labels();
     std::sort(groups.begin(), groups.end());
     std::sort(labels.begin(), labels.end());
@@ -121,7 +125,8 @@ TEST(PreviewSceneTest, ARoomShowsEveryTarget) {
     const auto room = game::RoomLayout::LoadFile(file, game::GameContent::Get().items);
     ASSERT_TRUE(room.has_value());
     ASSERT_EQ(preview.View().Labels().size(), room->targets.size());
-    EXPECT_NE(preview.View().Labels().front().find(room->targets.front().name + ": level "), std::string::npos);
+    EXPECT_NE(preview.View().Labels().front().find(room->targets.front().name + ": level "),
+              std::string::npos);
     for (const auto& target : room->targets) EXPECT_NE(preview.world.FindObjectByName(target.name), nullptr);
     preview.ExpectLabelsOnScreen();
 }

@@ -51,7 +51,9 @@ Chapter LoadChapter(const json& entry, size_t number, const std::filesystem::pat
 
 }  // namespace
 
-std::filesystem::path Chapter::LayoutFile(int level) const { return LayoutPath(folder, level); }
+std::filesystem::path Chapter::LayoutFile(int level) const {
+    return LayoutPath(folder, level);
+}
 
 std::filesystem::path ChapterList::DefaultPath() {
     return engine::AssetsFolder::File("chapters.json");

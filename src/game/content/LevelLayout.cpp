@@ -54,7 +54,8 @@ LevelTuning ReadTuning(const json& tuning, const std::string& sourceName) {
 }  // namespace
 
 std::filesystem::path LevelLayout::DefaultPath(int index) {
-    return engine::AssetsFolder::File(std::filesystem::path("levels") / ("layout_" + std::to_string(index) + ".json"));
+    return engine::AssetsFolder::File(std::filesystem::path("levels") /
+                                      ("layout_" + std::to_string(index) + ".json"));
 }
 
 std::optional<LevelLayout> LevelLayout::LoadFile(const std::filesystem::path& file, const ItemCatalog& catalog) {

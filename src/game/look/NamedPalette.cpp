@@ -41,8 +41,9 @@ NamedPalette NamedPalette::Parse(std::string_view text, const std::string& sourc
             palette.colors.emplace_back(name, *color);
             continue;
         }
-        engine::Log::Error("{}: colour {} must be [red, green, blue, alpha], each from 0 to 1, not {}; skipped",
-                           sourceName, name, value.dump());
+        engine::Log::Error(
+            "{}: colour {} must be [red, green, blue, alpha], each from 0 to 1, not {}; skipped", sourceName,
+            name, value.dump());
     }
     return palette;
 }
@@ -57,7 +58,9 @@ NamedPalette NamedPalette::LoadFile(const std::filesystem::path& file) {
     return Parse(*text, file.string());
 }
 
-std::filesystem::path NamedPalette::DefaultPath() { return engine::AssetsFolder::File("palette.json"); }
+std::filesystem::path NamedPalette::DefaultPath() {
+    return engine::AssetsFolder::File("palette.json");
+}
 
 const NamedPalette& NamedPalette::InUse() {
     static std::map<std::filesystem::path, std::unique_ptr<const NamedPalette>> loaded;
@@ -67,7 +70,8 @@ const NamedPalette& NamedPalette::InUse() {
 }
 
 std::optional<glm::vec4> NamedPalette::Find(std::string_view name) const {
-    const auto found = std::find_if(colors.begin(), colors.end(), [name](const auto& entry) { return entry.first == name; });
+    const auto found =
+        std::find_if(colors.begin(), colors.end(), [name](const auto& entry) { return entry.first == name; });
     if (found == colors.end()) return std::nullopt;
     return found->second;
 }

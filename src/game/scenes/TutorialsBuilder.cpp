@@ -26,7 +26,7 @@ using engine::Transform;
 using engine::World;
 
 constexpr glm::vec2 Centre{0.5f};
-constexpr float DimAlpha = 0.62f;  // see-through ink over the scene
+constexpr float DimAlpha = 0.62f;                   // see-through ink over the scene
 constexpr float ShadowDrop = 16.0f;                 // reference units
 constexpr glm::vec2 CardSize{820.0f, 640.0f};       // reference units
 constexpr float CardY = 80.0f;                      // reference units above the screen's centre
@@ -64,7 +64,8 @@ engine::Image& Rounded(RectTransform& rect, glm::vec4 color, float radius) {
 }  // namespace
 
 void TutorialsBuilder::BuildShopOverlay(World& world, Transform& hud) {
-    engine::Image& overlay = DarkLayer(world, "Upgrade tutorial overlay", hud, Palette::Ink.WithAlpha(DimAlpha));
+    engine::Image& overlay =
+        DarkLayer(world, "Upgrade tutorial overlay", hud, Palette::Ink.WithAlpha(DimAlpha));
     auto& tutorial = world.CreateObject("Upgrade tutorial", &hud).AddComponent<UpgradeTutorial>();
     tutorial.darkBackground = &overlay;
     overlay.GetGameObject().AddComponent<TouchRelay>([&tutorial] { tutorial.ImageTouched(); });

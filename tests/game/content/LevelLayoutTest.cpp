@@ -81,7 +81,8 @@ TEST_F(ShippedLayoutsTest, GroupNamesAreReadTolerantly) {
     EXPECT_EQ(layout->placements[0].group, "tea");
     EXPECT_EQ(layout->placements[1].group, "");
     EXPECT_EQ(layout->placements[2].group, "");
-    EXPECT_TRUE(log.ContainsSubstring(engine::LogLevel::Warning, "layout_9.json: entry 1: group of mug must be a name"));
+    EXPECT_TRUE(log.ContainsSubstring(engine::LogLevel::Warning,
+                                      "layout_9.json: entry 1: group of mug must be a name"));
     const auto kitchen = LevelLayout::LoadFile(LevelLayout::DefaultPath(1), catalog);
     ASSERT_TRUE(kitchen.has_value());
     for (const auto& placement : kitchen->placements) EXPECT_FALSE(placement.group.empty()) << placement.kind;

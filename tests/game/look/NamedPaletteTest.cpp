@@ -28,11 +28,11 @@ TEST(NamedPaletteTest, TheShippedPaletteHoldsTheNamesTheGameUses) {
     const NamedPalette palette = NamedPalette::LoadFile(engine::AssetsFolder::BuiltIn() / "palette.json");
     EXPECT_TRUE(log.Lines().empty());
     EXPECT_GE(palette.Colors().size(), 37u);
-    for (const game::Palette::Named named : {game::Palette::Floor, game::Palette::Oak, game::Palette::OakSeam,
-                                             game::Palette::Cream, game::Palette::Haze, game::Palette::Coral,
-                                             game::Palette::Peach, game::Palette::Butter, game::Palette::Mint,
-                                             game::Palette::Sky, game::Palette::Lilac, game::Palette::Pink,
-                                             game::Palette::Ink, game::Palette::White})
+    for (const game::Palette::Named named :
+         {game::Palette::Floor, game::Palette::Oak, game::Palette::OakSeam, game::Palette::Cream,
+          game::Palette::Haze, game::Palette::Coral, game::Palette::Peach, game::Palette::Butter,
+          game::Palette::Mint, game::Palette::Sky, game::Palette::Lilac, game::Palette::Pink,
+          game::Palette::Ink, game::Palette::White})
         EXPECT_TRUE(palette.Find(named.name)) << named.name;
     EXPECT_EQ(*palette.Find("Oak"), glm::vec4(0.93f, 0.80f, 0.64f, 1.0f));
 }
@@ -49,14 +49,16 @@ TEST(NamedPaletteTest, ABadColourIsSkippedWithItsLineAndTheRestLoad) {
     EXPECT_EQ(*palette.Find("Last"), glm::vec4(0.0f, 0.0f, 0.0f, 0.5f));
     for (const char* bad : {"Three", "Bright", "Word", "Huge"}) {
         EXPECT_FALSE(palette.Find(bad)) << bad;
-        EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, std::string("palette.json: colour ") + bad + " must be"))
+        EXPECT_TRUE(
+            log.ContainsSubstring(LogLevel::Error, std::string("palette.json: colour ") + bad + " must be"))
             << bad;
     }
     for (const char* unusable : {"not json", R"({"colours": {}})", R"({"colors": []})"}) {
         const NamedPalette empty = NamedPalette::Parse(unusable, "palette.json");
         EXPECT_TRUE(empty.Colors().empty()) << unusable;
     }
-    EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, "palette.json: expected an object with a colors object"));
+    EXPECT_TRUE(
+        log.ContainsSubstring(LogLevel::Error, "palette.json: expected an object with a colors object"));
 }
 
 // A colour added to the file of the folder in use is a name a layout's room can use at once, with no build;
@@ -91,7 +93,9 @@ TEST(NamedPaletteTest, AMissingFileOrNameIsDrawnMagentaWithOneLine) {
     const glm::vec4 again = game::Palette::Coral;
     EXPECT_EQ(first, glm::vec4(1.0f, 0.0f, 1.0f, 1.0f));
     EXPECT_EQ(again, first);
-    EXPECT_EQ(log.Count(LogLevel::Error, (folder.path / "palette.json").string() + " has no colour Coral: it is drawn magenta"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, (folder.path / "palette.json").string() +
+                                             " has no colour Coral: it is drawn magenta"),
+              1);
     EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, "palette.json"));
 }
 
