@@ -15,7 +15,7 @@ namespace game::Palette {
 // palette of the assets folder in use at that moment, so it must never initialise a value before main.
 struct Named {
     std::string_view name;
-    operator glm::vec4() const { return NamedPalette::InUse().Require(name); }  // NOLINT: reads as a colour
+    operator glm::vec4() const { return NamedPalette::InUse().Require(name); }
     glm::vec4 WithAlpha(float alpha) const {
         glm::vec4 color = *this;
         color.a = alpha;
