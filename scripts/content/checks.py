@@ -15,6 +15,7 @@ import jsonschema
 
 import chapters
 import layouts
+import palette
 import rooms
 
 ROOT = Path(__file__).resolve().parents[2]
@@ -38,12 +39,8 @@ ROOM_PARTS = 500
 
 
 def known_palette_names():
-    """The palette's colour names, from assets/palette.json when it is there, else from the game's table."""
-    palette = ROOT / "assets" / "palette.json"
-    if palette.exists():
-        return set(json.loads(palette.read_text())["colors"])
-    source = (ROOT / "src/game/content/RoomStyle.cpp").read_text()
-    return set(re.findall(r'\{"(\w+)", Palette::\w+\}', source))
+    """The palette's colour names, from assets/palette.json: the one list, which the game reads too."""
+    return set(palette.names())
 
 
 def nearest(name, known):

@@ -13,6 +13,7 @@ sys.path.insert(0, str(ROOT / "scripts/content"))
 
 import chapters  # noqa: E402
 import checks  # noqa: E402
+import palette  # noqa: E402
 import writer  # noqa: E402
 
 D = chapters.D
@@ -142,12 +143,12 @@ class ChecksTest(unittest.TestCase):
             self.assertIn(line, problems)
         self.assertIn("bedroom: difficulty level 1: seconds: 4 is less than the minimum of 5", problems)
 
-    def test_palette_names_come_from_the_palette_file_once_it_is_there(self):
+    def test_palette_names_come_from_the_palette_file(self):
         self.assertIn("Oak", checks.known_palette_names())
         with tempfile.TemporaryDirectory() as root:
             (Path(root) / "assets").mkdir()
             (Path(root) / "assets/palette.json").write_text(json.dumps({"colors": {"Creme": [1, 1, 0.9, 1]}}))
-            with mock.patch.object(checks, "ROOT", Path(root)):
+            with mock.patch.object(palette, "PALETTE_FILE", Path(root) / "assets/palette.json"):
                 self.assertEqual(checks.known_palette_names(), {"Creme"})
 
 

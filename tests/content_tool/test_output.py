@@ -1,5 +1,6 @@
 """What the content tool writes: the committed assets/ exactly, only members the game reads, and nothing at all
 when a check fails; --watch writes again when a description changes."""
+import json
 import shutil
 import subprocess
 import sys
@@ -26,8 +27,10 @@ class WrittenMembersTest(unittest.TestCase):
                                                          "mass": row.mass}),
          "chapters/kitchen/layout_1.json: tuning: unknown member 'mass' (nearest: itemMass)"),
         ("item member the game does not read",
-         mock.patch.object(layouts, "WRITTEN", ("kind", "position", "rotation", "group")),
-         "levels/layout_0.json: items/0: unknown member 'group'"),
+         mock.patch.object(layouts, "layout_json", lambda name, items, room, tuning: json.dumps(
+             {"name": name, "room": room, "tuning": tuning,
+              "items": [dict(item, weight=1) for item in items]})),
+         "levels/layout_0.json: items/0: unknown member 'weight'"),
         ("chapter folder outside chapters/",
          mock.patch.object(writer, "make_chapter", lambda catalog, number, chapter, made: {
              "name": chapter["name"], "folder": "../" + chapter["id"]}),

@@ -28,7 +28,7 @@ using engine::Text;
 using engine::Transform;
 using engine::World;
 
-constexpr glm::vec4 RibbonEdge{Palette::Ink.x, Palette::Ink.y, Palette::Ink.z, 0.22f};  // the hem of the ribbon
+constexpr float RibbonEdgeAlpha = 0.22f;  // the hem of the ribbon: see-through ink
 
 constexpr float EdgeMargin = 40.0f;            // reference units from the screen's edges
 constexpr glm::vec2 PillSize{310.0f, 120.0f};  // reference units
@@ -122,7 +122,7 @@ TimeUpUI& BuildBanner(World& world, Transform& root) {
     Image& ribbon = AddImage(ribbonRect, ImageShape::Rectangle, Palette::Mint);
     for (const float edge : {0.0f, 1.0f})
         AddImage(AddRect(world, "Hem", ribbonRect.GetTransform(), {0.5f, edge}, {RibbonWidth, RibbonHem}),
-                 ImageShape::Rectangle, RibbonEdge);
+                 ImageShape::Rectangle, Palette::Ink.WithAlpha(RibbonEdgeAlpha));
     RectTransform& banner = AddRect(world, "Finish text", track.GetTransform(), {0.5f, 0.5f}, BannerSize);
     RectTransform& labelRect = AddRect(world, "Label", banner.GetTransform(), {0.5f, 0.5f}, BannerSize);
     auto& label = labelRect.GetGameObject().AddComponent<Text>();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/AssetsFolder.h"
 #include "engine/base/Log.h"
 #include "game/content/ItemCatalog.h"
 #include "game/content/LevelLayout.h"
@@ -20,12 +21,12 @@ namespace {
 using nlohmann::json;
 using Members = std::set<std::string>;
 
-const std::filesystem::path Assets = SINKHOLE_ASSET_DIR;
+const std::filesystem::path Assets = engine::AssetsFolder::BuiltIn();
 
 // What each loader reads (LevelLayout, RoomStyle, ItemCatalog, RoomLayout).
 const Members LayoutMembers{"name", "room", "tuning", "items"};
 const Members TuningMembers{"seconds", "itemScale", "itemMass"};
-const Members PlacementMembers{"kind", "position", "rotation"};
+const Members PlacementMembers{"kind", "position", "rotation", "group"};
 const Members RoomStyleMembers{"floor", "floorColor", "lineColor", "cellSize", "wallColor", "skirtingColor", "rugs"};
 const Members RugMembers{"center", "size", "color"};
 const Members KindMembers{"id", "name", "size", "point", "mass", "centerOfMass", "parts"};
