@@ -5,6 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <sys/stat.h>
 
 #include "engine/base/Log.h"
 #include "game/content/Chapter.h"
@@ -139,6 +140,74 @@ TEST_F(ChapterListTest, AChapterWithAMissingOrUnusableFileIsReportedOnceWithTheF
     std::vector<bool> usable;
     for (const auto& chapter : chapters) usable.push_back(chapter.Usable());
     EXPECT_EQ(ChapterPlan::For(9, usable).source, 1);  // chapter 2's levels go on in the next usable one
+}
+
+// chapters.json follows the rules of every content file, and a chapter's files must stay inside the list's
+// folder: each case is one list (or one planted file) and which of its chapters can be played.
+TEST_F(ChapterListTest, TheListIsReadByTheContentRulesAndABadEntryCostsOnlyItsChapter) {
+    const std::filesystem::path outside = data.File("outside");
+    std::filesystem::create_directories(outside);
+    std::filesystem::copy(data.File("good"), outside, std::filesystem::copy_options::recursive);
+    std::filesystem::create_directory_symlink(outside, data.File("linked"));
+    std::filesystem::create_directories(data.File("linked-layout"));
+    std::filesystem::create_directories(data.File("fifo-layout"));
+    for (const auto& file : std::filesystem::directory_iterator(data.File("good"))) {
+        std::filesystem::copy_file(file.path(), data.File("linked-layout") / file.path().filename());
+        std::filesystem::copy_file(file.path(), data.File("fifo-layout") / file.path().filename());
+    }
+    std::filesystem::remove(data.File("linked-layout/layout_2.json"));
+    std::filesystem::create_symlink(outside / "layout_2.json", data.File("linked-layout/layout_2.json"));
+    std::filesystem::remove(data.File("fifo-layout/layout_4.json"));
+    ASSERT_EQ(::mkfifo(data.File("fifo-layout/layout_4.json").c_str(), 0644), 0);
+    // Moved out of the list's folder, the outside copy is what a link out of it reaches.
+    const std::filesystem::path list = data.File("list");
+    std::filesystem::create_directories(list);
+    for (const char* folder : {"good", "linked-layout", "fifo-layout"})
+        std::filesystem::rename(data.File(folder), list / folder);
+    std::filesystem::rename(data.File("linked"), list / "linked");
+
+    const auto entry = [](const std::string& name, const std::string& folder) {
+        return R"({"name": ")" + name + R"(", "folder": ")" + folder + R"("})";
+    };
+    std::string many = R"({"chapters": [)";
+    for (int k = 0; k < 150; ++k) many += (k ? "," : "") + entry("Good", "good");
+    many += "]}";
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<bool> usable;
+        std::string logged;  // part of an error or warning line
+    };
+    const Case cases[] = {
+        {"too large", R"({"chapters": [)" + entry("Good", "good") + "]}" + std::string(5 << 20, ' '), {},
+         "larger than 4194304 bytes"},
+        {"a number beyond a double",
+         R"({"chapters": [{"name": "Far", "folder": "good", "extra": [1e999]}, {"name": 1e999, "folder": "good"}, )" +
+             entry("Good", "good") + "]}",
+         {true, false, true}, "beyond the range of a double"},
+        {"a name not UTF-8", R"({"chapters": [)" + entry(std::string("Kitch") + '\xC3' + "en", "good") + "," + entry("Good", "good") + "]}",
+         {false, true}, "not UTF-8"},
+        {"a folder linked out", R"({"chapters": [)" + entry("Linked", "linked") + "," + entry("Good", "good") + "]}",
+         {false, true}, (list / "linked").string() + ": it resolves to " + outside.string()},
+        {"a layout linked out", R"({"chapters": [)" + entry("Layout", "linked-layout") + "]}", {false},
+         (list / "linked-layout" / "layout_2.json").string() + ": it resolves to "},
+        {"a layout that is a FIFO", R"({"chapters": [)" + entry("Fifo", "fifo-layout") + "]}", {false},
+         "layout_4.json: it is a FIFO, not a regular file"},
+        {"more than the most", many, std::vector<bool>(game::ChapterList::MaxChapters, true),
+         "150 chapters listed; the first 100 are played and the rest skipped"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(list / "chapters.json") << c.text;
+        engine::LogCapture log;
+        const auto chapters = game::ChapterList::LoadFile(list / "chapters.json", game::GameContent::Get().items);
+        std::vector<bool> usable;
+        for (const auto& chapter : chapters) usable.push_back(chapter.Usable());
+        EXPECT_EQ(usable, c.usable);
+        bool found = false;
+        for (const auto& line : log.Lines()) found = found || line.text.find(c.logged) != std::string::npos;
+        EXPECT_TRUE(found) << c.logged;
+    }
 }
 
 TEST(ChapterSaveTest, TheSaveFileKeepsItsEightMembersWhateverTheChapter) {
