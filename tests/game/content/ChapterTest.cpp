@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -11,6 +13,7 @@
 #include "game/content/Chapter.h"
 #include "game/content/ChapterPlan.h"
 #include "game/content/GameContent.h"
+#include "game/content/LayoutVariation.h"
 #include "game/core/MyStaticMethods.h"
 #include "game/core/SaveData.h"
 #include "support/TempDataDirectory.h"
@@ -150,11 +153,13 @@ TEST_F(ChapterListTest, TheListIsReadByTheContentRulesAndABadEntryCostsOnlyItsCh
     std::filesystem::copy(data.File("good"), outside, std::filesystem::copy_options::recursive);
     std::filesystem::create_directory_symlink(outside, data.File("linked"));
     std::filesystem::create_directories(data.File("linked-layout"));
-    std::filesystem::create_directories(data.File("fifo-layout"));
-    for (const auto& file : std::filesystem::directory_iterator(data.File("good"))) {
-        std::filesystem::copy_file(file.path(), data.File("linked-layout") / file.path().filename());
-        std::filesystem::copy_file(file.path(), data.File("fifo-layout") / file.path().filename());
-    }
+    for (const char* folder : {"fifo-layout", "no-items"}) std::filesystem::create_directories(data.File(folder));
+    for (const auto& file : std::filesystem::directory_iterator(data.File("good")))
+        for (const char* folder : {"linked-layout", "fifo-layout", "no-items"})
+            std::filesystem::copy_file(file.path(), data.File(folder) / file.path().filename());
+    nlohmann::json emptied = nlohmann::json::parse(data.Read("no-items/layout_3.json"));
+    emptied["items"] = nlohmann::json::array();
+    data.Write("no-items/layout_3.json", emptied.dump());
     std::filesystem::remove(data.File("linked-layout/layout_2.json"));
     std::filesystem::create_symlink(outside / "layout_2.json", data.File("linked-layout/layout_2.json"));
     std::filesystem::remove(data.File("fifo-layout/layout_4.json"));
@@ -162,7 +167,7 @@ TEST_F(ChapterListTest, TheListIsReadByTheContentRulesAndABadEntryCostsOnlyItsCh
     // Moved out of the list's folder, the outside copy is what a link out of it reaches.
     const std::filesystem::path list = data.File("list");
     std::filesystem::create_directories(list);
-    for (const char* folder : {"good", "linked-layout", "fifo-layout"})
+    for (const char* folder : {"good", "linked-layout", "fifo-layout", "no-items"})
         std::filesystem::rename(data.File(folder), list / folder);
     std::filesystem::rename(data.File("linked"), list / "linked");
 
@@ -193,6 +198,8 @@ TEST_F(ChapterListTest, TheListIsReadByTheContentRulesAndABadEntryCostsOnlyItsCh
          (list / "linked-layout" / "layout_2.json").string() + ": it resolves to "},
         {"a layout that is a FIFO", R"({"chapters": [)" + entry("Fifo", "fifo-layout") + "]}", {false},
          "layout_4.json: it is a FIFO, not a regular file"},
+        {"a layout without items", R"({"chapters": [)" + entry("Empty", "no-items") + "," + entry("Good", "good") + "]}",
+         {false, true}, "no-items/layout_3.json: the layout has no items"},
         {"more than the most", many, std::vector<bool>(game::ChapterList::MaxChapters, true),
          "150 chapters listed; the first 100 are played and the rest skipped"},
     };
@@ -207,6 +214,45 @@ TEST_F(ChapterListTest, TheListIsReadByTheContentRulesAndABadEntryCostsOnlyItsCh
         bool found = false;
         for (const auto& line : log.Lines()) found = found || line.text.find(c.logged) != std::string::npos;
         EXPECT_TRUE(found) << c.logged;
+    }
+}
+
+// Rounds after the first pass: every other one mirrored (items, their turns, rugs), every one with a seeded
+// half of its items turned about, the half changing from round to round.
+TEST(LayoutVariationTest, OddRoundsAreMirroredAndEveryRoundTurnsAboutAHalf) {
+    game::LevelLayout layout{"test", {}};
+    for (int i = 0; i < 40; ++i)
+        layout.placements.push_back({"mug", {0.5f + static_cast<float>(i % 7), 1.0f + static_cast<float>(i)}, 10.0f * i});
+    layout.room.floorPattern.rugCount = 1;
+    layout.room.floorPattern.rugs[0].center = {2.0f, 3.0f};
+    const auto angle = [](float degrees) { return std::fmod(std::fmod(degrees, 360.0f) + 360.0f, 360.0f); };
+    std::vector<bool> previousTurns;
+    for (const int round : {0, 1, 2, 3}) {
+        SCOPED_TRACE(round);
+        const bool mirrored = round % 2 == 1;
+        const game::LevelLayout varied = game::LayoutVariation::Vary(layout, round, 7);
+        ASSERT_EQ(varied.placements.size(), layout.placements.size());
+        EXPECT_EQ(varied.room.floorPattern.rugs[0].center.x, mirrored ? -2.0f : 2.0f);
+        std::vector<bool> turns;
+        for (size_t i = 0; i < layout.placements.size(); ++i) {
+            const game::ItemPlacement& before = layout.placements[i];
+            const game::ItemPlacement& after = varied.placements[i];
+            EXPECT_EQ(after.position.x, mirrored ? -before.position.x : before.position.x);
+            EXPECT_EQ(after.position.y, before.position.y);
+            const float expected = mirrored ? -before.rotationDegrees : before.rotationDegrees;
+            const float turn = angle(after.rotationDegrees - expected);
+            EXPECT_TRUE(std::abs(turn) < 1e-3f || std::abs(turn - 180.0f) < 1e-3f) << i << ": " << turn;
+            turns.push_back(std::abs(turn - 180.0f) < 1e-3f);
+        }
+        const auto turned = std::count(turns.begin(), turns.end(), true);
+        if (round == 0) {
+            EXPECT_EQ(turned, 0);
+        } else {
+            EXPECT_GT(turned, 10);
+            EXPECT_LT(turned, 30);
+            EXPECT_NE(turns, previousTurns);
+        }
+        previousTurns = turns;
     }
 }
 
