@@ -19,11 +19,12 @@ constexpr const char* Progress =
     R"({"savedMoney":772,"savedLevel":3,"savedTimerUpgrade":0,"savedSizeUpgrade":0,"savedSpeedUpgrade":0,)"
     R"("savedTimesFail":0,"savedTimesSeenFailTutorial":0,"savedHighscorePercentage":0.0})";
 
-// Until the game has taken the directory (or has ended without taking it).
+// Until the game has taken the directory (or has ended without taking it): its log file is opened only once
+// it holds it. Trying the lock from here instead could take it at the moment the game asks for it.
 bool WaitUntilHeld(const std::filesystem::path& directory, GameProcess& game) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (std::chrono::steady_clock::now() < deadline && game.Running()) {
-        if (DirectoryLock(directory).Result() == DirectoryLock::Outcome::InUse) return true;
+        if (std::filesystem::exists(directory / "player.log")) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return false;
@@ -41,6 +42,7 @@ TEST(DataDirectoryLockTest, ASecondGameOnTheSameDirectoryNeverWritesThere) {
                       output.path, "first");
     ASSERT_TRUE(first.Started());
     ASSERT_TRUE(WaitUntilHeld(data.path, first)) << first.Errors();
+    EXPECT_EQ(DirectoryLock(data.path).Result(), DirectoryLock::Outcome::InUse);
 
     GameProcess headless({"--headless", "--autoplay", "--seconds", "5", "--data-dir", directory}, output.path,
                          "headless");
