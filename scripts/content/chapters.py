@@ -7,16 +7,18 @@ DIFFICULTY KNOBS. Each chapter's `difficulty` lists one row per applied level 1 
   seconds  the countdown without timer upgrades
   scale    every item's size, a factor (larger pieces need a larger hole)
   mass     every item's mass, a factor (heavier pieces tip in later)
+  items    how many items the level holds in all: the groups, then small things strewn over the free floor up
+           to this number; left out, two and a half times what the groups hold, within 60 to 150
 Level 1 may hold small and medium groups, level 2 up to large, levels 3 and 4 any. Within a chapter the rows
 get harder; across chapters harder still. After the last chapter the chapters repeat with its rows.
-Chapter 0 (the first home) keeps its hand-placed layouts; its rows only set the countdown and the factors.
+Chapter 0 (the first home) has a row for its guided first level too (applied level 0, small groups only).
 
 A group is a list of (item kind, x, z, turn in degrees) relative to its anchor, facing -z (the camera).
 Colours of the hole-scene room are palette names (src/game/look/Palette.h); the makeover room's are hex.
 """
 from collections import namedtuple
 
-D = namedtuple("D", "groups seconds scale mass")
+D = namedtuple("D", "groups seconds scale mass items", defaults=(None,))
 
 # The makeover room's common spots, per (applied level, size): see rooms.SPOTS. A target spec is either
 #   {"name", "item", "scale"}                     a single piece in its spot, from the item kind's parts
@@ -93,42 +95,33 @@ HOME_GROUPS = {
     "wardrobe_wall": [("wardrobe", 0, 0, 180), ("dresser", 3.4, 0.1, 180), ("potted_tree", -2.8, -0.2, 0)],
 }
 
-# (name, anchors of groups, hole-scene room). The first level stays inside the tutorial bounds (x -5..5,
-# z -3..11) with small items only.
+# The groups of the guided first level: small things only; the composer keeps them inside the tutorial's
+# bounds and strews more round them.
+HOME_FIRST_STEPS = ["tea_party", "bookish", "flowers"]
+
+# (name, hole-scene room) of each applied level 0 to 4; rugs name the colours the composer lays under the
+# biggest pieces.
 HOME_LAYOUTS = [
-    ("First steps", [("tea_party", 0, 3.5, 0), ("bookish", -2.6, 7.5, 10), ("flowers", 2.6, 8.2, -15)],
-     {"floor": "planks", "floorColor": "Honey", "lineColor": "HoneySeam", "cellSize": 1.1, "wallColor": "Linen",
-      "skirtingColor": "White", "rugs": [{"center": [0.0, 4.0], "size": [5.5, 3.5], "color": "Peach"}]}),
-    ("Cosy corner", [("tea_party", 0, 4, 0), ("coffee_corner", -4, 8, 15), ("bookish", 4, 8.5, -10),
-                     ("reading_nook", -2, 13.5, 10), ("green_corner", 4.5, 14, -20), ("toys", 0.5, 18, 0),
-                     ("flowers", -4.5, 18.5, 15), ("coffee_corner", 4.5, 19, -10), ("bookish", 0, 22, 0)],
-     {"floor": "tiles", "floorColor": "Cream", "lineColor": "Grout", "cellSize": 1.6, "wallColor": "Lemon",
-      "skirtingColor": "White", "rugs": [{"center": [-2.0, 13.5], "size": [5.5, 4.0], "color": "Coral"}]}),
-    ("Living room", [("tea_party", 0, 4, 0), ("flowers", -4.5, 5, 20), ("coffee_corner", 4.5, 6, -10),
-                     ("tv_wall", 0, 10, 0), ("reading_nook", -5, 12, 15), ("green_corner", 5, 13, -15),
-                     ("armchair_lamp", -1, 17, 0), ("bookish", 5, 18, 0)],
-     {"floor": "planks", "floorColor": "Oak", "lineColor": "OakSeam", "wallColor": "Sage", "skirtingColor": "Cream",
-      "rugs": [{"center": [-1.0, 16.5], "size": [6.0, 4.5], "color": "Sky"}]}),
-    ("Dining and lounge", [("toys", 0, 4, 0), ("bookish", -4.5, 5, 10), ("flowers", 4.5, 5.5, -10),
-                           ("coffee_corner", -1, 9, 0), ("green_corner", 5, 10, 0), ("dining", -4, 13.5, 0),
-                           ("armchair_lamp", 4.5, 15, 0), ("wardrobe_wall", 0, 20.5, 0),
-                           ("tea_party", -1, 16.5, 0), ("bookish", 5.5, 18.5, 0)],
-     {"floor": "planks", "floorColor": "Honey", "lineColor": "HoneySeam", "cellSize": 0.9, "wallColor": "Linen",
-      "skirtingColor": "White", "rugs": [{"center": [-3.95, 13.4], "size": [5.0, 4.0], "color": "Coral"},
-                                         {"center": [1.5, 19.0], "size": [8.0, 4.5], "color": "Mint"}]}),
-    ("Whole home", [("tea_party", 0, 4, 0), ("flowers", -4.5, 4.5, 10), ("bookish", 4.5, 5, -10),
-                    ("coffee_corner", 0, 8.5, 0), ("reading_nook", -5, 10, 10), ("green_corner", 5, 10.5, -10),
-                    ("study", -4.5, 15.5, 0), ("armchair_lamp", 4, 15, 0), ("lounge", -3.5, 21.5, 0),
-                    ("wardrobe_wall", 4.5, 22, 0)],
-     {"floor": "checks", "floorColor": "Cream", "lineColor": "Grout", "cellSize": 1.4, "wallColor": "Sage",
-      "skirtingColor": "White", "rugs": [{"center": [-3.4, 21.0], "size": [5.5, 6.0], "color": "Lilac"}]}),
+    ("First steps", {"floor": "planks", "floorColor": "Honey", "lineColor": "HoneySeam", "cellSize": 1.1,
+                     "wallColor": "Linen", "skirtingColor": "White", "rugs": ["Peach"]}),
+    ("Cosy corner", {"floor": "tiles", "floorColor": "Cream", "lineColor": "Grout", "cellSize": 1.6,
+                     "wallColor": "Lemon", "skirtingColor": "White", "rugs": ["Coral", "Sky"]}),
+    ("Living room", {"floor": "planks", "floorColor": "Oak", "lineColor": "OakSeam", "wallColor": "Sage",
+                     "skirtingColor": "Cream", "rugs": ["Sky", "Peach"]}),
+    ("Dining and lounge", {"floor": "planks", "floorColor": "Honey", "lineColor": "HoneySeam", "cellSize": 0.9,
+                           "wallColor": "Linen", "skirtingColor": "White", "rugs": ["Coral", "Mint"]}),
+    ("Whole home", {"floor": "checks", "floorColor": "Cream", "lineColor": "Grout", "cellSize": 1.4,
+                    "wallColor": "Sage", "skirtingColor": "White", "rugs": ["Lilac", "Butter"]}),
 ]
 
 HOME = {
     "name": "Living room",
     # Applied levels 0 to 4; level 0 is the guided first level, whose countdown never runs.
-    "difficulty": [D(None, 25, 1.0, 1.0), D(None, 25, 1.0, 1.0), D(None, 25, 1.0, 1.0), D(None, 25, 1.0, 1.0),
-                   D(None, 25, 1.0, 1.0)],
+    "difficulty": [D((3, 0, 0, 0), 25, 1.0, 1.0, 40),
+                   D((5, 4, 0, 0), 25, 1.0, 1.0),
+                   D((3, 4, 1, 0), 25, 1.0, 1.0),
+                   D((5, 2, 2, 1), 25, 1.0, 1.0),
+                   D((3, 3, 2, 2), 25, 1.0, 1.0)],
     "theme": theme(("planks", "#F2CC9C", "#E9BE8C"), "#FFEBD9", "#FFD3B8", ("stripes", "#FFE1CC"),
                    seam="#C89B70", base="#C98F6B", base_top="#E0A987"),
     "accents": ["#FF8A80", "#FFD970", "#88BFFF", "#B9A6F2", "#80E3B8", "#F6A6C8"],
