@@ -20,7 +20,9 @@ from collections import namedtuple
 
 D = namedtuple("D", "groups seconds scale mass items", defaults=(None,))
 
-# The makeover room's common spots, per (applied level, size): see rooms.SPOTS. A target spec is either
+# A chapter's makeover room has its own "shape" (shapes.Shape: width and depth, an alcove or bay, a step,
+# windows, door, or outdoors), and a target for each (applied level, size) of its levels; where each stands is
+# found from the shape (rooms.spots). A target spec is either
 #   {"name", "item", "scale"}                     a single piece in its spot, from the item kind's parts
 #   {"name", "item", "rug": [colours]}            a rug of strips on the floor
 #   {"name", "item", "frames": [colours]}         picture frames on the back wall
@@ -126,6 +128,7 @@ HOME = {
                    seam="#C89B70", base="#C98F6B", base_top="#E0A987"),
     "accents": ["#FF8A80", "#FFD970", "#88BFFF", "#B9A6F2", "#80E3B8", "#F6A6C8"],
     "furniture": {"bookshelf": open_shelf("#C68B5E", "#F3D9BE")},
+    "shape": {"door": {"wall": "right", "at": -1.4}, "windows": [{"wall": "back", "at": -0.6, "width": 2.4}]},
     "targets": {
         (0, "Small"): {"name": "Rug", "item": "cushion", "rug": ["#FF8A80", "#FFC194", "#FFD970", "#80E3B8", "#88BFFF"]},
         (1, "Small"): {"name": "Picture frames", "item": "book_stack", "frames": ["#FF8A80", "#80E3B8", "#88BFFF"]},
@@ -168,6 +171,8 @@ CHAPTERS = [
                       "wallColor": "Lemon", "skirtingColor": "White", "rugs": ["Coral", "Mint"]},
         "theme": theme(("tiles", "#FFF8EC", "#F6DCC6"), "#FFF3C4", "#FFDDA6", ("tiles", "#FFE9A8"), clock="#80E3B8"),
         "accents": ["#FF8A80", "#FFD970", "#80E3B8", "#88BFFF", "#FFB38A"],
+        "shape": {"half_width": 5.0, "back": 4.2, "door": {"wall": "left", "at": -1.2},
+                  "windows": [{"wall": "back", "at": -1.2, "width": 2.2}, {"wall": "right", "at": 1.6, "width": 1.6}]},
         "room": {"rug_item": "mug", "rug": ["#FFD970", "#FF8A80", "#FFF3DC", "#80E3B8", "#FFD970"],
                  "m1": ("kitchen_stool", "Stool"), "sill": ("potted_plant", "Herb pots"), "m2": ("potted_tree", "Lemon tree"),
                  "l1": ("stove", "Stove"), "on_l1": ("saucepan", "Pans", {"count": 4, "scale": 0.5}),
@@ -197,6 +202,9 @@ CHAPTERS = [
                        clock="#B9A6F2"),
         "accents": ["#B9A6F2", "#F6A6C8", "#88BFFF", "#FFD970", "#80E3B8"],
         "furniture": {"bookshelf": open_shelf("#E8A9BE", "#FBE3EA")},
+        "shape": {"half_width": 4.4, "back": 4.4, "door": {"wall": "right", "at": -1.0},
+                  "nook": {"kind": "alcove", "at": 0.7, "width": 4.0, "depth": 1.4},
+                  "windows": [{"wall": "back", "at": -2.75, "width": 1.5}, {"wall": "left", "at": 1.8, "width": 1.8}]},
         "room": {"rug_item": "pillow", "rug": ["#B9A6F2", "#F6A6C8", "#FFFDF8", "#F6A6C8", "#B9A6F2"],
                  "m1": ("chair", "Chair"), "sill": ("vase", "Flower vases"), "m2": ("floor_lamp", "Floor lamp"),
                  "l1": ("bookshelf", "Bookshelf"), "on_l1": ("book_stack", "Books", {"books": BOOKS, "count": 6}),
@@ -229,6 +237,9 @@ CHAPTERS = [
                        clock="#88BFFF"),
         "accents": ["#88BFFF", "#80E3B8", "#FFFDF8", "#FFD970", "#F6A6C8"],
         "recolor": {"#FFE08A": "#FFFDF8", "#FFD88A": "#D9F0FF", "#F6B8CF": "#BFE6FF"},
+        "shape": {"half_width": 3.9, "back": 4.4, "door": {"wall": "left", "at": -1.3},
+                  "step": {"wall": "right", "z": 1.3, "inset": 1.4},
+                  "windows": [{"wall": "back", "at": -0.9, "width": 1.6, "y": 3.05, "height": 1.2}]},
         "room": {"rug_item": "towel_stack", "rug": ["#80E3B8", "#FFFDF8", "#88BFFF", "#FFFDF8", "#80E3B8"],
                  "m1": ("laundry_basket", "Laundry basket"), "sill": ("soap_bottle", "Soaps"),
                  "m2": ("potted_tree", "Fern"), "l1": ("sink_cabinet", "Sink"),
@@ -264,6 +275,9 @@ CHAPTERS = [
         "accents": ["#88BFFF", "#FF8A80", "#FFD970", "#80E3B8", "#B9A6F2"],
         "furniture": {"bookshelf": open_shelf("#9C6B48", "#E8D2B4")},
         "recolor": {"#9EE6B8": "#E8B07F", "#7FD1A2": "#C98F6B"},
+        "shape": {"half_width": 4.8, "back": 4.3, "door": {"wall": "right", "at": -0.4},
+                  "nook": {"kind": "bay", "at": -0.6, "width": 3.6, "depth": 1.1},
+                  "windows": [{"wall": "nook", "at": -0.6, "width": 2.8}, {"wall": "left", "at": 1.0, "width": 1.4}]},
         "room": {"rug_item": "book_stack", "rug": ["#88BFFF", "#FFF3DC", "#88BFFF", "#FFF3DC", "#88BFFF"],
                  "m1": ("office_chair", "Desk chair"), "sill": ("globe", "Globes"), "m2": ("floor_lamp", "Floor lamp"),
                  "l1": ("bookshelf", "Bookshelf"), "on_l1": ("book_stack", "Books", {"books": BOOKS, "count": 6}),
@@ -295,6 +309,7 @@ CHAPTERS = [
         "theme": theme(("planks", "#E3B98C", "#D6AA7D"), "#CDE8B4", "#A9D68E", ("dots", "#F7FBEF"), seam="#A77B55",
                        skirting="#E8E3D8", sky="#BFE6FF", clock="#FFD970"),
         "accents": ["#FF8A80", "#FFD970", "#80E3B8", "#88BFFF", "#F6A6C8"],
+        "shape": {"half_width": 5.2, "back": 4.6, "outdoors": True, "windows": []},
         "room": {"rug_item": "watering_can", "rug": ["#80E3B8", "#FFD970", "#80E3B8", "#FFD970", "#80E3B8"],
                  "m1": ("cafe_table", "Little table"), "sill": ("potted_plant", "Window boxes"),
                  "m2": ("parasol", "Parasol"), "l1": ("garden_bench", "Bench"),
@@ -327,6 +342,8 @@ CHAPTERS = [
         "accents": ["#FF8A80", "#FFD970", "#88BFFF", "#80E3B8", "#B9A6F2", "#F6A6C8"],
         "furniture": {"bookshelf": open_shelf("#88BFFF", "#FFF3DC")},
         "recolor": {"#9EE6B8": "#FFD970", "#7FD1A2": "#FFC14D", "#FFE08A": "#B9A6F2"},
+        "shape": {"half_width": 4.4, "back": 4.6, "door": {"wall": "left", "at": -0.9},
+                  "windows": [{"wall": "back", "at": -1.7, "width": 1.8}, {"wall": "back", "at": 2.1, "width": 1.3}]},
         "room": {"rug_item": "ball", "rug": ["#FF8A80", "#FFD970", "#80E3B8", "#88BFFF", "#B9A6F2"],
                  "m1": ("rocking_horse", "Rocking horse"), "sill": ("teddy", "Teddies"), "m2": ("floor_lamp", "Lamp"),
                  "l1": ("bookshelf", "Bookshelf"), "on_l1": ("book_stack", "Picture books", {"books": BOOKS, "count": 6}),
@@ -359,6 +376,8 @@ CHAPTERS = [
         "accents": ["#FFFDF8", "#FF8A80", "#FFD970", "#80E3B8", "#88BFFF"],
         "furniture": {"bookshelf": open_shelf("#8A5A3C", "#F4D9C0")},
         "recolor": {"#F6B8CF": "#C68B5E", "#FFF3DC": "#F3D9BE"},
+        "shape": {"half_width": 5.4, "back": 3.9, "door": {"wall": "right", "at": -1.5, "width": 1.5},
+                  "windows": [{"wall": "back", "at": 0.0, "width": 4.4, "y": 2.75, "height": 1.9}]},
         "room": {"rug_item": "coffee_cup", "rug": ["#E8A98E", "#FFF3DC", "#E8A98E", "#FFF3DC", "#E8A98E"],
                  "m1": ("cafe_table", "Bistro table"), "sill": ("cake", "Cakes"), "m2": ("potted_tree", "Potted palm"),
                  "l1": ("bookshelf", "Cup shelf"), "on_l1": ("coffee_cup", "Cups", {"count": 8, "scale": 0.55}),
@@ -390,6 +409,9 @@ CHAPTERS = [
         "accents": ["#3C4254", "#FF8A80", "#FFD970", "#B9A6F2", "#88BFFF"],
         "furniture": {"bookshelf": open_shelf("#6F4B38", "#E4D6F0")},
         "recolor": {"#9EE6B8": "#B9A6F2", "#7FD1A2": "#9A86DA"},
+        "shape": {"half_width": 5.0, "back": 4.8, "door": {"wall": "left", "at": -0.2},
+                  "nook": {"kind": "bay", "at": 1.4, "width": 3.8, "depth": 1.2},
+                  "windows": [{"wall": "nook", "at": 1.4, "width": 3.0}]},
         "room": {"rug_item": "music_stand", "rug": ["#B9A6F2", "#FFD970", "#B9A6F2", "#FFD970", "#B9A6F2"],
                  "m1": ("drum", "Drum"), "sill": ("vase", "Vases"), "m2": ("guitar", "Guitar"),
                  "l1": ("bookshelf", "Record shelf"), "on_l1": ("book_stack", "Records", {"books": BOOKS, "count": 6}),
@@ -423,6 +445,10 @@ CHAPTERS = [
         "accents": ["#FF8A80", "#88BFFF", "#FFD970", "#80E3B8", "#B9A6F2", "#FFB38A"],
         "furniture": {"bookshelf": open_shelf("#8A5A3C", "#E8D2B4")},
         "recolor": {"#9EE6B8": "#FF9A8A", "#7FD1A2": "#E07A6E"},
+        "shape": {"half_width": 4.6, "back": 5.4, "door": {"wall": "left", "at": -1.6},
+                  "step": {"wall": "left", "z": 1.9, "inset": 1.4},
+                  "windows": [{"wall": "back", "at": 1.2, "width": 2.0}, {"wall": "right", "at": 2.2, "width": 1.4,
+                                                                          "y": 2.6, "height": 2.2}]},
         "room": {"rug_item": "book_stack", "rug": ["#FF8A80", "#FFF3DC", "#FF8A80", "#FFF3DC", "#FF8A80"],
                  "m1": ("reading_lamp", "Reading lamp"), "sill": ("vase", "Vases"), "m2": ("potted_tree", "Potted tree"),
                  "l1": ("bookshelf", "Bookshelf"), "on_l1": ("book_stack", "Books", {"books": BOOKS, "count": 6}),
@@ -456,6 +482,8 @@ CHAPTERS = [
         "accents": ["#FF8A80", "#88BFFF", "#FFD970", "#80E3B8"],
         "furniture": {"bookshelf": open_shelf("#A8714F", "#F0D6C2")},
         "recolor": {"#F6B8CF": "#9FB4CC", "#FFF3DC": "#D9E2EC"},
+        "shape": {"half_width": 5.2, "back": 4.4, "door": {"wall": "left", "at": 0.4, "width": 2.0},
+                  "windows": [{"wall": "back", "at": 1.6, "width": 3.2}]},
         "room": {"rug_item": "paint_can", "rug": ["#FFD970", "#3C4254", "#FFD970", "#3C4254", "#FFD970"],
                  "m1": ("crate", "Crate"), "sill": ("potted_plant", "Cuttings"), "m2": ("floor_lamp", "Work lamp"),
                  "l1": ("bookshelf", "Tool shelf"), "on_l1": ("paint_can", "Paint cans", {"count": 6, "scale": 0.6}),
