@@ -163,7 +163,7 @@ def place_free_groups(floor, groups, rng, z_low, z_high, near_hole=False):
 
 def strew(floor, small_kinds, total, rng, scenes):
     """Small things over the free floor until the level holds `total` items: most of them beside a scene, of a
-    kind it holds (pans by the stove, ducks by the tub), the rest anywhere, in little heaps of one to three so
+    kind it holds (pans by the stove, ducks by the tub), the rest anywhere, in little rows of one to three so
     they read as things put down, not sprinkled."""
     tries = 0
     while len(floor.items) < total and tries < 6000:
@@ -177,15 +177,16 @@ def strew(floor, small_kinds, total, rng, scenes):
         near = [p["kind"] for p in scenes if math.dist((x, z), p["position"]) < 3.0 and p["kind"] in small_kinds]
         pool = near or small_kinds
         kind = pool[rng.randrange(len(pool))]
-        heap = 1 + (rng.random() < 0.55) + (rng.random() < 0.3)
-        angle = rng.uniform(0, 2 * math.pi)
-        for i in range(heap):
+        # A row of one to three, side by side and turned alike: jars along a counter, boots by the door.
+        row = 1 + (rng.random() < 0.55) + (rng.random() < 0.3)
+        angle, turn = rng.uniform(0, math.pi), rng.choice((0, 90, 180, -90)) + rng.uniform(-8, 8)
+        for i in range(row):
             if len(floor.items) >= total:
                 break
             r = floor.radius(kind)
-            hx, hz = x + i * 2.1 * r * math.cos(angle + i), z + i * 2.1 * r * math.sin(angle + i)
+            hx, hz = x + i * 2.05 * r * math.cos(angle), z + i * 2.05 * r * math.sin(angle)
             if floor.inside(hx, hz, r) and floor.free(hx, hz, r):
-                floor.add(kind, hx, hz, rng.uniform(-180, 180))
+                floor.add(kind, hx, hz, turn + rng.uniform(-4, 4))
 
 
 def compose(catalog, groups, names, level, seed, total, scale=1.0):
