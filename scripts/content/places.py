@@ -66,9 +66,8 @@ def turned(x, z, turn):
 
 
 def facing_room(group):
-    """The group with its anchor piece's back to the wall: authored pieces turned about (180) face the room."""
-    kind, x, z, turn = group[0]
-    return [(kind, x, z, 0.0 if abs(turn) == 180 else turn)] + list(group[1:])
+    """The group with its furniture's backs to the wall: pieces authored turned about (180) face the room."""
+    return [(kind, x, z, 0.0 if abs(turn) == 180 else turn) for kind, x, z, turn in group]
 
 
 def extent(floor, group, turn):
@@ -174,8 +173,9 @@ def strew(floor, small_kinds, total, rng, scenes):
             x, z = host["position"][0] + reach * math.cos(angle), host["position"][1] + reach * math.sin(angle)
         else:
             x, z = rng.uniform(-floor.half_width, floor.half_width), rng.uniform(floor.near, floor.far)
-        near = [p["kind"] for p in scenes if math.dist((x, z), p["position"]) < 3.0 and p["kind"] in small_kinds]
-        pool = near or small_kinds
+        # Each kind nearby once: a bed of ten plants does not make the whole floor plants.
+        pool = sorted({p["kind"] for p in scenes if math.dist((x, z), p["position"]) < 3.0 and p["kind"] in small_kinds})
+        pool = pool or small_kinds
         kind = pool[rng.randrange(len(pool))]
         # A row of one to three, side by side and turned alike: jars along a counter, boots by the door.
         row = 1 + (rng.random() < 0.55) + (rng.random() < 0.3)
