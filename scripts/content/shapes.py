@@ -380,14 +380,14 @@ class Floorplan:
     def free(self, parts, prefer, turn):
         """(position, turn) for a free-standing piece: the open floor nearest to `prefer` (x, z)."""
         half, z0, z1, _ = footprint(parts)
-        r = math.hypot(half, max(abs(z0), abs(z1))) * 0.85
+        r = math.hypot(half, max(abs(z0), abs(z1)))
         best = None
         s = self.shape
         for i in range(41):
             for j in range(41):
                 x = -s.W + r + (2 * s.W - 2 * r) * i / 40
                 z = s.front + r + (s.back - s.front - 2 * r) * j / 40
-                if not self._on_floor(x, z, r) or any(math.dist((x, z), (cx, cz)) < r + cr + 0.1
+                if not self._on_floor(x, z, 0.8 * r) or any(math.dist((x, z), (cx, cz)) < r + cr + 0.15
                                                       for cx, cz, cr in self.circles):
                     continue
                 d = math.dist((x, z), prefer)
