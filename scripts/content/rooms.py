@@ -189,7 +189,9 @@ def spots(kinds, room, shape, used, seed):
     plan = Floorplan(shape)
     singles = [(key, spec) for key, spec in room["targets"].items() if key in used and not (
         spec.get("on") or spec.get("rug") or spec.get("frames") or spec.get("sill"))]
-    singles.sort(key=lambda e: (SIZE_ORDER.index(e[0][1]), e[0][0]))
+    # Within a size: pieces for the walls first, then corner things, then what stands free, which goes anywhere.
+    role = lambda item: 2 if item in FREE else 1 if item in CORNER else 0
+    singles.sort(key=lambda e: (SIZE_ORDER.index(e[0][1]), role(e[1]["item"]), e[0][0]))
     along = [0.5, 0.2, 0.8, 0.35, 0.65, 0.05, 0.95]
     along = along[seed % 3:] + along[:seed % 3]
     found = {}
@@ -198,7 +200,7 @@ def spots(kinds, room, shape, used, seed):
         item = spec["item"]
         spot = None
         if item in CORNER:
-            spot = plan.against(parts, [0.0, 1.0], names=("left", "right", "back"))
+            spot = plan.against(parts, [0.0, 1.0, 0.12, 0.88, 0.25, 0.75], names=("left", "right", "back"))
         elif item not in FREE:
             walls = (("nook", "back", "left", "right") if size == "Huge" else
                      ("left", "right", "back", "step") if n % 2 == 0 else ("right", "left", "back", "step"))

@@ -335,77 +335,79 @@ def footprint(parts):
     return x, z0, z1, top
 
 
+def turned_box(half, z0, z1, turn, x, z):
+    """[x0, x1, z0, z1] round a piece whose parts reach x -half..half, z z0..z1 about its pivot, turned and
+    placed at (x, z)."""
+    a = math.radians(turn)
+    corners = [(px * math.cos(a) + pz * math.sin(a), -px * math.sin(a) + pz * math.cos(a))
+               for px in (-half, half) for pz in (z0, z1)]
+    return [x + min(c[0] for c in corners), x + max(c[0] for c in corners),
+            z + min(c[1] for c in corners), z + max(c[1] for c in corners)]
+
+
+def overlap(a, b, gap):
+    return a[0] < b[1] + gap and b[0] < a[1] + gap and a[2] < b[3] + gap and b[2] < a[3] + gap
+
+
 class Floorplan:
-    """What stands where: pieces against the walls take runs of them, free pieces take circles of floor."""
+    """What stands where: every piece takes the rectangle of floor it covers, and no two may meet. Pieces
+    against a wall also keep clear of its door, and tall ones of its windows."""
 
     GAP = 0.06  # between a piece's back and its wall
 
     def __init__(self, shape):
         self.shape = shape
         self.walls = shape.walls()
-        self.runs = {id(w): [] for w in self.walls}
-        self.circles = [(shape.hole[0], shape.hole[2], 2.0)]
-        self.rug = None
+        hx, _, hz = shape.hole
+        self.taken = [[hx - 1.9, hx + 1.9, hz - 1.9, hz + 1.9]]
 
-    def against(self, parts, order, tall_ok=False, names=None):
+    def against(self, parts, order, names=None):
         """(position, turn) for a piece with its back to a wall: the first wall in `names` (all walls if none)
-        with a free run long enough, at the first of the fractions in `order` that fits."""
+        with room for it, at the first of the fractions in `order` that fits."""
         half, z0, z1, top = footprint(parts)
         for wall in self.walls:
-            if names and wall.name not in names:
+            if (names and wall.name not in names) or wall.b - wall.a < 2 * half + 0.1:
                 continue
             for fraction in order:
                 at = wall.a + half + 0.05 + (wall.b - wall.a - 2 * half - 0.1) * fraction
-                if wall.b - wall.a < 2 * half + 0.1:
-                    break
                 lo, hi = at - half, at + half
-                blocked = any(lo < b and hi > a and (top > bottom or bottom == 0.0)
-                              for a, b, bottom in self.shape.openings(wall))
-                if blocked or any(lo < b + 0.1 and hi > a - 0.1 for a, b in self.runs[id(wall)]):
+                if any(lo < b and hi > a and (top > bottom or bottom == 0.0)
+                       for a, b, bottom in self.shape.openings(wall)):
                     continue
                 position = wall.point(at, 0, self.GAP + z1)
-                reach = z1 - z0
-                centre = wall.point(at, 0, self.GAP + reach / 2)
-                if any(math.dist((centre[0], centre[2]), (cx, cz)) < r + 0.5 * min(2 * half, reach)
-                       for cx, cz, r in self.circles):
-                    continue
-                if not self._on_floor(centre[0], centre[2]):
-                    continue
-                self.runs[id(wall)].append((lo, hi))
-                # The piece reaches into the room: keep free pieces off it.
-                self.circles.append((centre[0], centre[2], 0.45 * max(2 * half, reach)))
-                return position, wall.turn
+                spot = self._take(turned_box(half, z0, z1, wall.turn, position[0], position[2]), 0.05)
+                if spot:
+                    return position, wall.turn
         return None
 
     def free(self, parts, prefer, turn):
         """(position, turn) for a free-standing piece: the open floor nearest to `prefer` (x, z)."""
         half, z0, z1, _ = footprint(parts)
-        r = math.hypot(half, max(abs(z0), abs(z1)))
-        best = None
         s = self.shape
-        for i in range(41):
-            for j in range(41):
-                x = -s.W + r + (2 * s.W - 2 * r) * i / 40
-                z = s.front + r + (s.back - s.front - 2 * r) * j / 40
-                if not self._on_floor(x, z, 0.8 * r) or any(math.dist((x, z), (cx, cz)) < r + cr + 0.15
-                                                      for cx, cz, cr in self.circles):
-                    continue
-                d = math.dist((x, z), prefer)
-                if best is None or d < best[0]:
-                    best = (d, x, z)
-        if best is None:
-            raise SystemExit("a makeover room has no floor left for a free-standing piece")
-        self.circles.append((best[1], best[2], r))
-        return (round(best[1], 3), 0, round(best[2], 3)), turn
+        candidates = [(-s.W + 2 * s.W * i / 40, s.front + (s.back - s.front) * j / 40)
+                      for i in range(41) for j in range(41)]
+        candidates.sort(key=lambda c: math.dist(c, prefer))
+        for x, z in candidates:
+            if self._take(turned_box(half, z0, z1, turn, x, z), 0.2):
+                return (round(x, 3), 0, round(z, 3)), turn
+        raise SystemExit("a makeover room has no floor left for a free-standing piece")
 
-    def _on_floor(self, x, z, r=0.0):
-        return any(x0 + r <= x <= x1 - r and z0 + r <= z <= z1 - r for x0, x1, z0, z1 in self.shape.floor_rects())
+    def _take(self, rect, gap):
+        """Takes the rectangle if it lies on the floor and meets nothing taken."""
+        x0, x1, z0, z1 = rect
+        on_floor = all(self._on_floor(x, z) for x in (x0 + 0.02, x1 - 0.02) for z in (z0 + 0.02, z1 - 0.02))
+        if not on_floor or any(overlap(rect, other, gap) for other in self.taken):
+            return False
+        self.taken.append(rect)
+        return True
+
+    def _on_floor(self, x, z):
+        return any(x0 <= x <= x1 and z0 <= z <= z1 for x0, x1, z0, z1 in self.shape.floor_rects())
 
     def corner(self):
         """A free back corner of the floor, for a plant that fills the room out."""
         s = self.shape
         for x, z in ((-s.W + 0.7, s.back - 0.7), (s.W - 0.7, s.back - 0.7), (-s.W + 0.7, 0.0), (s.W - 0.7, 0.0)):
-            if self._on_floor(x, z, 0.5) and all(math.dist((x, z), (cx, cz)) > cr + 0.6 for cx, cz, cr in self.circles):
-                self.circles.append((x, z, 0.6))
+            if self._take([x - 0.5, x + 0.5, z - 0.5, z + 0.5], 0.1):
                 return x, z
         return None
