@@ -45,7 +45,8 @@ BOOKS = (0.62, 0.5, 0.42)  # a row of books on the open shelf, in room units
 
 
 def standard_targets(t):
-    """The twelve targets of a chapter after the first, from its choice of things for each spot."""
+    """The targets of a chapter after the first, one per (level, size), from its choice of things; where each
+    stands comes from the room's shape (rooms.spots)."""
     return {
         (1, "Small"): {"name": "Rug", "item": t["rug_item"], "rug": t["rug"]},
         (1, "Medium"): {"name": t["m1"][1], "item": t["m1"][0]},

@@ -50,10 +50,6 @@ def _dump(value):
     return json.dumps(value)
 
 
-def sizes_used(catalog, items):
-    return sorted({catalog.size(item["kind"]) for item in items}, key=SIZES.index)
-
-
 def summary(catalog, items):
     sizes = {}
     for item in items:
