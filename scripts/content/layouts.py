@@ -1,6 +1,9 @@
 """Hole levels from furniture groups: the item catalogue as the content tool sees it, which groups a level
 holds, and the layout file. Each group is a little scene (a sofa with its cushions, a stove with its pans);
 places.py arranges a level's groups into a room."""
+import json
+import math
+
 
 class Catalog:
     def __init__(self, kinds):
@@ -25,6 +28,36 @@ def group_tier(catalog, group):
     return max(SIZES.index(catalog.size(kind)) for kind, *_ in group)
 
 
+def turned(x, z, turn):
+    """(x, z) turned by `turn` degrees about the anchor, as the game turns an item about y."""
+    a = math.radians(turn)
+    return x * math.cos(a) + z * math.sin(a), -x * math.sin(a) + z * math.cos(a)
+
+
+def group_extent(catalog, group, turn=0.0, scale=1.0):
+    """min x, max x, min z, max z of a group about its anchor, turned by `turn` and grown by the level's item
+    scale, items' footprints included."""
+    boxes = []
+    for kind, x, z, _ in group:
+        wx, wz = turned(x * scale, z * scale, turn)
+        r = catalog.footprint(kind) * scale
+        boxes.append((wx - r, wx + r, wz - r, wz + r))
+    return (min(b[0] for b in boxes), max(b[1] for b in boxes), min(b[2] for b in boxes), max(b[3] for b in boxes))
+
+
+# Two groups whose boxes share more than this part of the smaller one's stand on top of each other: their scenes
+# read as one jumble. The composer keeps every level below it and the checks hold it there.
+GROUP_OVERLAP_SHARE = 0.25
+
+
+def overlap_share(box, other):
+    """The part of the smaller of two boxes (min x, max x, min z, max z) that both cover."""
+    x0, x1, z0, z1 = box
+    u0, u1, v0, v1 = other
+    shared = max(0.0, min(x1, u1) - max(x0, u0)) * max(0.0, min(z1, v1) - max(z0, v0))
+    return shared / min((x1 - x0) * (z1 - z0), (u1 - u0) * (v1 - v0))
+
+
 def pick_groups(catalog, groups, counts, level):
     """The groups of one level: for each size tier, as many of that tier's groups as the difficulty row asks,
     taken in turn from where the previous level stopped, so neighbouring levels mix their scenes."""
@@ -33,20 +66,23 @@ def pick_groups(catalog, groups, counts, level):
     for tier, count in enumerate(counts):
         pool = tiers[tier]
         if count and not pool:
-            raise SystemExit(f"no {SIZES[tier].lower()} group to fill {count} of them")
+            raise ValueError(f"no {SIZES[tier].lower()} group to fill {count} of them")
         chosen += [pool[(level * 2 + i) % len(pool)] for i in range(count)]
     # Small scenes near the hole's start, the big furniture further in.
     return sorted(chosen, key=lambda name: (group_tier(catalog, groups[name]), chosen.index(name)))
 
 
-def write_layout(path, name, items, room, tuning):
-    lines = ",\n".join("    " + _dump(item) for item in items)
+# What the game reads of a placed item.
+WRITTEN = ("kind", "position", "rotation", "group")
+
+
+def layout_json(name, items, room, tuning):
+    lines = ",\n".join("    " + _dump({k: item[k] for k in WRITTEN}) for item in items)
     head = f'{{\n  "name": "{name}",\n  "room": {_dump(room)},\n  "tuning": {_dump(tuning)},\n'
-    path.write_text(head + f'  "items": [\n{lines}\n  ]\n}}\n')
+    return head + f'  "items": [\n{lines}\n  ]\n}}\n'
 
 
 def _dump(value):
-    import json
     return json.dumps(value)
 
 

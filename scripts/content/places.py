@@ -14,13 +14,14 @@ level's seed."""
 import math
 import random
 
-from layouts import SIZES, group_tier
+from layouts import GROUP_OVERLAP_SHARE, SIZES, group_extent, group_tier, overlap_share, turned
 
 # The floor items stand on, in world units: x from -half_width to half_width, z from near to far. The hole starts
 # at (0, 0), so the band below it holds things too.
 HOLE_CLEAR = 1.7  # nothing starts closer than this to the hole's start
 SIDE_WALL_FROM = 3.0  # side-wall scenes stand beyond this z, clear of the hole's first moves
 GAP = 0.15  # between two items' footprints
+STREWN = "strewn"  # the group the content viewer names the strewn small things by
 
 # Per level of the cycle: the floor's half width, near and far side. Later levels are bigger rooms; the guided
 # first level stays inside the tutorial's bounds (x -5..5, z -3..11).
@@ -43,6 +44,9 @@ class Floor:
         self.catalog, self.scale = catalog, scale
         self.half_width, self.near, self.far = half_width, near, far
         self.items = []
+        # (group, x, z, turn) of every group placed whole: where the checks find its box.
+        self.anchors = []
+        self.boxes = []
 
     def radius(self, kind):
         return self.catalog.footprint(kind) * self.scale
@@ -56,13 +60,14 @@ class Floor:
         return all(math.dist((x, z), (p["position"][0], p["position"][1])) >= 0.85 * (r + q) + GAP
                    for p, q in ((p, self.radius(p["kind"])) for p in self.items))
 
-    def add(self, kind, x, z, turn):
-        self.items.append({"kind": kind, "position": [round(x, 2), round(z, 2)], "rotation": round(turn, 1)})
+    def add(self, kind, x, z, turn, group):
+        self.items.append({"kind": kind, "position": [round(x, 2), round(z, 2)], "rotation": round(turn, 1),
+                           "group": group})
 
-
-def turned(x, z, turn):
-    a = math.radians(turn)
-    return x * math.cos(a) + z * math.sin(a), -x * math.sin(a) + z * math.cos(a)
+    def label(self, name):
+        """What the content viewer labels: a group placed twice in a level is "stovetop" and "stovetop 2"."""
+        copies = sum(anchor[0] == name for anchor in self.anchors)
+        return name if copies == 0 else f"{name} {copies + 1}"
 
 
 def facing_room(group):
@@ -72,12 +77,7 @@ def facing_room(group):
 
 def extent(floor, group, turn):
     """min x, max x, min z, max z of a group turned by `turn`, footprints included."""
-    pts = []
-    for kind, x, z, _ in group:
-        wx, wz = turned(x, z, turn)
-        r = floor.radius(kind)
-        pts.append((wx - r, wx + r, wz - r, wz + r))
-    return (min(p[0] for p in pts), max(p[1] for p in pts), min(p[2] for p in pts), max(p[3] for p in pts))
+    return group_extent(floor.catalog, group, turn, floor.scale)
 
 
 def role(catalog, group):
@@ -89,9 +89,14 @@ def role(catalog, group):
     return "island" if tier >= 1 else "clutter"
 
 
-def try_group(floor, group, ax, az, turn, rng, jitter=0.1):
+def try_group(floor, name, group, ax, az, turn, rng, jitter=0.1):
     """Places the whole group at the anchor if every piece fits and is free; nothing otherwise. A piece the group
-    sets on another of its own (a vase on the table) is left out: everything starts on the floor."""
+    sets on another of its own (a vase on the table) is left out: everything starts on the floor. Nor may its
+    box cover much of another group's: two scenes in one place read as a jumble."""
+    x0, x1, z0, z1 = extent(floor, group, turn)
+    box = (ax + x0, ax + x1, az + z0, az + z1)
+    if any(overlap_share(box, other) > GROUP_OVERLAP_SHARE for other in floor.boxes):
+        return False
     spots = []
     for kind, x, z, rotation in group:
         wx, wz = turned(x * floor.scale, z * floor.scale, turn)
@@ -102,12 +107,15 @@ def try_group(floor, group, ax, az, turn, rng, jitter=0.1):
         if any(math.dist((wx, wz), (sx, sz)) < 0.8 * (r + floor.radius(k)) + 0.1 for k, sx, sz, _ in spots):
             continue
         spots.append((kind, wx, wz, turn + rotation + rng.uniform(-5, 5)))
+    label = floor.label(name)
     for kind, wx, wz, t in spots:
-        floor.add(kind, wx, wz, t)
+        floor.add(kind, wx, wz, t, label)
+    floor.anchors.append((name, ax, az, turn))
+    floor.boxes.append(box)
     return True
 
 
-def along_wall(floor, group, wall, position, rng):
+def along_wall(floor, name, group, wall, position, rng):
     """Tries the group against a wall at a fraction `position` of the wall's free run."""
     turn = WALL_TURN[wall]
     x0, x1, z0, z1 = extent(floor, group, turn)
@@ -120,20 +128,20 @@ def along_wall(floor, group, wall, position, rng):
         ax = -floor.half_width - x0 if wall == "left" else floor.half_width - x1
     if span[1] < span[0]:
         return False
-    return try_group(floor, group, ax, az, turn, rng, jitter=0.05)
+    return try_group(floor, name, group, ax, az, turn, rng, jitter=0.05)
 
 
 def place_wall_groups(floor, groups, plan, rng):
     walls, from_left = PLANS[plan]
     placed = []
     steps = [i / 12 for i in range(13)]
-    for n, group in enumerate(groups):
+    for n, (name, group) in enumerate(groups):
         done = False
         # Each wall in the plan's order, along it from the plan's end; then anywhere it fits.
         for wall in walls[n % len(walls):] + walls[:n % len(walls)]:
             order = steps if from_left or wall != "far" else steps[::-1]
             for position in order:
-                if along_wall(floor, group, wall, position, rng):
+                if along_wall(floor, name, group, wall, position, rng):
                     done = True
                     break
             if done:
@@ -148,7 +156,7 @@ def open_spots(floor, rng, z_low, z_high, count=400):
 
 def place_free_groups(floor, groups, rng, z_low, z_high, near_hole=False):
     """Each group where it fits: near the hole's start, or else as far from what stands as the floor allows."""
-    for group in groups:
+    for name, group in groups:
         candidates = open_spots(floor, rng, z_low, z_high)
         if near_hole:
             candidates.sort(key=lambda s: math.hypot(*s))
@@ -156,8 +164,8 @@ def place_free_groups(floor, groups, rng, z_low, z_high, near_hole=False):
             # The spot farthest from what stands already: the scenes spread over the floor.
             candidates.sort(key=lambda s: -min((math.dist(s, p["position"]) for p in floor.items), default=99))
         turn = rng.uniform(-20, 20)
-        if not any(try_group(floor, group, ax, az, turn, rng) for ax, az in candidates):
-            raise SystemExit(f"no room on the floor for a group of {group[0][0]}: make the floor larger")
+        if not any(try_group(floor, name, group, ax, az, turn, rng) for ax, az in candidates):
+            raise ValueError(f"no room on the floor for group {name}: make the floor larger")
 
 
 def strew(floor, small_kinds, total, rng, scenes):
@@ -186,26 +194,29 @@ def strew(floor, small_kinds, total, rng, scenes):
             r = floor.radius(kind)
             hx, hz = x + i * 2.05 * r * math.cos(angle), z + i * 2.05 * r * math.sin(angle)
             if floor.inside(hx, hz, r) and floor.free(hx, hz, r):
-                floor.add(kind, hx, hz, turn + rng.uniform(-4, 4))
+                floor.add(kind, hx, hz, turn + rng.uniform(-4, 4), STREWN)
 
 
 def compose(catalog, groups, names, level, seed, total, scale=1.0):
     """The items of one level: the named groups arranged as a room by the level's plan, then strewn small things
-    up to `total` items (never fewer than the groups hold)."""
+    up to `total` items (never fewer than the groups hold). Returns the items, each naming its group, and the
+    floor, whose anchors say where each group stands."""
     rng = random.Random(seed)
     half_width, near, far = FLOORS[level]
     floor = Floor(catalog, scale, half_width, near, far)
-    chosen = [facing_room(groups[name]) if role(catalog, groups[name]) == "wall" else groups[name] for name in names]
     by_role = {"wall": [], "island": [], "clutter": []}
-    for name, group in zip(names, chosen):
-        by_role[role(catalog, groups[name])].append(group)
-    by_role["wall"].sort(key=lambda g: -group_tier(catalog, g))
+    for name in names:
+        kind = role(catalog, groups[name])
+        by_role[kind].append((name, facing_room(groups[name]) if kind == "wall" else groups[name]))
+    by_role["wall"].sort(key=lambda named: -group_tier(catalog, named[1]))
     plan = level if level in PLANS else 1
-    left_over = [g for g, ok in zip(by_role["wall"], place_wall_groups(floor, by_role["wall"], plan, rng)) if not ok]
+    left_over = [named for named, ok in zip(by_role["wall"], place_wall_groups(floor, by_role["wall"], plan, rng))
+                 if not ok]
     place_free_groups(floor, left_over + by_role["island"], rng, min(3.0, far / 3), far - 1.0)
     place_free_groups(floor, by_role["clutter"], rng, near, far, near_hole=True)
     scenes = list(floor.items)
-    small_kinds = sorted({kind for g in chosen for kind, *_ in g if SIZES.index(catalog.size(kind)) == 0})
+    small_kinds = sorted({kind for name in names for kind, *_ in groups[name]
+                          if SIZES.index(catalog.size(kind)) == 0})
     strew(floor, small_kinds, total, rng, scenes)
     return floor.items, floor
 

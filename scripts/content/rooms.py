@@ -127,7 +127,7 @@ def on_surfaces(host_parts, make, width, depth, height, count, lean=False):
             z = z1 - depth / 2 - 0.02 if lean else (z0 + z1) / 2
             slots.append((x, top, z))
     if not slots:
-        raise SystemExit("a host has no surface for its pieces")
+        raise ValueError("its host has no free surface wide and high enough for them")
     # Take slots evenly from the whole list, so the pieces spread over every surface.
     chosen = [slots[int(i * len(slots) / min(count, len(slots)))] for i in range(min(count, len(slots)))]
     return [piece(make(i), (x, y, z)) for i, (x, y, z) in enumerate(chosen)]
@@ -220,7 +220,7 @@ def frames_spot(shape):
     """The back wall's widest stretch clear of windows, for the picture frames."""
     spot = shapes.clock_spot(shape, avoid_clock=True)
     if spot is None:
-        raise SystemExit("a makeover room has no wall left for its picture frames")
+        raise ValueError("a makeover room has no wall left for its picture frames")
     wall, at = spot
     return (at, 2.75, wall.fixed - 0.06)
 
@@ -244,6 +244,8 @@ def build_targets(kinds, room, used, seed=0, shape=None):
         name, item = spec["name"], spec["item"]
         if spec.get("on"):
             # Pieces set on a host's surfaces: the host's target must come first in the level order.
+            if spec["on"] not in built:
+                raise ValueError(f"{name}: its host {spec['on']} is not in the room before it")
             host_parts, position, turn = built[spec["on"]]
             kind = kinds[item]
             scale = spec.get("scale", 0.45)
@@ -262,7 +264,7 @@ def build_targets(kinds, room, used, seed=0, shape=None):
             if spec.get("single"):
                 tops = surfaces(host_parts, height, width, depth * 0.8)
                 if not tops:
-                    raise SystemExit(f"{name}: its host has no surface")
+                    raise ValueError(f"{name}: its host has no free surface wide and high enough for it")
                 top, (x0, x1, z0, z1) = max(tops, key=lambda t: (t[1][1] - t[1][0]) * (t[1][3] - t[1][2]))
                 parts = scaled(kind["parts"], scale, top)
                 for p in parts:
@@ -270,7 +272,11 @@ def build_targets(kinds, room, used, seed=0, shape=None):
                     p["center"][2] = round(p["center"][2] + (z0 + z1) / 2, 3)
                 targets.append(single(name, level, size, item, position, turn, parts, seed + len(targets)))
                 continue
-            pieces = on_surfaces(host_parts, make, width, depth, height, spec.get("count", 6), spec.get("lean", False))
+            try:
+                pieces = on_surfaces(host_parts, make, width, depth, height, spec.get("count", 6),
+                                     spec.get("lean", False))
+            except ValueError as problem:
+                raise ValueError(f"{name}: {problem}") from None
             targets.append(multiple(name, level, size, item, position, turn, pieces))
         elif spec.get("rug"):
             z = round((shape.front + shape.back) / 2 + 0.4, 2)
@@ -307,10 +313,10 @@ def corner_plant(plan, kinds, theme):
     return [piece(scaled(kinds["potted_plant"]["parts"], 0.6), (spot[0], 0, spot[1]))]
 
 
-def write_room(path, theme, targets, shape, plan, kinds, curtain):
-    """The room file: its shell (the shape's floor, walls, windows, door and fixtures), the hole, the camera
-    and light, and the targets. Returns how many pieces the finished room holds."""
-    parts, fixtures = shapes.shell(shape, theme, curtain)
+def room_json(theme, targets, shape, plan, kinds, curtain):
+    """The room file's text: its shell (the shape's floor, walls, windows, door and fixtures), the hole, the
+    camera and light, and the targets."""
+    parts = shapes.shell(shape, theme, curtain)
     extra = corner_plant(plan, kinds, theme)
     room = {
         "room": {
@@ -321,8 +327,7 @@ def write_room(path, theme, targets, shape, plan, kinds, curtain):
         },
         "targets": targets,
     }
-    path.write_text(compact(room) + "\n")
-    return len(targets) + fixtures + len(extra)
+    return compact(room) + "\n"
 
 
 def compact(value, indent=0):

@@ -286,31 +286,27 @@ def railing_parts(wall, theme):
 
 def shell(shape, theme, curtain):
     """The room's fixed pieces: floor and base, walls with their windows, door and clock; outdoors, the railing,
-    the hedge and the sky. Returns (parts, how many distinct fixtures there are beside floor and walls)."""
+    the hedge and the sky."""
     parts, bounds = floor_parts(shape, theme)
     parts += base_parts(theme, bounds)
-    fixtures = 0
     if shape.outdoors:
         for wall in shape.walls():
             parts += railing_parts(wall, theme)
         parts += sky_parts(shape)
-        return parts, len(shape.walls()) + 2
+        return parts
     for wall in shape.walls():
         parts += wall_parts(shape, wall, theme)
     for win in shape.windows:
         wall = shape.wall_at(win["wall"], win["at"])
         parts += window_parts(wall, win["at"], win.get("y", WINDOW_Y), win["width"], win.get("height", WINDOW_H),
                               theme, curtain)
-        fixtures += 1
     if shape.door:
         wall = shape.wall_at(shape.door["wall"], shape.door["at"])
         parts += door_parts(wall, shape.door["at"], shape.door.get("width", 1.3), theme)
-        fixtures += 1
     clock = clock_spot(shape)
     if clock:
         parts += clock_parts(*clock, theme)
-        fixtures += 1
-    return parts, fixtures
+    return parts
 
 
 def clock_spot(shape, avoid_clock=False):
@@ -390,7 +386,7 @@ class Floorplan:
         for x, z in candidates:
             if self._take(turned_box(half, z0, z1, turn, x, z), 0.2):
                 return (round(x, 3), 0, round(z, 3)), turn
-        raise SystemExit("a makeover room has no floor left for a free-standing piece")
+        raise ValueError("a makeover room has no floor left for a free-standing piece")
 
     def _take(self, rect, gap):
         """Takes the rectangle if it lies on the floor and meets nothing taken."""

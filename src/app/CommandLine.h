@@ -23,6 +23,11 @@ struct AppOptions {
     double adLatency = 1.0;
     double autoplaySkill = 0.5;
     bool traceEvents = false;
+    // Content without a build: the folder played instead of the built-in one, the saved level a run starts
+    // at, and the file the Preview scene shows.
+    std::optional<std::string> assetsDirectory;
+    std::optional<int> startLevel;
+    std::optional<std::string> previewFile;
 };
 
 struct ExitCode {

@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "game/content/RoomStyle.h"
+#include "game/look/NamedPalette.h"
 #include "game/look/Palette.h"
 
 namespace {
@@ -16,12 +17,12 @@ TEST(RoomStyleTest, ReadsANamedRoomAndLeavesOutMembersAtTheDefault) {
         "cellSize": 1.5, "rugs": [{"center": [1, 8], "size": [4, 2], "color": "Pink"}]})"),
                                             "Den");
     EXPECT_EQ(room.floorPattern.kind, engine::PatternKind::Tiles);
-    EXPECT_EQ(room.floorColor, game::Palette::Cream);
+    EXPECT_EQ(room.floorColor, glm::vec4(game::Palette::Cream));
     EXPECT_FLOAT_EQ(room.floorPattern.cellSize, 1.5f);
     ASSERT_EQ(room.floorPattern.rugCount, 1);
     EXPECT_EQ(room.floorPattern.rugs[0].center, glm::vec2(1.0f, 8.0f));
     EXPECT_EQ(room.floorPattern.rugs[0].halfSize, glm::vec2(2.0f, 1.0f));
-    EXPECT_EQ(room.floorPattern.rugs[0].color, game::Palette::Pink);
+    EXPECT_EQ(room.floorPattern.rugs[0].color, glm::vec4(game::Palette::Pink));
     EXPECT_EQ(room.wallColor, RoomStyle::Default().wallColor);
     EXPECT_TRUE(log.Lines().empty());
 }
@@ -87,11 +88,11 @@ TEST(RoomStyleTest, ABadWallDecorationIsReportedAndLeftOutWhileTheRestHangs) {
                 {"kind": "picture", "wall": "left", "at": 0.3, "height": 1.8, "size": [1.2, 0.9], "frame": "White",
                  "color": "Coral"}]})"),
             "Attic");
-        EXPECT_EQ(room.wallColor, game::Palette::Rose);
+        EXPECT_EQ(room.wallColor, game::NamedPalette::InUse().Require("Rose"));
         ASSERT_EQ(room.decor.size(), 1u);
         EXPECT_EQ(room.decor[0].kind, game::WallDecor::Kind::Picture);
         EXPECT_EQ(room.decor[0].wall, game::WallDecor::Wall::Left);
-        EXPECT_EQ(room.decor[0].color, game::Palette::Coral);
+        EXPECT_EQ(room.decor[0].color, glm::vec4(game::Palette::Coral));
         EXPECT_EQ(room.decor[0].size, glm::vec2(1.2f, 0.9f));
         ASSERT_EQ(log.Lines().size(), 1u);
         EXPECT_NE(log.Lines()[0].text.find("Attic: room decor 0"), std::string::npos) << log.Lines()[0].text;
