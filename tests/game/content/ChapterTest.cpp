@@ -90,6 +90,40 @@ TEST(ChapterContentTest, EveryShippedChapterLoadsWithOneTargetForEachSizeItsLayo
     }
 }
 
+// Every level is a full room with the hole starting among things: 60 to 150 items (the guided first level is
+// smaller), a clear ring where the hole starts, and items on every side of it, below it too.
+TEST(ChapterContentTest, EveryShippedLevelIsAFullRoomWithThingsRoundTheHolesStart) {
+    const auto& content = game::GameContent::Get();
+    std::vector<std::pair<std::string, const game::LevelLayout*>> levels;
+    for (size_t i = 1; i < content.layouts.size(); ++i) levels.emplace_back("home " + std::to_string(i), &*content.layouts[i]);
+    for (const game::Chapter& chapter : content.chapters)
+        for (int level = 1; level <= game::MyDataValues::MaxLevel; ++level)
+            levels.emplace_back(chapter.name + " " + std::to_string(level),
+                                &*chapter.layouts[static_cast<size_t>(level)]);
+    ASSERT_GE(levels.size(), 44u);
+    for (const auto& [name, layout] : levels) {
+        SCOPED_TRACE(name);
+        EXPECT_GE(layout->placements.size(), 60u);
+        EXPECT_LE(layout->placements.size(), 150u);
+        int near = 0, below = 0, left = 0, right = 0;
+        float closest = 1e9f;
+        for (const game::ItemPlacement& placement : layout->placements) {
+            const float distance = glm::length(placement.position);
+            closest = std::min(closest, distance);
+            if (distance > 6.0f) continue;
+            ++near;
+            below += placement.position.y < -1.0f;
+            left += placement.position.x < -1.5f;
+            right += placement.position.x > 1.5f;
+        }
+        EXPECT_GT(closest, 1.5f);
+        EXPECT_GE(near, 8);
+        EXPECT_GE(below, 2);
+        EXPECT_GE(left, 2);
+        EXPECT_GE(right, 2);
+    }
+}
+
 TEST(ChapterContentTest, RepeatsAreMirroredCopiesWithTheLastChaptersDifficulty) {
     const auto& content = game::GameContent::Get();
     const int authored = static_cast<int>(content.chapters.size());
