@@ -124,6 +124,26 @@ TEST(ChapterContentTest, EveryShippedLevelIsAFullRoomWithThingsRoundTheHolesStar
     }
 }
 
+// The content tool and the game speak one vocabulary: every shipped layout's tuning holds exactly the members
+// the game reads. A member under another name is ignored by the loader without a word, its default used.
+TEST(ChapterContentTest, EveryShippedLayoutsTuningHoldsTheMembersTheGameReads) {
+    const std::set<std::string> read{"seconds", "itemScale", "itemMass"};
+    std::vector<std::filesystem::path> files;
+    for (int index = 0; index < game::GameContent::LayoutCount; ++index) files.push_back(game::LevelLayout::DefaultPath(index));
+    for (const auto& folder : std::filesystem::directory_iterator(engine::AssetsFolder::BuiltIn() / "chapters"))
+        for (int level = 1; level <= game::MyDataValues::MaxLevel; ++level)
+            files.push_back(folder.path() / ("layout_" + std::to_string(level) + ".json"));
+    ASSERT_GE(files.size(), 45u);
+    for (const auto& file : files) {
+        std::ifstream in(file);
+        const nlohmann::json layout = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_TRUE(layout.is_object() && layout.contains("tuning")) << file;
+        std::set<std::string> members;
+        for (const auto& [name, value] : layout["tuning"].items()) members.insert(name);
+        EXPECT_EQ(members, read) << file;
+    }
+}
+
 TEST(ChapterContentTest, RepeatsAreMirroredCopiesWithTheLastChaptersDifficulty) {
     const auto& content = game::GameContent::Get();
     const int authored = static_cast<int>(content.chapters.size());

@@ -77,4 +77,19 @@ TEST(UpgradeEffectsTest, OnlyAWonLevelBurstsConfetti) {
     }
 }
 
+// The burst grows with the hole it rides on: pieces, speed and pull by its scale, so a grown hole's confetti
+// flies as far beyond its rim as the first one's.
+TEST(UpgradeEffectsTest, ConfettiGrowsWithTheHole) {
+    HoleSceneFixture scene({{"mug", {0.0f, 6.0f}}});
+    engine::ParticleSystem& confetti = *scene.World().FindObjectOfType<game::WinConfetti>()->confetti;
+    const engine::ParticleSettings first = confetti.settings;
+    confetti.GetTransform().SetLocalScale(confetti.GetTransform().LocalScale() * 2.0f);
+    const float scale = confetti.GetTransform().LossyScale().x;
+    ASSERT_GT(scale, 1.5f);
+    game::HoleGameplayEvents::ScoreGoalCompletedEvent();
+    EXPECT_FLOAT_EQ(confetti.settings.size, first.size * scale);
+    EXPECT_FLOAT_EQ(confetti.settings.speed, first.speed * scale);
+    EXPECT_FLOAT_EQ(confetti.settings.gravity, first.gravity * scale);
+}
+
 }  // namespace
