@@ -43,8 +43,10 @@ void Renderer::Render(World& world) {
     builder.Build(world, viewport, uiSource, lists);
 
     // One pass: everything is cleared first (so a tile-based GPU loads nothing), the scene and the UI are drawn
-    // into the same target, and that is resolved once into the window.
-    const bool sampled = UsesOwnMultisampleTarget && multisample.Begin(viewport + 2 * origin);
+    // into the same target, and that is resolved once into the window. A frame of UI alone (the loading
+    // screen) is drawn straight into the window: the UI feathers its own edges, and the first frame of a start
+    // then waits for no multisampled target.
+    const bool sampled = UsesOwnMultisampleTarget && lists.hasCamera && multisample.Begin(viewport + 2 * origin);
     glDepthMask(GL_TRUE);
     glStencilMask(0xFF);
     glClearStencil(0);
