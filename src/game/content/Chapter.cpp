@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
-#include "engine/base/Storage.h"
+#include "game/content/ContentFile.h"
 #include "game/content/ItemCatalog.h"
 
 namespace game {
@@ -75,17 +75,14 @@ std::string ChapterList::Problem(const Chapter& chapter, const std::filesystem::
 
 std::vector<Chapter> ChapterList::LoadFile(const std::filesystem::path& index, const ItemCatalog& catalog) {
     std::vector<Chapter> chapters;
-    if (!engine::Storage::Exists(index)) {
-        engine::Log::Error("chapter list {} does not exist: only the first chapter is played", index.string());
-        return chapters;
-    }
-    const auto text = engine::Storage::ReadWholeFile(index);
-    const json root = text ? json::parse(*text, nullptr, false) : json();
-    if (!root.is_object() || !root.contains("chapters") || !root["chapters"].is_array()) {
-        engine::Log::Error("{}: expected an object with a chapters list: only the first chapter is played",
-                           index.string());
-        return chapters;
-    }
+    const auto text = ContentFile::Read(
+        index, {.what = "chapter list", .consequence = ": only the first chapter is played"});
+    if (!text) return chapters;
+    const auto parsed =
+        ContentFile::ParseObject(*text, index.string(), {{"chapters"}},
+                                 "an object with a chapters list: only the first chapter is played");
+    if (!parsed) return chapters;
+    const json& root = *parsed;
     const std::filesystem::path assets = index.parent_path();
     for (const json& entry : root["chapters"]) {
         chapters.push_back(LoadChapter(entry, chapters.size() + 1, assets, catalog));

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "engine/base/ContentJson.h"
 #include "engine/base/JsonNumber.h"
 #include "engine/base/Log.h"
+#include "game/content/ContentFile.h"
 
 namespace game {
 namespace {
@@ -145,19 +145,17 @@ float ItemKind::FootprintRadius() const {
 std::filesystem::path ItemCatalog::DefaultPath() { return std::filesystem::path(SINKHOLE_ASSET_DIR) / "items.json"; }
 
 std::optional<ItemCatalog> ItemCatalog::LoadFile(const std::filesystem::path& file) {
-    const auto text = engine::ContentJson::ReadFile(file);
+    const auto text = ContentFile::Read(file);
     if (!text) return std::nullopt;
     return Parse(*text, file.string());
 }
 
 std::optional<ItemCatalog> ItemCatalog::Parse(std::string_view text, const std::string& sourceName) {
-    const json root = engine::ContentJson::Parse(text, sourceName);
-    if (root.is_discarded() || !root.is_object() || !root.contains("items") || !root["items"].is_array()) {
-        engine::Log::Error("{}: expected an object with an items list", sourceName);
-        return std::nullopt;
-    }
+    const auto parsed =
+        ContentFile::ParseObject(text, sourceName, {{"items"}}, "an object with an items list");
+    if (!parsed) return std::nullopt;
     ItemCatalog catalog;
-    const json& items = root["items"];
+    const json& items = (*parsed)["items"];
     for (size_t entry = 0; entry < items.size(); ++entry) {
         ItemKind kind;
         const std::string problem = ReadKind(items[entry], entry, kind);

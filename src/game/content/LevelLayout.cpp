@@ -2,10 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/base/ContentJson.h"
 #include "engine/base/JsonNumber.h"
 #include "engine/base/Log.h"
-#include "engine/base/Storage.h"
+#include "game/content/ContentFile.h"
 #include "game/content/ItemCatalog.h"
 
 namespace game {
@@ -57,22 +56,17 @@ std::filesystem::path LevelLayout::DefaultPath(int index) {
 }
 
 std::optional<LevelLayout> LevelLayout::LoadFile(const std::filesystem::path& file, const ItemCatalog& catalog) {
-    if (!engine::Storage::Exists(file)) {
-        engine::Log::Error("level layout {} does not exist", file.string());
-        return std::nullopt;
-    }
-    const auto text = engine::ContentJson::ReadFile(file);
+    const auto text = ContentFile::Read(file, {.what = "level layout"});
     if (!text) return std::nullopt;
     return Parse(*text, file.string(), catalog);
 }
 
 std::optional<LevelLayout> LevelLayout::Parse(std::string_view text, const std::string& sourceName,
                                               const ItemCatalog& catalog) {
-    const json root = engine::ContentJson::Parse(text, sourceName);
-    if (root.is_discarded() || !root.is_object() || !root.contains("items") || !root["items"].is_array()) {
-        engine::Log::Error("{}: expected an object with an items list", sourceName);
-        return std::nullopt;
-    }
+    const auto parsed =
+        ContentFile::ParseObject(text, sourceName, {{"items"}}, "an object with an items list");
+    if (!parsed) return std::nullopt;
+    const json& root = *parsed;
     LevelLayout layout;
     layout.name = root.contains("name") && root["name"].is_string() ? root["name"].get<std::string>() : sourceName;
     if (root.contains("room")) layout.room = RoomStyle::Parse(root["room"], layout.name);

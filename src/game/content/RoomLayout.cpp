@@ -4,9 +4,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "engine/base/ContentJson.h"
 #include "engine/base/Log.h"
-#include "engine/base/Storage.h"
+#include "game/content/ContentFile.h"
 #include "game/core/MyDataValues.h"
 #include "game/look/Palette.h"
 
@@ -238,23 +237,17 @@ RoomLayout RoomLayout::Plain() {
 std::filesystem::path RoomLayout::DefaultPath() { return std::filesystem::path(SINKHOLE_ASSET_DIR) / "room.json"; }
 
 std::optional<RoomLayout> RoomLayout::LoadFile(const std::filesystem::path& file, const ItemCatalog& catalog) {
-    if (!engine::Storage::Exists(file)) {
-        engine::Log::Error("room {} does not exist", file.string());
-        return std::nullopt;
-    }
-    const auto text = engine::ContentJson::ReadFile(file);
+    const auto text = ContentFile::Read(file, {.what = "room"});
     if (!text) return std::nullopt;
     return Parse(*text, file.string(), catalog);
 }
 
 std::optional<RoomLayout> RoomLayout::Parse(std::string_view text, const std::string& sourceName,
                                             const ItemCatalog& catalog) {
-    const json root = engine::ContentJson::Parse(text, sourceName);
-    if (root.is_discarded() || !root.is_object() || !root.contains("room") || !root.contains("targets") ||
-        !root["targets"].is_array()) {
-        engine::Log::Error("{}: expected an object with a room and a targets list", sourceName);
-        return std::nullopt;
-    }
+    const auto parsed = ContentFile::ParseObject(text, sourceName, {{"room", false}, {"targets"}},
+                                                 "an object with a room and a targets list");
+    if (!parsed) return std::nullopt;
+    const json& root = *parsed;
     RoomLayout layout;
     PartBudget budget;
     if (const std::string problem = ReadRoom(root["room"], layout, budget); !problem.empty()) {

@@ -4,8 +4,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "engine/base/ContentJson.h"
 #include "engine/base/Log.h"
+#include "game/content/ContentFile.h"
 
 namespace game {
 namespace {
@@ -57,18 +57,17 @@ std::filesystem::path UpgradePriceLists::DefaultPath() {
 }
 
 std::optional<UpgradePriceLists> UpgradePriceLists::LoadFile(const std::filesystem::path& file) {
-    const auto text = engine::ContentJson::ReadFile(file);
+    const auto text = ContentFile::Read(file);
     if (!text) return std::nullopt;
     return Parse(*text, file.string());
 }
 
 std::optional<UpgradePriceLists> UpgradePriceLists::Parse(std::string_view text,
                                                           const std::string& sourceName) {
-    const json root = engine::ContentJson::Parse(text, sourceName);
-    if (root.is_discarded() || !root.is_object()) {
-        engine::Log::Error("{}: expected an object with timer, size and speed price lists", sourceName);
-        return std::nullopt;
-    }
+    const auto parsed =
+        ContentFile::ParseObject(text, sourceName, {}, "an object with timer, size and speed price lists");
+    if (!parsed) return std::nullopt;
+    const json& root = *parsed;
     UpgradePriceLists lists;
     bool usable = true;
     for (auto [kind, prices] : {std::pair{"timer", &lists.timer}, std::pair{"size", &lists.size},

@@ -141,6 +141,41 @@ TEST_F(ChapterListTest, AChapterWithAMissingOrUnusableFileIsReportedOnceWithTheF
     EXPECT_EQ(ChapterPlan::For(9, usable).source, 1);  // chapter 2's levels go on in the next usable one
 }
 
+// The list is opened as every content file is: its own line when it is missing or holds no list of
+// chapters, and a number beyond a double's range refuses only the member that holds it, not the whole list.
+TEST_F(ChapterListTest, AMissingOrShapelessListIsReportedAndAFarNumberRefusesOnlyItsMember) {
+    using engine::LogLevel;
+    struct Case {
+        const char* name;
+        const char* text;  // none: the file is not there
+        LogLevel level;
+        const char* line;  // after the file's path
+        size_t chapters;
+    };
+    const char* const Shapeless =
+        ": expected an object with a chapters list: only the first chapter is played";
+    const char* const FarNumber =
+        ": 1 number beyond the range of a double (the first: 1e999) read as null, so what holds it is "
+        "refused";
+    for (const Case& c : {
+             Case{"missing", nullptr, LogLevel::Error, " does not exist: only the first chapter is played",
+                  0},
+             Case{"not_json", "{ not json", LogLevel::Error, Shapeless, 0},
+             Case{"not_a_list", R"({"chapters": {"name": "Good", "folder": "good"}})", LogLevel::Error,
+                  Shapeless, 0},
+             Case{"far_number", R"({"chapters": [{"name": "Good", "folder": "good"}], "x": 1e999})",
+                  LogLevel::Warning, FarNumber, 1},
+         }) {
+        const std::filesystem::path list = data.File(std::string(c.name) + ".json");
+        if (c.text) data.Write(list.filename().string(), c.text);
+        engine::LogCapture log;
+        const auto chapters = game::ChapterList::LoadFile(list, game::GameContent::Get().items);
+        EXPECT_EQ(chapters.size(), c.chapters) << c.name;
+        const std::string line = (c.text ? list.string() : "chapter list " + list.string()) + c.line;
+        EXPECT_TRUE(log.Contains(c.level, line)) << c.name << ": " << line;
+    }
+}
+
 TEST(ChapterSaveTest, TheSaveFileKeepsItsEightMembersWhateverTheChapter) {
     testing_support::TempDataDirectory data;
     game::SaveData::LoadCustom(12, 45, 1, 0, 2, 0.5f, 1, 0);
