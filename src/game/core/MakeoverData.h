@@ -20,6 +20,8 @@ public:
     // Items of the size collected in the last hole level, and in its layout.
     static int Count(ItemSize size) { return counts[Slot(size)]; }
     static int Max(ItemSize size) { return maxima[Slot(size)]; }
+    // Every item of the size in the layout was collected, and the layout had some.
+    static bool AllCollected(ItemSize size) { return Count(size) == Max(size) && Max(size) != 0; }
     static int SmallCount() { return Count(ItemSize::Small); }
     static int MediumCount() { return Count(ItemSize::Medium); }
     static int LargeCount() { return Count(ItemSize::Large); }

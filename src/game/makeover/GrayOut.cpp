@@ -27,8 +27,7 @@ void GrayOut::ShowHuge() { Show(huge, hugeTick, ItemSize::Huge); }
 
 void GrayOut::Show(engine::GameObject* overlay, engine::GameObject* tick, ItemSize size) {
     if (overlay) overlay->SetActive(true);
-    const int count = MakeoverData::Count(size);
-    if (tick && count == MakeoverData::Max(size) && count != 0) MakeTickActive(*tick);
+    if (tick && MakeoverData::AllCollected(size)) MakeTickActive(*tick);
 }
 
 void GrayOut::MakeTickActive(engine::GameObject& tick) {
