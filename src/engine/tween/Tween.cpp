@@ -62,38 +62,33 @@ TweenHandle Tween::Move(GameObject& object, glm::vec3 worldPosition, float secon
     return StartTransformTween(object, TweenKind::Position, TweenAxis::All, worldPosition, seconds);
 }
 
-TweenHandle Tween::MoveX(GameObject& object, float worldX, float seconds) {
-    return StartTransformTween(object, TweenKind::Position, TweenAxis::X, glm::vec3(worldX, 0.0f, 0.0f),
-                               seconds);
-}
-
-TweenHandle Tween::MoveY(GameObject& object, float worldY, float seconds) {
-    return StartTransformTween(object, TweenKind::Position, TweenAxis::Y, glm::vec3(0.0f, worldY, 0.0f),
-                               seconds);
-}
-
-TweenHandle Tween::MoveZ(GameObject& object, float worldZ, float seconds) {
-    return StartTransformTween(object, TweenKind::Position, TweenAxis::Z, glm::vec3(0.0f, 0.0f, worldZ),
-                               seconds);
-}
-
 TweenHandle Tween::MoveLocal(GameObject& object, glm::vec3 localPosition, float seconds) {
     return StartTransformTween(object, TweenKind::LocalPosition, TweenAxis::All, localPosition, seconds);
 }
 
+// A one-axis move takes its value in every component: the tween writes only its own axis of it.
+TweenHandle Tween::MoveX(GameObject& object, float worldX, float seconds) {
+    return StartTransformTween(object, TweenKind::Position, TweenAxis::X, glm::vec3(worldX), seconds);
+}
+
+TweenHandle Tween::MoveY(GameObject& object, float worldY, float seconds) {
+    return StartTransformTween(object, TweenKind::Position, TweenAxis::Y, glm::vec3(worldY), seconds);
+}
+
+TweenHandle Tween::MoveZ(GameObject& object, float worldZ, float seconds) {
+    return StartTransformTween(object, TweenKind::Position, TweenAxis::Z, glm::vec3(worldZ), seconds);
+}
+
 TweenHandle Tween::MoveLocalX(GameObject& object, float localX, float seconds) {
-    return StartTransformTween(object, TweenKind::LocalPosition, TweenAxis::X, glm::vec3(localX, 0.0f, 0.0f),
-                               seconds);
+    return StartTransformTween(object, TweenKind::LocalPosition, TweenAxis::X, glm::vec3(localX), seconds);
 }
 
 TweenHandle Tween::MoveLocalY(GameObject& object, float localY, float seconds) {
-    return StartTransformTween(object, TweenKind::LocalPosition, TweenAxis::Y, glm::vec3(0.0f, localY, 0.0f),
-                               seconds);
+    return StartTransformTween(object, TweenKind::LocalPosition, TweenAxis::Y, glm::vec3(localY), seconds);
 }
 
 TweenHandle Tween::MoveLocalZ(GameObject& object, float localZ, float seconds) {
-    return StartTransformTween(object, TweenKind::LocalPosition, TweenAxis::Z, glm::vec3(0.0f, 0.0f, localZ),
-                               seconds);
+    return StartTransformTween(object, TweenKind::LocalPosition, TweenAxis::Z, glm::vec3(localZ), seconds);
 }
 
 TweenHandle Tween::Scale(GameObject& object, glm::vec3 localScale, float seconds) {

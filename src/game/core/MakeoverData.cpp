@@ -10,18 +10,12 @@ int MakeoverData::AppliedLevelNumber() {
 }
 
 void MakeoverData::Initialize() {
-    smallCount = 0;
-    mediumCount = 0;
-    largeCount = 0;
-    hugeCount = 0;
+    counts.fill(0);
     levelNumber = SaveData::Level();
 }
 
 void MakeoverData::SetMaxAmounts(int small, int medium, int large, int huge) {
-    smallMax = small;
-    mediumMax = medium;
-    largeMax = large;
-    hugeMax = huge;
+    maxima = {small, medium, large, huge};
 }
 
 }  // namespace game

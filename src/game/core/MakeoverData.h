@@ -1,5 +1,10 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+
+#include "game/core/MyEnums.h"
+
 namespace game {
 
 // The result of the last hole level, handed to the makeover scene that follows: items collected and items in
@@ -8,14 +13,23 @@ namespace game {
 // Initialize, then each collected item adds to its count. Main thread only.
 class MakeoverData {
 public:
-    static int SmallCount() { return smallCount; }
-    static int MediumCount() { return mediumCount; }
-    static int LargeCount() { return largeCount; }
-    static int HugeCount() { return hugeCount; }
-    static int SmallMax() { return smallMax; }
-    static int MediumMax() { return mediumMax; }
-    static int LargeMax() { return largeMax; }
-    static int HugeMax() { return hugeMax; }
+    // The four size classes, smallest first: what the per-size makeover parts loop over.
+    static constexpr std::array<ItemSize, 4> Sizes{ItemSize::Small, ItemSize::Medium, ItemSize::Large,
+                                                   ItemSize::Huge};
+
+    // Items of the size collected in the last hole level, and in its layout.
+    static int Count(ItemSize size) { return counts[Slot(size)]; }
+    static int Max(ItemSize size) { return maxima[Slot(size)]; }
+    // Every item of the size in the layout was collected, and the layout had some.
+    static bool AllCollected(ItemSize size) { return Count(size) == Max(size) && Max(size) != 0; }
+    static int SmallCount() { return Count(ItemSize::Small); }
+    static int MediumCount() { return Count(ItemSize::Medium); }
+    static int LargeCount() { return Count(ItemSize::Large); }
+    static int HugeCount() { return Count(ItemSize::Huge); }
+    static int SmallMax() { return Max(ItemSize::Small); }
+    static int MediumMax() { return Max(ItemSize::Medium); }
+    static int LargeMax() { return Max(ItemSize::Large); }
+    static int HugeMax() { return Max(ItemSize::Huge); }
     // SaveData.Level at the start of the last hole level; a won level's advance does not change it.
     static int LevelNumber() { return levelNumber; }
     static int AppliedLevelNumber();
@@ -23,20 +37,21 @@ public:
     // Clears the four counts and records the current SaveData.Level; the maxima stay.
     static void Initialize();
     static void SetMaxAmounts(int small, int medium, int large, int huge);
-    static void AddSmall() { ++smallCount; }
-    static void AddMedium() { ++mediumCount; }
-    static void AddLarge() { ++largeCount; }
-    static void AddHuge() { ++hugeCount; }
+    static void Add(ItemSize size) { ++counts[Slot(size)]; }
+    static void AddSmall() { Add(ItemSize::Small); }
+    static void AddMedium() { Add(ItemSize::Medium); }
+    static void AddLarge() { Add(ItemSize::Large); }
+    static void AddHuge() { Add(ItemSize::Huge); }
 
 private:
-    static inline int smallCount = 0;
-    static inline int mediumCount = 0;
-    static inline int largeCount = 0;
-    static inline int hugeCount = 0;
-    static inline int smallMax = 0;
-    static inline int mediumMax = 0;
-    static inline int largeMax = 0;
-    static inline int hugeMax = 0;
+    // A value beyond the four (which no item has) is counted with the largest, as Huge.
+    static std::size_t Slot(ItemSize size) {
+        const auto slot = static_cast<std::size_t>(size);
+        return slot < Sizes.size() ? slot : Sizes.size() - 1;
+    }
+
+    static inline std::array<int, 4> counts{};  // per size, in the order of Sizes
+    static inline std::array<int, 4> maxima{};
     static inline int levelNumber = 0;
 };
 

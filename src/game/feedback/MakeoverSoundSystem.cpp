@@ -30,18 +30,13 @@ void MakeoverSoundSystem::ItemDrop() {
     voice.PlayItemDrop(itemDrop);
 }
 
-void MakeoverSoundSystem::SmallComplete() { CompleteIfAllCollected(MakeoverData::SmallCount(), MakeoverData::SmallMax()); }
+void MakeoverSoundSystem::SmallComplete() { CompleteIfAllCollected(ItemSize::Small); }
+void MakeoverSoundSystem::MediumComplete() { CompleteIfAllCollected(ItemSize::Medium); }
+void MakeoverSoundSystem::LargeComplete() { CompleteIfAllCollected(ItemSize::Large); }
+void MakeoverSoundSystem::HugeComplete() { CompleteIfAllCollected(ItemSize::Huge); }
 
-void MakeoverSoundSystem::MediumComplete() {
-    CompleteIfAllCollected(MakeoverData::MediumCount(), MakeoverData::MediumMax());
-}
-
-void MakeoverSoundSystem::LargeComplete() { CompleteIfAllCollected(MakeoverData::LargeCount(), MakeoverData::LargeMax()); }
-
-void MakeoverSoundSystem::HugeComplete() { CompleteIfAllCollected(MakeoverData::HugeCount(), MakeoverData::HugeMax()); }
-
-void MakeoverSoundSystem::CompleteIfAllCollected(int collected, int total) {
-    if (collected == total && total != 0) voice.PlayAfter(FurnitureCompleteDelay, furnitureComplete);
+void MakeoverSoundSystem::CompleteIfAllCollected(ItemSize size) {
+    if (MakeoverData::AllCollected(size)) voice.PlayAfter(FurnitureCompleteDelay, furnitureComplete);
 }
 
 void MakeoverSoundSystem::Complete() {

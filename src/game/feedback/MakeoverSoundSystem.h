@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/core/MyEnums.h"
 #include "game/feedback/SceneVoice.h"
 
 namespace engine {
@@ -43,7 +44,7 @@ private:
     void HugeComplete();
     void Complete();
     void SceneEndNow(bool hasWon);
-    void CompleteIfAllCollected(int collected, int total);
+    void CompleteIfAllCollected(ItemSize size);
 
     SceneVoice voice;
 };

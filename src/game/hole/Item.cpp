@@ -30,12 +30,7 @@ void Item::Update(float) {
 }
 
 void Item::CountForMakeover() const {
-    switch (itemBase.Size()) {
-        case ItemSize::Small: MakeoverData::AddSmall(); break;
-        case ItemSize::Medium: MakeoverData::AddMedium(); break;
-        case ItemSize::Large: MakeoverData::AddLarge(); break;
-        default: MakeoverData::AddHuge(); break;
-    }
+    MakeoverData::Add(itemBase.Size());
 }
 
 }  // namespace game

@@ -1,21 +1,23 @@
 #pragma once
 
+#include <utility>
+
+#include "game/core/HoleBackendEvents.h"
+#include "game/core/HoleUIEvents.h"
+#include "game/core/SaveData.h"
 #include "game/hole/UpgradesBase.h"
 
 namespace game {
 
-// The size upgrade (a larger hole): its count is SaveData.SizeUpgrade, it raises HoleBackendEvents.SizeLoad
-// and HoleUIEvents.SizeUpgrade, and it takes rewards of RewardType::Size.
+// The size upgrade: a larger hole.
 class SizeUpgrade : public UpgradesBase {
 public:
-    using UpgradesBase::UpgradesBase;
-
-protected:
-    void LoadIndex() override;
-    void SaveIndex() override;
-    void LoadedEvent() override;
-    void UpgradeEvent() override;
-    RewardType RewardKind() const override { return RewardType::Size; }
+    explicit SizeUpgrade(UpgradePrices prices)
+        : UpgradesBase(std::move(prices), {.savedCount = &SaveData::SizeUpgrade,
+                                           .saveCount = &SaveData::SetSizeUpgrade,
+                                           .raiseLoaded = &HoleBackendEvents::SizeLoadEvent,
+                                           .raiseUpgraded = &HoleUIEvents::SizeUpgradeEvent,
+                                           .reward = RewardType::Size}) {}
 };
 
 }  // namespace game

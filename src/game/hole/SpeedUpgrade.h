@@ -1,21 +1,23 @@
 #pragma once
 
+#include <utility>
+
+#include "game/core/HoleBackendEvents.h"
+#include "game/core/HoleUIEvents.h"
+#include "game/core/SaveData.h"
 #include "game/hole/UpgradesBase.h"
 
 namespace game {
 
-// The speed upgrade (a faster hole): its count is SaveData.SpeedUpgrade, it raises
-// HoleBackendEvents.SpeedLoad and HoleUIEvents.SpeedUpgrade, and it takes rewards of RewardType::Speed.
+// The speed upgrade: a faster hole.
 class SpeedUpgrade : public UpgradesBase {
 public:
-    using UpgradesBase::UpgradesBase;
-
-protected:
-    void LoadIndex() override;
-    void SaveIndex() override;
-    void LoadedEvent() override;
-    void UpgradeEvent() override;
-    RewardType RewardKind() const override { return RewardType::Speed; }
+    explicit SpeedUpgrade(UpgradePrices prices)
+        : UpgradesBase(std::move(prices), {.savedCount = &SaveData::SpeedUpgrade,
+                                           .saveCount = &SaveData::SetSpeedUpgrade,
+                                           .raiseLoaded = &HoleBackendEvents::SpeedLoadEvent,
+                                           .raiseUpgraded = &HoleUIEvents::SpeedUpgradeEvent,
+                                           .reward = RewardType::Speed}) {}
 };
 
 }  // namespace game

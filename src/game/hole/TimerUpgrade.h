@@ -1,21 +1,23 @@
 #pragma once
 
+#include <utility>
+
+#include "game/core/HoleBackendEvents.h"
+#include "game/core/HoleUIEvents.h"
+#include "game/core/SaveData.h"
 #include "game/hole/UpgradesBase.h"
 
 namespace game {
 
-// The timer upgrade (a longer countdown): its count is SaveData.TimerUpgrade, it raises
-// HoleBackendEvents.TimerLoad and HoleUIEvents.TimerUpgrade, and it takes rewards of RewardType::Timer.
+// The timer upgrade: a longer countdown.
 class TimerUpgrade : public UpgradesBase {
 public:
-    using UpgradesBase::UpgradesBase;
-
-protected:
-    void LoadIndex() override;
-    void SaveIndex() override;
-    void LoadedEvent() override;
-    void UpgradeEvent() override;
-    RewardType RewardKind() const override { return RewardType::Timer; }
+    explicit TimerUpgrade(UpgradePrices prices)
+        : UpgradesBase(std::move(prices), {.savedCount = &SaveData::TimerUpgrade,
+                                           .saveCount = &SaveData::SetTimerUpgrade,
+                                           .raiseLoaded = &HoleBackendEvents::TimerLoadEvent,
+                                           .raiseUpgraded = &HoleUIEvents::TimerUpgradeEvent,
+                                           .reward = RewardType::Timer}) {}
 };
 
 }  // namespace game

@@ -41,6 +41,22 @@ bool UpgradesBase::MoneyCoversPrice() const {
     return !AtCap() && moneySystem->CurrentMoney() >= currentPrice;
 }
 
+void UpgradesBase::LoadIndex() {
+    currentUpgradeIndex = kind.savedCount();
+}
+
+void UpgradesBase::SaveIndex() {
+    kind.saveCount(currentUpgradeIndex);
+}
+
+void UpgradesBase::LoadedEvent() {
+    kind.raiseLoaded(currentUpgradeIndex);
+}
+
+void UpgradesBase::UpgradeEvent() {
+    kind.raiseUpgraded();
+}
+
 void UpgradesBase::LoadUpgrade() {
     LoadIndex();
     currentPrice = upgradePrices.GetUpgradePrice(currentUpgradeIndex);
@@ -94,11 +110,11 @@ void UpgradesBase::SetPaid() {
 }
 
 void UpgradesBase::WatchAd() {
-    if (RewardedAds::Instance) RewardedAds::Instance->ShowCorrectAd(RewardKind());
+    if (RewardedAds::Instance) RewardedAds::Instance->ShowCorrectAd(kind.reward);
 }
 
 void UpgradesBase::RewardedUpgrade(RewardType rewardType) {
-    if (rewardType == RewardKind()) FreeUpgrade();
+    if (rewardType == kind.reward) FreeUpgrade();
 }
 
 }  // namespace game

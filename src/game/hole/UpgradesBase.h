@@ -10,6 +10,16 @@ namespace game {
 
 class MoneySystem;
 
+// What tells one upgrade kind from the others: the SaveData count it keeps, the events it raises and the
+// reward it takes. Each kind's class hands its own to UpgradesBase.
+struct UpgradeKind {
+    int (*savedCount)();             // the kind's SaveData count
+    void (*saveCount)(int count);    // sets that count
+    void (*raiseLoaded)(int count);  // HoleBackendEvents.<Kind>Load
+    void (*raiseUpgraded)();         // HoleUIEvents.<Kind>Upgrade
+    RewardType reward;
+};
+
 // One kind of upgrade bought before the hole first moves: keeps the purchase count and the next price, takes
 // the money, and announces the upgrade; the timer, growth and movement apply it and SaveLoadSystem counts and
 // saves it. The upgrade buttons read the public values and bind their click to UpgradePress.
@@ -27,8 +37,6 @@ class MoneySystem;
 // do not change it. A kind at the cap is never affordable, so the shop nudge does not wait on it.
 class UpgradesBase : public engine::Component {
 public:
-    explicit UpgradesBase(UpgradePrices upgradePrices) : upgradePrices(std::move(upgradePrices)) {}
-
     // Upgrades of this kind taken so far; the button shows it plus one as the level.
     int CurrentUpgradeIndex() const { return currentUpgradeIndex; }
     // Price of the next upgrade; 0 while the tutorial makes upgrades free.
@@ -46,20 +54,22 @@ public:
     void UpgradePress();
 
 protected:
+    // Only a kind's class makes one: an upgrade is always of some kind.
+    UpgradesBase(UpgradePrices upgradePrices, UpgradeKind kind)
+        : upgradePrices(std::move(upgradePrices)), kind(kind) {}
+
     void OnCreate() override;
     void OnEnable() override;
 
-    // The kind: which SaveData count it uses, which events it raises and which reward it takes.
-    virtual void LoadIndex() = 0;     // SetUpgradeIndex(the kind's SaveData count)
-    virtual void SaveIndex() = 0;     // the kind's SaveData count = CurrentUpgradeIndex()
-    virtual void LoadedEvent() = 0;   // HoleBackendEvents.<Kind>Load(CurrentUpgradeIndex())
-    virtual void UpgradeEvent() = 0;  // HoleUIEvents.<Kind>Upgrade
-    virtual RewardType RewardKind() const = 0;
-
-    void SetUpgradeIndex(int index) { currentUpgradeIndex = index; }
     void FreeUpgrade();
 
 private:
+    // The kind's own part, read from its UpgradeKind.
+    void LoadIndex();
+    void SaveIndex();
+    void LoadedEvent();
+    void UpgradeEvent();
+
     void LoadUpgrade();
     void CheckIfCanPay();
     void SetFree();
@@ -73,6 +83,7 @@ private:
     bool canPay = false;
     bool tutorialActive = false;
     UpgradePrices upgradePrices;
+    UpgradeKind kind;
     MoneySystem* moneySystem = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "game/makeover/ButtonLayout.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -84,9 +85,8 @@ void ButtonLayout::SetLargePosition(float x) { SetX(large, x); }
 void ButtonLayout::SetHugePosition(float x) { SetX(huge, x); }
 
 void ButtonLayout::ShowButtons() {
-    if (MakeoverData::SmallCount() == 0 && MakeoverData::MediumCount() == 0 && MakeoverData::LargeCount() == 0 &&
-        MakeoverData::HugeCount() == 0)
-        return;
+    const auto collected = [](ItemSize size) { return MakeoverData::Count(size) != 0; };
+    if (std::none_of(MakeoverData::Sizes.begin(), MakeoverData::Sizes.end(), collected)) return;
     shown = true;
     for (engine::RectTransform* panel : {small, medium, large, huge})
         if (panel)

@@ -45,24 +45,8 @@ void FurnitureButton::OnStart() {
 }
 
 void FurnitureButton::FurnitureActive() {
-    switch (itemSize) {
-        case ItemSize::Small:
-            itemsCollected = MakeoverData::SmallCount();
-            itemsMax = MakeoverData::SmallMax();
-            break;
-        case ItemSize::Medium:
-            itemsCollected = MakeoverData::MediumCount();
-            itemsMax = MakeoverData::MediumMax();
-            break;
-        case ItemSize::Large:
-            itemsCollected = MakeoverData::LargeCount();
-            itemsMax = MakeoverData::LargeMax();
-            break;
-        default:
-            itemsCollected = MakeoverData::HugeCount();
-            itemsMax = MakeoverData::HugeMax();
-            break;
-    }
+    itemsCollected = MakeoverData::Count(itemSize);
+    itemsMax = MakeoverData::Max(itemSize);
     appliedItemsMax = AppliedItemsMax(itemsMax);
     appliedItemsCollected = AppliedItemsCollected(itemsCollected, itemsMax);
     fireInterval = itemsMax > ItemsMaxLimit

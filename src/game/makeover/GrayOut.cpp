@@ -20,14 +20,14 @@ void GrayOut::OnEnable() {
     subscriptions.Add(MakeoverUIEvents::OnHugeFinished, this, &GrayOut::ShowHuge);
 }
 
-void GrayOut::ShowSmall() { Show(small, smallTick, MakeoverData::SmallCount(), MakeoverData::SmallMax()); }
-void GrayOut::ShowMedium() { Show(medium, mediumTick, MakeoverData::MediumCount(), MakeoverData::MediumMax()); }
-void GrayOut::ShowLarge() { Show(large, largeTick, MakeoverData::LargeCount(), MakeoverData::LargeMax()); }
-void GrayOut::ShowHuge() { Show(huge, hugeTick, MakeoverData::HugeCount(), MakeoverData::HugeMax()); }
+void GrayOut::ShowSmall() { Show(small, smallTick, ItemSize::Small); }
+void GrayOut::ShowMedium() { Show(medium, mediumTick, ItemSize::Medium); }
+void GrayOut::ShowLarge() { Show(large, largeTick, ItemSize::Large); }
+void GrayOut::ShowHuge() { Show(huge, hugeTick, ItemSize::Huge); }
 
-void GrayOut::Show(engine::GameObject* overlay, engine::GameObject* tick, int count, int max) {
+void GrayOut::Show(engine::GameObject* overlay, engine::GameObject* tick, ItemSize size) {
     if (overlay) overlay->SetActive(true);
-    if (tick && count == max && count != 0) MakeTickActive(*tick);
+    if (tick && MakeoverData::AllCollected(size)) MakeTickActive(*tick);
 }
 
 void GrayOut::MakeTickActive(engine::GameObject& tick) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/core/MyEnums.h"
 
 namespace engine {
 class GameObject;
@@ -32,7 +33,7 @@ private:
     void ShowMedium();
     void ShowLarge();
     void ShowHuge();
-    void Show(engine::GameObject* overlay, engine::GameObject* tick, int count, int max);
+    void Show(engine::GameObject* overlay, engine::GameObject* tick, ItemSize size);
     void MakeTickActive(engine::GameObject& tick);
 };
 

@@ -6,10 +6,10 @@
 namespace game {
 
 bool MakeoverEntry::HoleLevelPlayed() {
-    return MakeoverData::SmallMax() + MakeoverData::MediumMax() + MakeoverData::LargeMax() +
-               MakeoverData::HugeMax() + MakeoverData::SmallCount() + MakeoverData::MediumCount() +
-               MakeoverData::LargeCount() + MakeoverData::HugeCount() >
-           0;
+    int tallied = 0;
+    for (const ItemSize size : MakeoverData::Sizes)
+        tallied += MakeoverData::Max(size) + MakeoverData::Count(size);
+    return tallied > 0;
 }
 
 void MakeoverEntry::TakeSavedLevelWhenEnteredDirectly() {

@@ -19,11 +19,13 @@ std::string SceneEnd::MissedText(int items) {
 }
 
 int SceneEnd::ItemsMissed() {
-    const auto missed = [](int count, int max) { return max > count ? max - count : 0; };
-    return missed(MakeoverData::SmallCount(), MakeoverData::SmallMax()) +
-           missed(MakeoverData::MediumCount(), MakeoverData::MediumMax()) +
-           missed(MakeoverData::LargeCount(), MakeoverData::LargeMax()) +
-           missed(MakeoverData::HugeCount(), MakeoverData::HugeMax());
+    int missed = 0;
+    for (const ItemSize size : MakeoverData::Sizes) {
+        const int count = MakeoverData::Count(size);
+        const int max = MakeoverData::Max(size);
+        missed += max > count ? max - count : 0;
+    }
+    return missed;
 }
 
 void SceneEnd::OnEnable() {

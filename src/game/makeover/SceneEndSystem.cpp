@@ -13,8 +13,8 @@ namespace game {
 namespace {
 
 // A size whose button has nothing to fire is finished before any press.
-bool NothingToFire(int count, int max) {
-    return FurnitureButton::AppliedItemsCollected(count, max) <= 0;
+bool NothingToFire(ItemSize size) {
+    return FurnitureButton::AppliedItemsCollected(MakeoverData::Count(size), MakeoverData::Max(size)) <= 0;
 }
 
 // A size without a button in this level (a room that could not be loaded, or its target skipped as bad) has
@@ -29,26 +29,25 @@ bool HasButton(const engine::World& world, ItemSize size) {
 }  // namespace
 
 bool SceneEndSystem::HasWon() {
-    const int layoutItems =
-        MakeoverData::SmallMax() + MakeoverData::MediumMax() + MakeoverData::LargeMax() + MakeoverData::HugeMax();
-    return layoutItems > 0 && MakeoverData::SmallCount() == MakeoverData::SmallMax() &&
-           MakeoverData::MediumCount() == MakeoverData::MediumMax() &&
-           MakeoverData::LargeCount() == MakeoverData::LargeMax() &&
-           MakeoverData::HugeCount() == MakeoverData::HugeMax();
+    int layoutItems = 0;
+    for (const ItemSize size : MakeoverData::Sizes) {
+        if (MakeoverData::Count(size) != MakeoverData::Max(size)) return false;
+        layoutItems += MakeoverData::Max(size);
+    }
+    return layoutItems > 0;
 }
 
 void SceneEndSystem::OnCreate() {
     hasFinished = false;
     hasEnded = false;
     const engine::World& world = GetWorld();
-    smallFinished = NothingToFire(MakeoverData::SmallCount(), MakeoverData::SmallMax()) ||
-                    !HasButton(world, ItemSize::Small);
-    mediumFinished = NothingToFire(MakeoverData::MediumCount(), MakeoverData::MediumMax()) ||
-                     !HasButton(world, ItemSize::Medium);
-    largeFinished = NothingToFire(MakeoverData::LargeCount(), MakeoverData::LargeMax()) ||
-                    !HasButton(world, ItemSize::Large);
-    hugeFinished = NothingToFire(MakeoverData::HugeCount(), MakeoverData::HugeMax()) ||
-                   !HasButton(world, ItemSize::Huge);
+    const auto finishedAtStart = [&world](ItemSize size) {
+        return NothingToFire(size) || !HasButton(world, size);
+    };
+    smallFinished = finishedAtStart(ItemSize::Small);
+    mediumFinished = finishedAtStart(ItemSize::Medium);
+    largeFinished = finishedAtStart(ItemSize::Large);
+    hugeFinished = finishedAtStart(ItemSize::Huge);
     // Nothing to build at all: the sizes' start-up events change nothing, and the buttons' showing ends it.
     if (smallFinished && mediumFinished && largeFinished && hugeFinished) hasFinished = true;
 }

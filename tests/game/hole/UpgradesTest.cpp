@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/events/Subscriptions.h"
+#include "game/core/HoleBackendEvents.h"
+#include "game/core/HoleUIEvents.h"
 #include "game/core/PublishEvents.h"
 #include "game/core/SaveData.h"
 #include "game/hole/HoleRulesScene.h"
@@ -160,6 +166,53 @@ TEST_F(UpgradesTest, AWonLevelStartsTheNextWithLevelOnePrices) {
         EXPECT_EQ(upgrade->CurrentUpgradeIndex(), 0);
         EXPECT_EQ(upgrade->CurrentPrice(), 50);
     }
+}
+
+// Hears each kind's own load and upgrade events, one line per raise.
+class KindAnnouncements {
+public:
+    KindAnnouncements() {
+        subscriptions.Add(game::HoleBackendEvents::OnTimerLoad, this, &KindAnnouncements::TimerLoad);
+        subscriptions.Add(game::HoleBackendEvents::OnSizeLoad, this, &KindAnnouncements::SizeLoad);
+        subscriptions.Add(game::HoleBackendEvents::OnSpeedLoad, this, &KindAnnouncements::SpeedLoad);
+        subscriptions.Add(game::HoleUIEvents::OnTimerUpgrade, this, &KindAnnouncements::TimerUpgrade);
+        subscriptions.Add(game::HoleUIEvents::OnSizeUpgrade, this, &KindAnnouncements::SizeUpgrade);
+        subscriptions.Add(game::HoleUIEvents::OnSpeedUpgrade, this, &KindAnnouncements::SpeedUpgrade);
+    }
+
+    std::vector<std::string> heard;
+
+private:
+    void TimerLoad(int count) { heard.push_back("TimerLoad " + std::to_string(count)); }
+    void SizeLoad(int count) { heard.push_back("SizeLoad " + std::to_string(count)); }
+    void SpeedLoad(int count) { heard.push_back("SpeedLoad " + std::to_string(count)); }
+    void TimerUpgrade() { heard.push_back("TimerUpgrade"); }
+    void SizeUpgrade() { heard.push_back("SizeUpgrade"); }
+    void SpeedUpgrade() { heard.push_back("SpeedUpgrade"); }
+
+    engine::Subscriptions subscriptions;
+};
+
+// The kinds share one body: each must still read and write its own save slot and raise only its own events.
+TEST_F(UpgradesTest, EachKindLoadsSavesAndAnnouncesOnlyItsOwnCount) {
+    Saved(1000, 1, 2, 3);
+    KindAnnouncements kinds;
+    HoleRulesScene scene;
+    scene.Start();
+    EXPECT_EQ(kinds.heard, (std::vector<std::string>{"TimerLoad 1", "SizeLoad 2", "SpeedLoad 3"}));
+
+    kinds.heard.clear();
+    scene.size->UpgradePress();
+    EXPECT_EQ(kinds.heard, std::vector<std::string>{"SizeUpgrade"});
+    scene.speed->UpgradePress();
+    scene.timer->UpgradePress();
+    EXPECT_EQ(kinds.heard, (std::vector<std::string>{"SizeUpgrade", "SpeedUpgrade", "TimerUpgrade"}));
+
+    SaveData::LoadCustom(0, 4, 0, 0, 0, 0.0f, 0, 0);
+    game::HoleBackendEvents::SaveAllEvent();
+    EXPECT_EQ(SaveData::TimerUpgrade(), 2);
+    EXPECT_EQ(SaveData::SizeUpgrade(), 3);
+    EXPECT_EQ(SaveData::SpeedUpgrade(), 4);
 }
 
 TEST_F(UpgradesTest, WithoutAMoneySystemTheUpgradeSwitchesItselfOff) {

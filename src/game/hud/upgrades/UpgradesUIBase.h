@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 class Button;
@@ -95,6 +96,13 @@ private:
     // Play has begun: the button is shrinking away for good, so it neither sells nor pulses any more (a pulse
     // would cancel the shrink and leave the button on screen).
     bool goingAway = false;
+};
+
+// The button of the scene's single upgrade component of class Kind: a kind's button is only this.
+template <class Kind>
+class UpgradeUIOf : public UpgradesUIBase {
+protected:
+    void ReferenceUpgradesBase() override { SetUpgradesBase(GetWorld().FindObjectOfType<Kind>()); }
 };
 
 }  // namespace game
