@@ -60,4 +60,4 @@ add_link_options(-fexceptions)
 # the frame's time goes to, keeps its own -O3 build (scripts/web-deps).
 set(CMAKE_C_FLAGS_RELEASE "-Os -DNDEBUG")
 set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")
-add_link_options(-Os)
+add_link_options(-Oz)

@@ -578,7 +578,8 @@ test('accessibility: the page zooms, its texts pass Lighthouse, and the HUD\'s s
     const smallest = await shape.page.evaluate(() => window.sinkhole.smallestText);
     shapes.push(`smallest HUD text at ${viewport.width}x${viewport.height}: ${smallest.px.toFixed(1)} CSS px ` +
                 `("${smallest.text}")`);
-    assert.ok(smallest.px >= 12, `${viewport.width}x${viewport.height}: "${smallest.text}" is ${smallest.px} CSS px`);
+    // 12 CSS px, to the drawing buffer's rounding.
+    assert.ok(smallest.px >= 11.99, `${viewport.width}x${viewport.height}: "${smallest.text}" is ${smallest.px} CSS px`);
     await shape.close();
   }
 
@@ -616,7 +617,7 @@ test('the loading screen is the page\'s from its first byte, and the game\'s own
   const pageShot = await page.screenshot();
 
   // The game's loading screen once its word and bar have grown in, held there for a picture.
-  await page.evaluate(() => window.sinkhole.holdAt(1.0));
+  await page.evaluate(() => { window.sinkhole.holdAt(1.0); });  // not awaited: the wasm is still held back
   release();
   await page.waitForFunction(() => window.sinkhole.gameSeconds >= 1.0, null, {timeout: PageTimeout});
   await page.waitForFunction(() => document.getElementById('splash').hidden, null, {timeout: PageTimeout});
