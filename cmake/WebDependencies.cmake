@@ -56,8 +56,7 @@ set_source_files_properties("${CMAKE_SOURCE_DIR}/src/app/CommandLine.cpp" "${CMA
 add_compile_definitions(SPDLOG_NO_EXCEPTIONS FMT_EXCEPTIONS=0 JSON_NOEXCEPTION)
 add_link_options(-fexceptions)
 
-# Optimised for size: the download sets the first frame on a phone's link, and the physics, the library that
-# the frame's time goes to, keeps its own -O3 build (scripts/web-deps).
-set(CMAKE_C_FLAGS_RELEASE "-Os -DNDEBUG")
-set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")
-add_link_options(-Oz)
+# Optimised for speed, not size: built for size (-Os, linked -Oz) the wasm was 698 KB as served rather than
+# 760 KB, but the headless autoplay stepped 25% slower (20x real time against 27x, interleaved runs). The
+# download's cuts come from the libraries instead (scripts/web-deps) and from the exceptions above.
+add_link_options(-O3)

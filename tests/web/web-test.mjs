@@ -662,7 +662,7 @@ test('the loading screen is the page\'s from its first byte, and the game\'s own
 });
 
 // The start's shape, not its speed (a timed target belongs to the figures): the wasm is compiled as it
-// arrives, the page asking for it before sinkhole.js has loaded, and the game's start runs over several
+// arrives, the compile begun by the page well before the last byte, and the game's start runs over several
 // animation frames rather than in the one task that calls main. The longest main-thread task from the
 // navigation into the first level, with the CPU 4x slower, is printed with the figures.
 test('the start streams its compile and comes in slices between frames', async (browser) => {
@@ -702,8 +702,8 @@ test('the start streams its compile and comes in slices between frames', async (
     return {...window.startTrace, wasmEnd: timing('sinkhole.wasm').responseEnd, scriptEnd: timing('sinkhole.js').responseEnd};
   });
   startFigures.push(Math.max(0, ...trace.longTasks));
-  assert.ok(trace.compileAt !== null && trace.compileAt < trace.scriptEnd && trace.compileAt < trace.wasmEnd,
-            `the wasm's compile did not start before sinkhole.js and the wasm had come: ${JSON.stringify(trace)}`);
+  assert.ok(trace.compileAt !== null && trace.compileAt < trace.wasmEnd - 1000,
+            `the wasm was not compiled as it came: ${JSON.stringify(trace)}`);
   assert.ok(trace.framesAtFirst - trace.framesAtStart >= 2,
             `the start ran in ${trace.framesAtFirst - trace.framesAtStart} frames, not in slices: ${JSON.stringify(trace)}`);
   await context.close();
