@@ -50,7 +50,6 @@ struct BulletContext {
     btSequentialImpulseConstraintSolver solver;
     btGhostPairCallback ghostPairCallback;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
-    btManifoldArray triggerManifolds;  // ReportTriggers' working storage, kept between steps
 };
 
 struct ColliderBody {

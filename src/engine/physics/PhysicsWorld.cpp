@@ -9,6 +9,7 @@
 #include "engine/physics/ColliderBody.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/TriggerListener.h"
+#include "engine/physics/TriggerOverlap.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -138,6 +139,7 @@ PhysicsWorld::PhysicsWorld() : bullet(std::make_unique<BulletContext>()) {
     bullet->configuration.setConvexConvexMultipointIterations(3, 3);
     bullet->world.getDispatchInfo().m_enableSatConvex = true;
     bullet->flatTriangles.Register(bullet->dispatcher);
+    bullet->dispatcher.setNearCallback(TriggerOverlap::NearCallback);
     bullet->broadphase.getOverlappingPairCache()->setInternalGhostPairCallback(&bullet->ghostPairCallback);
     gContactAddedCallback = AdjustInternalEdgeContacts;
 }
@@ -399,19 +401,12 @@ void PhysicsWorld::ReportTriggers() {
         t.now.clear();
         btBroadphasePairArray& pairs = body.ghost->getOverlappingPairCache()->getOverlappingPairArray();
         for (int i = 0; i < pairs.size(); ++i) {
-            const btBroadphasePair* pair = bullet->world.getPairCache()->findPair(pairs[i].m_pProxy0, pairs[i].m_pProxy1);
-            if (!pair || !pair->m_algorithm) continue;
-            btManifoldArray& manifolds = bullet->triggerManifolds;
-            manifolds.resize(0);
-            pair->m_algorithm->getAllContactManifolds(manifolds);
-            bool touching = false;
-            for (int m = 0; m < manifolds.size() && !touching; ++m)
-                for (int p = 0; p < manifolds[m]->getNumContacts() && !touching; ++p)
-                    touching = manifolds[m]->getContactPoint(p).getDistance() <= 0.0f;
-            if (!touching) continue;
-            const btBroadphaseProxy* other = pairs[i].m_pProxy0->m_clientObject == body.ghost ? pairs[i].m_pProxy1 : pairs[i].m_pProxy0;
-            Collider* collider = ColliderOf(static_cast<const btCollisionObject*>(other->m_clientObject));
-            if (collider && collider->body && collider->body->rigidBody) t.now.push_back(collider);
+            const btBroadphaseProxy* other =
+                pairs[i].m_pProxy0->m_clientObject == body.ghost ? pairs[i].m_pProxy1 : pairs[i].m_pProxy0;
+            const auto* object = static_cast<const btCollisionObject*>(other->m_clientObject);
+            Collider* collider = ColliderOf(object);
+            if (!collider || !collider->body || !collider->body->rigidBody) continue;
+            if (TriggerOverlap::Overlaps(*body.ghost, *object)) t.now.push_back(collider);
         }
         std::sort(t.now.begin(), t.now.end(), byId);
         t.now.erase(std::unique(t.now.begin(), t.now.end()), t.now.end());

@@ -23,6 +23,11 @@ void RequestContextAttributes() {
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);  // the outline pass masks objects in the stencil buffer
+#ifdef __EMSCRIPTEN__
+    // The page's WebGL context antialiases and the browser resolves it: the renderer draws straight into it.
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 4);
+#endif
 }
 
 }  // namespace

@@ -3,15 +3,28 @@
 #include <GLES3/gl3.h>
 
 #include "engine/platform/Screen.h"
+#include "engine/render/FloorPass.h"
 #include "engine/render/LitPass.h"
 #include "engine/render/OutlinePass.h"
 #include "engine/render/ShadowPass.h"
 #include "engine/render/UiPass.h"
 
 namespace engine {
+namespace {
+
+#ifdef __EMSCRIPTEN__
+// The page's WebGL context antialiases the default framebuffer and the browser resolves it: a target of our
+// own would only add a blit.
+constexpr bool UsesOwnMultisampleTarget = false;
+#else
+constexpr bool UsesOwnMultisampleTarget = true;
+#endif
+
+}  // namespace
 
 Renderer::Renderer()
     : litPass(std::make_unique<LitPass>()),
+      floorPass(std::make_unique<FloorPass>()),
       shadowPass(std::make_unique<ShadowPass>()),
       outlinePass(std::make_unique<OutlinePass>()),
       uiPass(std::make_unique<UiPass>()) {}
@@ -19,7 +32,8 @@ Renderer::Renderer()
 Renderer::~Renderer() = default;
 
 bool Renderer::IsReady() const {
-    return litPass->IsValid() && shadowPass->IsValid() && outlinePass->IsValid() && uiPass->IsValid();
+    return litPass->IsValid() && floorPass->IsValid() && shadowPass->IsValid() && outlinePass->IsValid() &&
+           uiPass->IsValid();
 }
 
 void Renderer::Render(World& world) {
@@ -28,29 +42,32 @@ void Renderer::Render(World& world) {
     const glm::ivec2 origin{Screen::OriginX(), Screen::OriginY()};
     builder.Build(world, viewport, uiSource, lists);
 
+    // One pass: everything is cleared first (so a tile-based GPU loads nothing), the scene and the UI are drawn
+    // into the same target, and that is resolved once into the window. A frame of UI alone (the loading
+    // screen) is drawn straight into the window: the UI feathers its own edges, and the first frame of a start
+    // then waits for no multisampled target.
+    const bool sampled = UsesOwnMultisampleTarget && lists.hasCamera && multisample.Begin(viewport + 2 * origin);
     glDepthMask(GL_TRUE);
     glStencilMask(0xFF);
     glClearStencil(0);
-    if (origin != glm::ivec2(0)) {
+    const bool letterboxed = origin != glm::ivec2(0);
+    if (letterboxed) {
         // The bars either side of a letterboxed picture take the scene's backdrop, so the picture reads as
         // standing in the game's own sky rather than in a black frame.
         const glm::vec4 bars = lists.hasCamera ? lists.clearColor : backdrop;
         glClearColor(bars.r, bars.g, bars.b, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(origin.x, origin.y, viewport.x, viewport.y);
     }
-    const bool sampled = lists.hasCamera && multisample.Begin(origin + viewport);
     glViewport(origin.x, origin.y, viewport.x, viewport.y);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(origin.x, origin.y, viewport.x, viewport.y);
     glClearColor(lists.clearColor.r, lists.clearColor.g, lists.clearColor.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
 
-    if (lists.hasCamera) {
-        DrawScene();
-        if (sampled) multisample.Resolve(origin, viewport);
-    }
+    if (lists.hasCamera) DrawScene();
     uiPass->Draw(lists.ui, viewport, stats);
+    if (sampled) multisample.Resolve();
     meshes.Sweep();
 }
 
@@ -63,24 +80,27 @@ void Renderer::DrawScene() {
     // view space mirrors the picture, so a front face arrives clockwise on screen.
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
-    // Patterned surfaces first, marking where they are the nearest thing so far: what stands on them later
-    // covers the mark's colour but not the mark, and the shadow's depth test keeps it off those things.
+    // What stands on the floors goes first, so the depth test spares the floors' costlier fragments beneath it.
+    litPass->Draw(lists.opaque, lists, meshes, stats);
+    // The patterned surfaces then mark where they are the nearest thing: the shadows fall only there, never on
+    // what stands on them or into an opening.
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_ALWAYS, ShadowPass::ReceiverBit, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     glStencilMask(ShadowPass::ReceiverBit);
     for (size_t i = 0; i < lists.patternedCount; ++i)
-        litPass->Draw(lists.patterned[i].batches, lists, meshes, stats, lists.patterned[i].pattern);
+        floorPass->Draw(lists.patterned[i], i, lists, meshes, stats);
     glStencilMask(0xFF);
     glDisable(GL_STENCIL_TEST);
-    litPass->Draw(lists.opaque, lists, meshes, stats);
     shadowPass->Draw(lists, meshes, stats);
     litPass->Draw(lists.particles, lists, meshes, stats);
     outlinePass->Draw(lists, meshes, stats);
 }
 
 CapturedImage Renderer::CaptureFrame() const {
-    // The whole window, bars and all: what the player sees.
+    // The whole window, bars and all: what the player sees. The resolve left the discarded target bound for
+    // reading.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     const glm::ivec2 origin{Screen::OriginX(), Screen::OriginY()};
     return FrameCapture::ReadFramebuffer({0, 0}, lists.viewport + 2 * origin);
 }

@@ -12,15 +12,17 @@
 
 namespace engine {
 
+class FloorPass;
 class LitPass;
 class OutlinePass;
 class ShadowPass;
 class UiPass;
 
 // Draws the world at the end of every frame (the Render step of WorldSystem), into the current GL context at
-// the Screen's size and origin: the main camera's view of every MeshRenderer, lit and fogged, patterned where a
-// PatternedSurface says so, with blob shadows on those surfaces; the particles; the outlines; all multisampled
-// where the driver allows; then the UI on top. Add it after every other system so that it draws what they have settled.
+// the Screen's size and origin: the main camera's view of every MeshRenderer, lit per face and fogged, the
+// floors patterned where a PatternedSurface says so, with blob shadows on those surfaces; the particles; the
+// outlines; then the UI on top: all in one pass, multisampled where the driver allows (see MultisampleTarget).
+// Add it after every other system so that it draws what they have settled.
 // It does not present the frame: the frame loop reads back a screenshot, if wanted, and then presents.
 class Renderer : public WorldSystem {
 public:
@@ -51,6 +53,7 @@ private:
     glm::vec4 backdrop{0.0f, 0.0f, 0.0f, 1.0f};
     MeshBufferCache meshes;
     std::unique_ptr<LitPass> litPass;
+    std::unique_ptr<FloorPass> floorPass;
     std::unique_ptr<ShadowPass> shadowPass;
     std::unique_ptr<OutlinePass> outlinePass;
     MultisampleTarget multisample;

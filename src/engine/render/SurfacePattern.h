@@ -17,9 +17,11 @@ struct SurfaceRug {
     glm::vec2 center{0.0f};    // world x and z
     glm::vec2 halfSize{0.0f};  // world units along x and z
     glm::vec4 color{1.0f};
+
+    bool operator==(const SurfaceRug&) const = default;
 };
 
-// A pattern drawn from world x and z in the fragment shader, so it follows whatever mesh the surface has: a floor
+// A pattern drawn from world x and z in the floor's fragment shader, so it follows whatever mesh the surface has: a floor
 // cut again every step keeps its pattern, and the opening cuts through it exactly. Costs no draw call per tile.
 struct SurfacePattern {
     static constexpr int MaxRugs = 4;

@@ -42,8 +42,10 @@ protected:
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void OnStart() {}
-    virtual void PhysicsStep(float /*seconds*/) {}
-    virtual void Update(float /*seconds*/) {}
+    // The base hooks do nothing and say so: the world no longer calls them on a component that keeps them, so
+    // a layout of a thousand resting items costs no call per item and frame. An override must not call them.
+    virtual void PhysicsStep(float /*seconds*/) { stepsIdle = true; }
+    virtual void Update(float /*seconds*/) { updatesIdle = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -65,6 +67,8 @@ private:
     bool enabledCalled = false;  // OnEnable has run and OnDisable has not yet balanced it
     bool parked = false;         // waits for its start off the pending list until it is enabled again
     bool destroyed = false;
+    bool stepsIdle = false;    // PhysicsStep is the base one
+    bool updatesIdle = false;  // Update is the base one
 };
 
 }  // namespace engine

@@ -157,7 +157,8 @@ void World::Step(float frameSeconds) {
         const size_t count = components.size();
         for (size_t i = 0; i < count; ++i) {
             Component* component = components[i];
-            if (component->started && component->IsActiveAndEnabled()) component->PhysicsStep(FixedDeltaTime);
+            if (component->started && !component->stepsIdle && component->IsActiveAndEnabled())
+                component->PhysicsStep(FixedDeltaTime);
         }
         for (size_t i = 0; i < systems.size(); ++i) systems[i]->FixedStep(*this, FixedDeltaTime);
     }
@@ -167,7 +168,8 @@ void World::Step(float frameSeconds) {
     const size_t count = components.size();
     for (size_t i = 0; i < count; ++i) {
         Component* component = components[i];
-        if (component->started && component->IsActiveAndEnabled()) component->Update(deltaTime);
+        if (component->started && !component->updatesIdle && component->IsActiveAndEnabled())
+            component->Update(deltaTime);
     }
     for (size_t i = 0; i < systems.size(); ++i) systems[i]->LateUpdate(*this, deltaTime);
 

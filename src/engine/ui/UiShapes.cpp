@@ -72,11 +72,15 @@ std::vector<glm::vec2> CapsuleOutline(glm::vec2 a, glm::vec2 b, float radius, in
 }
 
 void FillConvex(UiMesh& mesh, std::span<const glm::vec2> outline, glm::vec4 color, float feather) {
+    // Points closer than a hundredth of a pixel are one: the arcs of a stadium meet at points that differ by
+    // rounding, and the sliver between them, folded over by the rasteriser's snapping, would blend twice where
+    // a multisampled target samples it.
+    const float same = std::max(feather * 0.01f, 1e-6f);
     std::vector<glm::vec2> points;
     points.reserve(outline.size());
     for (const glm::vec2& point : outline)
-        if (points.empty() || glm::distance(points.back(), point) > 1e-6f) points.push_back(point);
-    while (points.size() > 1 && glm::distance(points.front(), points.back()) <= 1e-6f) points.pop_back();
+        if (points.empty() || glm::distance(points.back(), point) > same) points.push_back(point);
+    while (points.size() > 1 && glm::distance(points.front(), points.back()) <= same) points.pop_back();
     const size_t count = points.size();
     if (count < 3) return;
 

@@ -248,4 +248,37 @@ TEST_F(PhysicsFixture, TriggerFollowsItsTransformAndWakesNothingByItself) {
     EXPECT_TRUE(box.IsSleeping());
 }
 
+// What counts is whether a part of the item overlaps the trigger, not whether their bounds do: an item of two
+// parts far apart straddles the trigger without entering it, and enters when either part reaches it.
+TEST_F(PhysicsFixture, TriggerCountsAnItemWhenOneOfItsPartsOverlapsIt) {
+    GameObject& zone = test.world.CreateObject("zone");
+    zone.GetTransform().SetPosition({0, 3, 0});
+    zone.AddComponent<engine::TriggerVolume>(engine::ColliderPart{engine::PrimitiveShape::Cylinder, {0, 0, 0}, {2, 2, 2}});
+    auto& recorder = zone.AddComponent<TriggerRecorder>();
+    GameObject& item = test.world.CreateObject("pair");
+    const engine::ColliderPart small{engine::PrimitiveShape::Box, {0, 0, 0}, glm::vec3(0.4f)};
+    engine::ColliderPart far = small;
+    far.center = {2, 0, 2};
+    item.AddComponent<engine::CompoundCollider>(std::vector<engine::ColliderPart>{small, far});
+    item.AddComponent<RigidBody>().SetUseGravity(false);
+    struct Case {
+        const char* where;
+        glm::vec3 pivot;
+        const char* call;  // the report the move brings, if any
+    };
+    const Case cases[] = {
+        {"straddling it, both parts outside", {-1.9f, 3, -0.3f}, nullptr},
+        {"its far part inside", {-2.1f, 3, -2.6f}, "enter pair"},
+        {"straddling it again", {-1.9f, 3, -0.3f}, "exit pair"},
+        {"its near part inside", {-0.9f, 3, -0.3f}, "enter pair"},
+    };
+    std::vector<std::string> expected;
+    for (const Case& c : cases) {
+        item.GetTransform().SetPosition(c.pivot);
+        StepPhysics(2);
+        if (c.call) expected.push_back(c.call);
+        EXPECT_EQ(recorder.calls, expected) << c.where;
+    }
+}
+
 }  // namespace

@@ -253,6 +253,32 @@ TEST_F(RendererTest, BlobShadowsDarkenThePatternedFloorAloneAndFadeWithHeight) {
         << "the floor beside a thing standing on it";
 }
 
+// The floor alone shows its rugs: a rug's colour where it lies, its lighter stripe inside its edge, the floor's
+// own colour beyond it, and a thing standing on the rug keeps its own colour.
+TEST_F(RendererTest, RugsLieOnThePatternedFloorAndNothingElse) {
+    camera->GetTransform().SetLocalPosition({0.0f, 8.0f, 0.0f});
+    camera->GetTransform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+    lighting->lightIntensity = 0.0f;
+    lighting->skyAmbient = lighting->groundAmbient = glm::vec3(1.0f);
+    constexpr glm::vec4 RugColor{0.2f, 0.3f, 0.9f, 1.0f};
+    auto floorMesh = std::make_shared<engine::Mesh>();
+    floorMesh->SetFloorTriangles({{-3, -3}, {3, -3}, {3, 3}, {-3, 3}}, {0, 1, 2, 0, 2, 3});
+    GameObject& floor = world.CreateObject("floor");
+    floor.AddComponent<engine::MeshRenderer>().AddPart(floorMesh, BoxColor);
+    engine::SurfacePattern& pattern = floor.AddComponent<engine::PatternedSurface>().pattern;
+    pattern.rugs[0] = {{-1.0f, 0.0f}, {1.2f, 1.2f}, RugColor};
+    pattern.rugCount = 1;
+    constexpr glm::vec4 StandingColor{0.3f, 0.8f, 0.3f, 1.0f};
+    AddBox({-1.6f, 0.15f, 0.0f}, 0.3f, StandingColor);
+
+    const engine::CapturedImage image = Draw();
+    ExpectNear(PixelAt(image, {-0.6f, 0.0f, 0.0f}), Rgb(RugColor), 3, "the rug's middle");
+    ExpectNear(PixelAt(image, {-0.1f, 0.0f, 0.0f}), Rgb(glm::mix(RugColor, glm::vec4(1.0f), 0.5f)), 3,
+               "the rug's stripe, 0.3 inside its edge");
+    ExpectNear(PixelAt(image, {1.5f, 0.0f, 0.0f}), Rgb(BoxColor), 2, "the floor beyond the rug");
+    ExpectNear(PixelAt(image, {-1.6f, 0.3f, 0.0f}), Rgb(StandingColor), 2, "a box standing on the rug");
+}
+
 // A landscape window shows the portrait picture between black bars; the capture is the whole window.
 // The bars either side of a letterboxed picture take the camera's backdrop; with no camera drawing, the
 // renderer's own.
@@ -285,7 +311,7 @@ TEST_F(RendererTest, WithoutMultisamplingTheTargetStandsAsideAndLogsOneLine) {
                         "Multisampling is not available: edges are drawn without anti-aliasing"), 1);
     engine::MultisampleTarget sampled;
     EXPECT_TRUE(sampled.Begin({64, 64})) << "the test driver multisamples";
-    sampled.Resolve({0, 0}, {64, 64});
+    sampled.Resolve();
 }
 
 }  // namespace
