@@ -46,7 +46,17 @@ target_link_options(PkgConfig::GLES INTERFACE -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_
 add_library(SDL2_ttf::SDL2_ttf ALIAS SDL2_ttf::SDL2_ttf-static)
 add_library(SDL2_mixer::SDL2_mixer ALIAS SDL2_mixer::SDL2_mixer-static)
 
-# The command line parser reports bad options and --help by throwing; emscripten aborts on any throw unless
-# catching is built in.
-add_compile_options(-fexceptions)
+# The command line parser reports bad options and --help by throwing, and the log catches a file sink it
+# cannot open: only those two sources are built with exceptions, and the link keeps catching in for them. In
+# the browser every call that may unwind goes out through JS and carries its own landing code, so exceptions
+# everywhere made the wasm a good deal larger and each such call slower. The libraries' own throws are turned
+# off alike in every source, so their inline code is one and the same everywhere.
+set_source_files_properties("${CMAKE_SOURCE_DIR}/src/app/CommandLine.cpp" "${CMAKE_SOURCE_DIR}/src/engine/base/Log.cpp"
+  PROPERTIES COMPILE_OPTIONS -fexceptions)
+add_compile_definitions(SPDLOG_NO_EXCEPTIONS FMT_EXCEPTIONS=0 JSON_NOEXCEPTION)
 add_link_options(-fexceptions)
+
+# Optimised for speed, not size: built for size (-Os, linked -Oz) the wasm was 698 KB as served rather than
+# 760 KB, but the headless autoplay stepped 25% slower (20x real time against 27x, interleaved runs). The
+# download's cuts come from the libraries instead (scripts/web-deps) and from the exceptions above.
+add_link_options(-O3)

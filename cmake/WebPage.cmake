@@ -16,8 +16,9 @@ target_link_options(sinkhole PRIVATE
 set_target_properties(sinkhole PROPERTIES SUFFIX ".html")
 # The page's other files are stamped and compressed after each link, so a change to any of them relinks.
 set(web_page_files web/shell.html web/page-library.js web/service-worker.js web/manifest.webmanifest
-    web/icons/icon-192.png web/icons/icon-512.png web/icons/favicon-32.png scripts/web-package)
+    web/icons/icon-192.png web/icons/icon-512.png web/icons/favicon-32.png web/screenshots/screenshot-play.png
+    web/screenshots/screenshot-room.png scripts/web-package)
 list(TRANSFORM web_page_files PREPEND "${CMAKE_SOURCE_DIR}/")
 set_property(TARGET sinkhole APPEND PROPERTY LINK_DEPENDS ${web_page_files})
 add_custom_command(TARGET sinkhole POST_BUILD
-  COMMAND "${CMAKE_SOURCE_DIR}/scripts/web-package" "$<TARGET_FILE_DIR:sinkhole>" VERBATIM)
+  COMMAND "${CMAKE_SOURCE_DIR}/scripts/web-package" "$<TARGET_FILE_DIR:sinkhole>" "${web_font}" VERBATIM)

@@ -30,6 +30,8 @@
 #include "engine/ui/UiSystem.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/autoplay/MakeoverAutoPlayer.h"
+#include "game/core/GeneralEvents.h"
+#include "game/core/MyDataValues.h"
 #include "game/core/MyStaticMethods.h"
 #include "game/core/SaveData.h"
 #include "game/feedback/SoundSetMaker.h"
@@ -112,6 +114,17 @@ void TraceTime(const engine::World& world, const std::string& what) {
     std::fprintf(stderr, "time %.2f %s\n", world.TimeSinceStart(), what.c_str());
 }
 
+// In the browser a second tab plays without saving while the first holds the saves. Once that one has closed,
+// the page reads the stored files back in and this brings the game up to them: the settings read again, and a
+// level in play starts over from the stored save, so this tab's unsaved play never overwrites newer progress.
+void FollowSavesReloadedByThePage(engine::World& world) {
+    engine::WebPage::SetSavesReloadedListener([&world] {
+        engine::SettingsStore::Reload();
+        if (world.Scenes().ActiveSceneName() == game::MyDataValues::HoleSceneName)
+            game::GeneralEvents::ResetSceneEvent();
+    });
+}
+
 void AddAutoPlayer(engine::World& world, double skill) {
     engine::GameObject& player = world.CreateObject("Autoplay");
     player.AddComponent<game::AutoPlayer>(game::AutoplaySkill::ForSkill(static_cast<float>(skill)));
@@ -137,6 +150,7 @@ struct GameRun {
 
     ~GameRun() {
         engine::AppLifecycle::RemoveListener(lifecycleToken);
+        engine::WebPage::SetSavesReloadedListener(nullptr);
         if (soundMaker) soundMaker->Cancel();
         soundTasks.reset();
     }
@@ -164,13 +178,20 @@ struct GameRun {
                 engine::FrameCapture::NextScreenshotPath(engine::Storage::DataDirectory()));
         if (window) {
             window->Present();
-            engine::WebPage::FrameShown(result.seconds);
+            engine::WebPage::FrameShown(ShownFrame());
         }
         if (systems.audio && !soundTasks) {
             soundTasks = engine::BackgroundTasks::Create();
             soundMaker = game::SoundSetMaker::Start(game::SoundSet::Get(), *soundTasks);
         }
         return running;
+    }
+
+    engine::WebPage::ShownFrame ShownFrame() const {
+        const auto* ui = world->GetSystem<engine::UiSystem>();
+        const auto& smallest = ui->SmallestText();
+        return {result.seconds, smallest ? smallest->pixelsPerEm : 0.0f, smallest ? smallest->text : std::string(),
+                world->Scenes().ActiveSceneName(), ui->ModalActive()};
     }
 
     // A minimised window or a hidden page holds game time: its frames step by nothing. Events are pumped
@@ -271,23 +292,33 @@ std::variant<std::unique_ptr<engine::FrameLoop>, ExitCode> StartApp(const AppOpt
     run->systems = AddSystems(world, run->window.get());
     run->soundWaiting = run->systems.audio != nullptr;
     if (!CanDraw(world, run->systems)) return ExitCode{1};
-    game::RegisterGameScenes(world.Scenes());
-    // The development scenes are reachable only when asked for, so a normal run cannot wander into them.
-    if (options.scene == "Gallery" || options.scene == "Preview")
-        dev::RegisterDevScenes(world.Scenes(), PreviewOf(options));
-    run->stats = std::make_unique<RunStats>(world.Scenes());
-    game::BuildPersistentObject(world, {options.adFill, options.adLatency, !options.headless});
-    if (options.autoplay) AddAutoPlayer(world, options.autoplaySkill);
-    if (options.traceEvents)
-        world.Scenes().AddSceneLoadedListener([&world](const std::string& scene) { TraceTime(world, scene); });
-    world.Scenes().LoadScene(options.scene);
-    world.ApplyPendingSceneLoad();
-    run->lifecycleToken = engine::AppLifecycle::AddListener([clock = &run->clock](engine::AppLifecycle::State state) {
-        if (state == engine::AppLifecycle::State::Foreground) clock->Reset();
-    });
-    run->clock.Reset();
 
+    // What is left of the start cannot fail. The browser runs each of these steps in an animation frame of its
+    // own, so no single task holds the page while the game starts; elsewhere they run before the first frame.
     engine::FrameLoopBody body;
+    body.startSteps.push_back([run] {
+        engine::World& world = *run->world;
+        const AppOptions& options = run->options;
+        game::RegisterGameScenes(world.Scenes());
+        // The development scenes are reachable only when asked for, so a normal run cannot wander into them.
+        if (options.scene == "Gallery" || options.scene == "Preview")
+            dev::RegisterDevScenes(world.Scenes(), PreviewOf(options));
+        run->stats = std::make_unique<RunStats>(world.Scenes());
+        game::BuildPersistentObject(world, {options.adFill, options.adLatency, !options.headless});
+        if (options.autoplay) AddAutoPlayer(world, options.autoplaySkill);
+        FollowSavesReloadedByThePage(world);
+        if (options.traceEvents)
+            world.Scenes().AddSceneLoadedListener([&world](const std::string& scene) { TraceTime(world, scene); });
+    });
+    body.startSteps.push_back([run] {
+        run->world->Scenes().LoadScene(run->options.scene);
+        run->world->ApplyPendingSceneLoad();
+        run->lifecycleToken =
+            engine::AppLifecycle::AddListener([clock = &run->clock](engine::AppLifecycle::State state) {
+                if (state == engine::AppLifecycle::State::Foreground) clock->Reset();
+            });
+        run->clock.Reset();
+    });
     body.frame = [run] { return run->RunFrame(); };
     body.pace = [run] { run->Pace(); };
     body.finish = [run] { run->Finish(); };

@@ -5,16 +5,18 @@
 // served, first frame on a throttled link, headless speed).
 //
 //   node tests/web/web-test.mjs [--build build/web] [--screenshot FILE] [--figures N] [--only WORDS]
-// (--only runs the tests whose names contain WORDS.)
+// (--only runs the tests whose names contain WORDS; --figures 0 measures nothing.)
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import http from 'node:http';
+import {execFile} from 'node:child_process';
 import os from 'node:os';
 import path from 'node:path';
 import {createRequire} from 'node:module';
 import {serve} from '../../web/serve.mjs';
 
-const options = {build: 'build/web', screenshot: null, figures: 1, only: '', playwright: process.env.PLAYWRIGHT_CORE};
+const options = {build: 'build/web', screenshot: null, figures: 1, only: '', playwright: process.env.PLAYWRIGHT_CORE,
+                 lighthouse: process.env.LIGHTHOUSE};
 for (let i = 2; i < process.argv.length; i += 2) options[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
 options.screenshot ??= path.join(options.build, 'screenshot.png');
 const {chromium} = createRequire(import.meta.url)(options.playwright || 'playwright-core');
@@ -34,6 +36,7 @@ const isNoise = (message) =>
   NoisyKinds.has(message.type()) &&
   !(message.type() === 'warning' && ExpectedWarnings.some((pattern) => pattern.test(message.text())));
 const DownloadLimitBytes = 1.3e6;  // wasm, data and js as served, compressed
+const WasmLimitBytes = 800e3;      // the wasm alone, which sets the first frame on a phone's link
 // The camera follows the hole, which on the first level's 9:16 screen sits here: the middle, at 53% of the
 // height from the top, where the view framed from the room's far wall puts it (the box is a share of the
 // canvas's width and height around that point).
@@ -127,6 +130,7 @@ const offlineCopy = (page) => page.evaluate(async () => {
 const tests = [];
 const test = (name, body) => tests.push({name, body});
 const shapes = [];  // what the presses test found on each phone shape, for the figures
+const startFigures = [];  // the longest main-thread task of the start with the CPU 4x slower and a slow link, ms
 
 test('plays a level, shows the hole at a fixed game time, keeps the saved level over a reload and plays offline',
      async (browser) => {
@@ -361,17 +365,29 @@ test('without WebGL 2 the page says so instead of hanging', async (browser) => {
   await run.close();
 });
 
-test('storage faults each give one line on the page and play goes on', async (browser) => {
+// Where the page's lines sit, in the game's reference units (1080x1920 fitted into the canvas): below the
+// HUD's top row (its settings button ends 304 units from the top) and above the pop-ups (which reach at most
+// 420 units above the middle), so never over a button, the joystick or the banner.
+async function noticeClearOfTheGame(page) {
+  const box = await page.locator('#notice').boundingBox();
+  const {width, height} = page.viewportSize();
+  const unit = Math.min(width / 1080, height / 1920);
+  return box.y >= 304 * unit && box.y + box.height <= height / 2 - 420 * unit ? null :
+      `the line at ${JSON.stringify(box)} is not clear of the HUD's row and the pop-ups (unit ${unit} px)`;
+}
+
+test('storage faults each give one line on the page, clear of the game\'s buttons, and play goes on',
+     async (browser) => {
+  const refusePersistence = () => {
+    navigator.storage.persisted = () => Promise.resolve(false);
+    navigator.storage.persist = () => Promise.resolve(false);
+  };
   const cases = [
     {name: 'storage refused', notice: /^Progress will not be kept/,
      initScript: () => Object.defineProperty(window, 'indexedDB', {
        value: {open: () => { throw new DOMException('storage is off in private windows', 'SecurityError'); }},
      })},
-    {name: 'persistence refused', notice: /^Saves may be cleared/,
-     initScript: () => {
-       navigator.storage.persisted = () => Promise.resolve(false);
-       navigator.storage.persist = () => Promise.resolve(false);
-     }},
+    {name: 'persistence refused', notice: /^Saves may be cleared/, initScript: refusePersistence},
     {name: 'lock refused', notice: /^Saving without a tab lock: the browser refused it/,
      initScript: () => {
        navigator.locks.request = () => Promise.reject(new DOMException('no locks here', 'SecurityError'));
@@ -387,53 +403,310 @@ test('storage faults each give one line on the page and play goes on', async (br
      }},
   ];
   for (const c of cases) {
-    const context = await browser.newContext(Portrait);
-    const run = await openPage(browser, '?autoplay&seconds=12&seed=3&scene=Hole', {initScript: c.initScript, context});
-    await run.page.waitForFunction(() => window.sinkhole.notices.length > 0, null, {timeout: PageTimeout});
-    assert.ok(await run.page.locator('#notice').isVisible(), `${c.name}: the line is not on the page`);
-    const summary = await summaryOf(run.page);
-    assert.ok(summary.items_collected > 0, `${c.name}: play stopped: ${JSON.stringify(summary)}`);
-    const notices = (await noticesOf(run.page)).filter((line) => !/^Saves may be cleared/.test(line) ||
-                                                                 c.name === 'persistence refused');
-    assert.equal(notices.length, 1, `${c.name}: ${JSON.stringify(notices)}`);
-    assert.match(notices[0], c.notice, c.name);
-    assert.deepEqual(run.noise, [], c.name);
-    if (c.name === 'quota exceeded once') {
-      // The next write tried again: the game's files reached storage after all.
-      await run.page.waitForFunction(() => window.sinkhole.storageIdle(), null, {timeout: PageTimeout});
-      const next = await openPage(browser, '?seconds=1&scene=Hole', {context});
-      await summaryOf(next.page);
-      const kept = await next.page.evaluate(() => FS.readFile('/data/analytics.jsonl', {encoding: 'utf8'}));
-      assert.match(kept, /"level_start"/, 'after the quota error, no later write was kept');
+    for (const viewport of [Portrait.viewport, {width: 844, height: 390}]) {
+      const context = await browser.newContext({...Portrait, viewport});
+      const run = await openPage(browser, '?autoplay&seconds=12&seed=3&scene=Hole', {initScript: c.initScript, context});
+      await run.page.waitForFunction(() => window.sinkhole.notices.length > 0, null, {timeout: PageTimeout});
+      assert.ok(await run.page.locator('#notice').isVisible(), `${c.name}: the line is not on the page`);
+      assert.equal(await noticeClearOfTheGame(run.page), null, `${c.name}, ${viewport.width}x${viewport.height}`);
+      const summary = await summaryOf(run.page);
+      assert.ok(summary.items_collected > 0, `${c.name}: play stopped: ${JSON.stringify(summary)}`);
+      const notices = (await noticesOf(run.page)).filter((line) => !/^Saves may be cleared/.test(line) ||
+                                                                   c.name === 'persistence refused');
+      assert.equal(notices.length, 1, `${c.name}: ${JSON.stringify(notices)}`);
+      assert.match(notices[0], c.notice, c.name);
+      assert.deepEqual(run.noise, [], c.name);
+      if (c.name === 'persistence refused') {
+        // Said once per installation: the next visit, refused as well, says nothing.
+        await run.close();
+        const next = await openPage(browser, '?autoplay&seconds=4&seed=3&scene=Hole', {initScript: c.initScript, context});
+        await summaryOf(next.page);
+        assert.deepEqual(await noticesOf(next.page), [], 'the persistence line came again on the next visit');
+      }
+      if (c.name === 'quota exceeded once') {
+        // The next write tried again: the game's files reached storage after all.
+        await run.page.waitForFunction(() => window.sinkhole.storageIdle(), null, {timeout: PageTimeout});
+        const next = await openPage(browser, '?seconds=1&scene=Hole', {context});
+        await summaryOf(next.page);
+        const kept = await next.page.evaluate(() => FS.readFile('/data/analytics.jsonl', {encoding: 'utf8'}));
+        assert.match(kept, /"level_start"/, 'after the quota error, no later write was kept');
+      }
+      await context.close();
     }
-    await context.close();
   }
 });
 
-test('with two tabs open the first keeps the saves and the second plays without saving', async (browser) => {
+test('storage cleared under the game is found at the next write, which writes all progress again', async (browser) => {
   const context = await browser.newContext(Portrait);
-  const first = await openPage(browser, '?seconds=60&scene=Hole', {context});
-  await firstFrame(first.page);
-  const second = await openPage(browser, '?autoplay&seconds=12&seed=3&scene=Hole', {context});
-  const summary = await summaryOf(second.page);
-  assert.ok(summary.items_collected > 0);
-  const notices = (await noticesOf(second.page)).filter((line) => !/^Saves may be cleared/.test(line));
-  assert.deepEqual(notices, ['The game is open in another tab: this one plays without saving.']);
-  assert.equal(await second.page.evaluate(() => window.sinkhole.savesHeld), false);
-  assert.equal(await first.page.evaluate(() => window.sinkhole.savesHeld), true);
-  assert.deepEqual((await noticesOf(first.page)).filter((line) => !/^Saves may be cleared/.test(line)), []);
-  assert.deepEqual(second.noise, []);
+  const run = await openPage(browser, '?autoplay&seconds=40&levels=1&seed=3&scene=Hole', {context});
+  await waitForGameSeconds(run.page, 4);  // the level has started: its first analytics lines are stored
+  await run.page.waitForFunction(() => window.sinkhole.storageIdle(), null, {timeout: PageTimeout});
+  const session = await context.newCDPSession(run.page);
+  await session.send('Storage.clearDataForOrigin', {origin: new URL(baseUrl).origin, storageTypes: 'indexeddb'});
+  await run.page.waitForFunction(() => window.sinkhole.notices.some((line) => /had cleared/.test(line)), null,
+                                 {timeout: PageTimeout});
+  const summary = await summaryOf(run.page);
+  assert.ok(summary.level >= 1, `the level was not won: ${JSON.stringify(summary)}`);
+  await run.page.waitForFunction(() => window.sinkhole.storageIdle(), null, {timeout: PageTimeout});
+  assert.deepEqual((await noticesOf(run.page)).filter((line) => !/^Saves may be cleared/.test(line)),
+                   ['The browser had cleared the game\'s storage: all progress is saved again.']);
+  assert.deepEqual(run.noise, []);
+  await run.close();
+
+  const next = await openPage(browser, '?seconds=1&scene=Hole', {context});
+  assert.equal((await summaryOf(next.page)).level, summary.level, 'the level won after the clear was not kept');
+  const kept = await next.page.evaluate(() => FS.readFile('/data/analytics.jsonl', {encoding: 'utf8'}));
+  assert.match(kept, /"level_start"/, 'what was written before the clear was not written again');
   await context.close();
 });
 
-test('a bad query shows the command line usage', async (browser) => {
-  for (const query of ['?seconds=soon', '?scene=Attic', '?fly']) {
-    const run = await openPage(browser, query);
+test('with two tabs open the first keeps the saves; when it closes the second takes them over', async (browser) => {
+  const context = await browser.newContext(Portrait);
+  const first = await openPage(browser, '?seconds=90&scene=Hole', {context});
+  await firstFrame(first.page);
+  // Something only the first tab wrote: the second finds it once it reads the saves back from storage.
+  await first.page.evaluate(() => {
+    FS.writeFile('/data/first-tab.txt', 'saved by the first tab');
+    Module.sinkholePersist();
+  });
+  await first.page.waitForFunction(() => window.sinkhole.storageIdle(), null, {timeout: PageTimeout});
+  const second = await openPage(browser, '?autoplay&seconds=60&levels=1&seed=3&scene=Hole', {context});
+  await waitForGameSeconds(second.page, 3);
+  const others = (page) => noticesOf(page).then((lines) => lines.filter((line) => !/^Saves may be cleared/.test(line)));
+  assert.deepEqual(await others(second.page), ['The game is open in another tab: this one plays without saving.']);
+  assert.equal(await second.page.evaluate(() => window.sinkhole.savesHeld), false);
+  assert.equal(await first.page.evaluate(() => window.sinkhole.savesHeld), true);
+  assert.deepEqual(await others(first.page), []);
+
+  await first.close();
+  await second.page.waitForFunction(() => window.sinkhole.savesHeld, null, {timeout: PageTimeout});
+  assert.deepEqual((await others(second.page)).slice(1),
+                   ['The other tab has closed: this one saves now, from the progress saved there.']);
+  assert.equal(await second.page.evaluate(() => FS.readFile('/data/first-tab.txt', {encoding: 'utf8'})),
+               'saved by the first tab', 'the second tab did not read the saves back from storage');
+  const summary = await summaryOf(second.page);
+  assert.ok(summary.level >= 1, `the level was not won: ${JSON.stringify(summary)}`);
+  await second.page.waitForFunction(() => window.sinkhole.storageIdle(), null, {timeout: PageTimeout});
+  assert.deepEqual(second.noise, []);
+  await second.close();
+  const next = await openPage(browser, '?seconds=1&scene=Hole', {context});
+  assert.equal((await summaryOf(next.page)).level, summary.level, 'the second tab\'s win was not saved');
+  await context.close();
+});
+
+test('links: a shared link plays, a bad option shows the usage on a readable page, ?help and ?version their text',
+     async (browser) => {
+  // Keys that messengers and social apps add, and one that only looks like an option, go no further.
+  const shared = await openPage(browser, '?utm_source=share&fbclid=abc&fly&seconds=2&scene=Hole');
+  const summary = await summaryOf(shared.page);
+  assert.ok(summary.frames > 0);
+  assert.deepEqual(await shared.page.evaluate(() => window.sinkhole.ignoredKeys), ['utm_source', 'fbclid', 'fly']);
+  const listed = shared.lines.filter((line) => /ignored/.test(line));
+  assert.deepEqual(listed, ['not options of the game, ignored: utm_source, fbclid, fly']);
+  assert.deepEqual(shared.noise, []);
+  await shared.close();
+
+  const Phone = {viewport: {width: 360, height: 800}, deviceScaleFactor: 2};
+  const cases = [
+    {query: '?seconds=soon', exitCode: 2, heading: 'Sinkhole could not start', says: /--seconds: expected a number/},
+    {query: '?scene=Attic&utm_source=share', exitCode: 2, heading: 'Sinkhole could not start', says: /Attic/},
+    {query: '?headless=yes', exitCode: 2, heading: 'Sinkhole could not start', says: /is a flag/},
+    {query: '?help', exitCode: null, heading: 'Sinkhole\'s options', says: /as its query/},
+    {query: '?version', exitCode: null, heading: 'Sinkhole', says: /sinkhole \d+\.\d+/},
+  ];
+  for (const c of cases) {
+    const run = await openPage(browser, c.query, {contextOptions: Phone});
     const message = await messageOf(run.page);
-    assert.match(message, /--autoplay/, `${query}: no usage shown`);
-    assert.equal(await run.page.evaluate(() => window.sinkhole.exitCode), 2, query);
+    const shown = await run.page.evaluate(() => {
+      const page = document.getElementById('message');
+      const texts = [...page.querySelectorAll('h1, p, dt, dd')];
+      return {heading: page.querySelector('h1').textContent, keys: [...page.querySelectorAll('dt')].map((dt) => dt.textContent),
+              smallestPx: Math.min(...texts.map((element) => parseFloat(getComputedStyle(element).fontSize))),
+              overflows: page.scrollWidth > page.clientWidth, canvasShown: !document.getElementById('canvas').hidden};
+    });
+    assert.equal(shown.heading, c.heading, c.query);
+    assert.match(message, c.says, c.query);
+    assert.ok(shown.smallestPx >= 16 && !shown.overflows && !shown.canvasShown,
+              `${c.query}: not a readable page on a 360 px phone: ${JSON.stringify(shown)}`);
+    if (c.query !== '?version') {
+      // The options as the page takes them, the page's own data directory left out.
+      for (const key of ['autoplay', 'seconds=S', 'seed=N', 'help']) assert.ok(shown.keys.includes(key), `${c.query}: no ${key}`);
+      assert.ok(!shown.keys.some((key) => key.startsWith('data-dir')), `${c.query}: ${shown.keys}`);
+    }
+    assert.equal(await run.page.evaluate(() => window.sinkhole.exitCode), c.exitCode, c.query);
     await run.close();
   }
+});
+
+// Lighthouse's verdict on a page, from the same Chromium (scripts/web-test installs Lighthouse from npm beside
+// the browser driver): its category scores and the audits that failed.
+function lighthouse(url, categories, extraFlags = []) {
+  return new Promise((resolve, reject) => {
+    execFile(process.execPath, [
+      options.lighthouse, url, '--quiet', '--output=json', '--output-path=stdout', `--chrome-path=${launchOptions.executablePath}`,
+      `--chrome-flags=--headless=new --no-sandbox ${launchOptions.args.join(' ')}`,
+      `--only-categories=${categories.join(',')}`, ...extraFlags,
+    ], {maxBuffer: 64 << 20}, (error, stdout) => {
+      if (error) return reject(error);
+      const report = JSON.parse(stdout);
+      const failed = Object.values(report.audits)
+          .filter((audit) => audit.scoreDisplayMode === 'binary' && audit.score === 0).map((audit) => audit.id);
+      resolve({scores: Object.fromEntries(Object.entries(report.categories).map(([id, c]) => [id, c.score])),
+               failed, report});
+    });
+  });
+}
+
+test('accessibility: the page zooms, its texts pass Lighthouse, and the HUD\'s smallest text is 12 CSS px',
+     async (browser) => {
+  const html = fs.readFileSync(path.join(options.build, 'sinkhole.html'), 'utf8');
+  const viewport = /<meta name="viewport" content="([^"]*)"/.exec(html)[1];
+  assert.ok(!/user-scalable\s*=\s*(no|0)|maximum-scale\s*=\s*[0-4](\.|,|$)/.test(viewport), `zoom is off: ${viewport}`);
+  const run = await openPage(browser, '?seconds=6&scene=Hole');
+  await firstFrame(run.page);
+  const touch = await run.page.evaluate(() => ({
+    canvas: getComputedStyle(document.getElementById('canvas')).touchAction,
+    page: getComputedStyle(document.body).touchAction,
+  }));
+  assert.deepEqual(touch, {canvas: 'none', page: 'auto'}, 'the canvas does not take its own touches, or the page does');
+  await run.close();
+
+  // At rest, 4 s into the first level: the HUD, the tutorial's pop-up and the banner. A portrait phone holds
+  // every label at 12 CSS px; a landscape tab's figure is printed (its portrait picture is 219 px wide, which
+  // no label of the portrait layout can fill to 12 px).
+  for (const viewport of [{width: 360, height: 800}, {width: 844, height: 390}]) {
+    const shape = await openPage(browser, '?seconds=8&scene=Hole', {contextOptions: {viewport, deviceScaleFactor: 2}});
+    await shape.page.evaluate(() => window.sinkhole.holdAt(4));
+    const smallest = await shape.page.evaluate(() => window.sinkhole.smallestText);
+    shapes.push(`smallest HUD text at ${viewport.width}x${viewport.height}: ${smallest.px.toFixed(1)} CSS px ` +
+                `("${smallest.text}")`);
+    // 12 CSS px, to the drawing buffer's rounding.
+    if (viewport.height > viewport.width)
+      assert.ok(smallest.px >= 11.99, `${viewport.width}x${viewport.height}: "${smallest.text}" is ${smallest.px} CSS px`);
+    await shape.close();
+  }
+
+  for (const query of ['', '?seconds=soon']) {
+    const {scores, failed} = await lighthouse(baseUrl + 'sinkhole.html' + query, ['accessibility', 'best-practices']);
+    assert.deepEqual({scores, failed}, {scores: {accessibility: 1, 'best-practices': 1}, failed: []}, query || 'the game');
+  }
+});
+
+test('the loading screen is the page\'s from its first byte, and the game\'s own follows in its place',
+     async (browser) => {
+  const context = await browser.newContext(Portrait);
+  const page = await context.newPage();
+  const fonts = [];
+  page.on('request', (request) => { if (request.resourceType() === 'font') fonts.push(request.url()); });
+  let release;
+  const wasmHeld = new Promise((resolve) => { release = resolve; });
+  await page.route('**/sinkhole.wasm', async (route) => {
+    await wasmHeld;
+    await route.continue();
+  });
+  await page.goto(baseUrl + 'sinkhole.html?seconds=6');
+  const before = await page.evaluate(async () => {
+    await document.fonts.ready;
+    const bar = document.getElementById('bar').getBoundingClientRect();
+    return {titleFont: document.fonts.check('190px "Sinkhole Title"'), bar: [bar.x, bar.y, bar.width, bar.height],
+            title: document.querySelector('#splash .title').textContent};
+  });
+  assert.deepEqual(fonts, [], 'the title\'s font is not in the page itself');
+  assert.ok(before.titleFont && before.title === 'SINKHOLE', JSON.stringify(before));
+  // The game's bar: 760x64 reference units, 560 below the middle, on a canvas 1080x1920 units fitted whole.
+  const unit = Math.min(540 / 1080, 960 / 1920);
+  const expected = [270 - 380 * unit, 480 + (560 - 32) * unit, 760 * unit, 64 * unit];
+  before.bar.forEach((value, i) => assert.ok(Math.abs(value - expected[i]) < 1.5, `the bar is at ${before.bar}`));
+  const pageShot = await page.screenshot();
+
+  // The game's loading screen once its word and bar have grown in, held there for a picture.
+  await page.evaluate(() => { window.sinkhole.holdAt(1.0); });  // not awaited: the wasm is still held back
+  release();
+  await page.waitForFunction(() => window.sinkhole.gameSeconds >= 1.0, null, {timeout: PageTimeout});
+  await page.waitForFunction(() => document.getElementById('splash').hidden, null, {timeout: PageTimeout});
+  const gameShot = await page.screenshot();
+  // Blocks of 20 px that differ between the two, beyond the word and the bar (which the game grows in anew).
+  const differing = await page.evaluate(async ({first, second}) => {
+    const pixels = async (base64) => {
+      const image = new Image();
+      image.src = 'data:image/png;base64,' + base64;
+      await image.decode();
+      const canvas = new OffscreenCanvas(image.width, image.height);
+      const context = canvas.getContext('2d');
+      context.drawImage(image, 0, 0);
+      return context.getImageData(0, 0, image.width, image.height);
+    };
+    const [a, b] = [await pixels(first), await pixels(second)];
+    const Block = 20;
+    let blocks = 0, differ = 0;
+    for (let y = 0; y + Block <= a.height; y += Block) {
+      if (y + Block > 480 + 380 * 0.5 && y < 480 + 620 * 0.5) continue;  // the word and the bar
+      for (let x = 0; x + Block <= a.width; x += Block) {
+        const mean = (image) => {
+          const sum = [0, 0, 0];
+          for (let j = y; j < y + Block; j++)
+            for (let i = x; i < x + Block; i++)
+              for (let c = 0; c < 3; c++) sum[c] += image.data[(j * image.width + i) * 4 + c];
+          return sum.map((value) => value / (Block * Block));
+        };
+        const [ma, mb] = [mean(a), mean(b)];
+        blocks++;
+        if (ma.reduce((total, value, c) => total + Math.abs(value - mb[c]), 0) > 30) differ++;
+      }
+    }
+    return differ / blocks;
+  }, {first: pageShot.toString('base64'), second: gameShot.toString('base64')});
+  assert.ok(differing < 0.08, `${(100 * differing).toFixed(1)}% of the screen changed as the game took over`);
+  await page.evaluate(() => Module.resumeMainLoop());
+  await context.close();
+});
+
+// The start's shape, not its speed (a timed target belongs to the figures): the wasm is compiled as it
+// arrives, the compile begun by the page well before the last byte, and the game's start runs over several
+// animation frames rather than in the one task that calls main. The longest main-thread task from the
+// navigation into the first level, with the CPU 4x slower, is printed with the figures.
+test('the start streams its compile and comes in slices between frames', async (browser) => {
+  const context = await browser.newContext(Portrait);
+  const page = await context.newPage();
+  const session = await context.newCDPSession(page);
+  await session.send('Network.enable');
+  await session.send('Network.setCacheDisabled', {cacheDisabled: true});
+  await session.send('Network.emulateNetworkConditions', Throttled);
+  await session.send('Emulation.setCPUThrottlingRate', {rate: 4});
+  await page.addInitScript(() => {
+    window.startTrace = {longTasks: [], compileAt: null, frames: 0, framesAtStart: null, framesAtFirst: null};
+    new PerformanceObserver((list) => {
+      for (const entry of list.getEntries()) window.startTrace.longTasks.push(Math.round(entry.duration));
+    }).observe({type: 'longtask', buffered: true});
+    const compileStreaming = WebAssembly.compileStreaming;
+    WebAssembly.compileStreaming = function (...rest) {
+      window.startTrace.compileAt = performance.now();
+      return compileStreaming.apply(this, rest);
+    };
+    const countFrame = () => {
+      window.startTrace.frames++;
+      const page = window.sinkhole;
+      if (page && page.startedMs !== null && window.startTrace.framesAtStart === null)
+        window.startTrace.framesAtStart = window.startTrace.frames;
+      if (page && page.firstFrameMs !== null && window.startTrace.framesAtFirst === null)
+        window.startTrace.framesAtFirst = window.startTrace.frames;
+      requestAnimationFrame(countFrame);
+    };
+    requestAnimationFrame(countFrame);
+  });
+  await page.goto(baseUrl + 'sinkhole.html?seconds=20', {timeout: PageTimeout});
+  await page.waitForFunction(() => window.sinkhole.playableMs !== null, null, {timeout: PageTimeout});
+  await page.waitForTimeout(1000);
+  const trace = await page.evaluate(() => {
+    const timing = (file) => performance.getEntriesByType('resource').find((entry) => entry.name.endsWith(file));
+    return {...window.startTrace, wasmEnd: timing('sinkhole.wasm').responseEnd, scriptEnd: timing('sinkhole.js').responseEnd};
+  });
+  startFigures.push(Math.max(0, ...trace.longTasks));
+  assert.ok(trace.compileAt !== null && trace.compileAt < trace.wasmEnd - 1000,
+            `the wasm was not compiled as it came: ${JSON.stringify(trace)}`);
+  assert.ok(trace.framesAtFirst - trace.framesAtStart >= 2,
+            `the start ran in ${trace.framesAtFirst - trace.framesAtStart} frames, not in slices: ${JSON.stringify(trace)}`);
+  await context.close();
 });
 
 // What a browser gets for each file: its type, and the brotli copy when it asks for one.
@@ -464,13 +737,23 @@ test('the download is served precompressed, within its size, and Chromium finds 
   }
   const total = Object.values(servedBytes).reduce((a, b) => a + b, 0);
   assert.ok(total <= DownloadLimitBytes, `the compressed download is ${total} bytes, over ${DownloadLimitBytes}`);
+  assert.ok(servedBytes['sinkhole.wasm'] <= WasmLimitBytes,
+            `the wasm is ${servedBytes['sinkhole.wasm']} bytes as served, over ${WasmLimitBytes}`);
 
-  // Each icon is the size the manifest says (a PNG's width and height sit at bytes 16 to 23).
+  // Each icon and screenshot is the size the manifest says (a PNG's width and height sit at bytes 16 to 23);
+  // the screenshots, for the install sheet, are portrait, as the game is played.
   const manifest = JSON.parse(fs.readFileSync(path.join(options.build, 'manifest.webmanifest'), 'utf8'));
   assert.deepEqual([...new Set(manifest.icons.map((icon) => icon.purpose))].sort(), ['any', 'maskable']);
-  for (const icon of manifest.icons) {
-    const png = fs.readFileSync(path.join(options.build, icon.src));
-    assert.equal(`${png.readUInt32BE(16)}x${png.readUInt32BE(20)}`, icon.sizes, icon.src);
+  assert.ok(manifest.screenshots.length >= 2, 'the install sheet gets fewer than two screenshots');
+  assert.ok(manifest.categories.includes('games'), `categories: ${manifest.categories}`);
+  for (const image of [...manifest.icons, ...manifest.screenshots]) {
+    const png = fs.readFileSync(path.join(options.build, image.src));
+    assert.equal(`${png.readUInt32BE(16)}x${png.readUInt32BE(20)}`, image.sizes, image.src);
+    assert.equal(image.type, 'image/png', image.src);
+  }
+  for (const shot of manifest.screenshots) {
+    const [width, height] = shot.sizes.split('x').map(Number);
+    assert.ok(height > width && shot.form_factor === 'narrow' && shot.label, `${shot.src} is no portrait shot`);
   }
 
   // Installability needs a profile of its own: an off-the-record context is refused as incognito.
@@ -490,29 +773,36 @@ test('the download is served precompressed, within its size, and Chromium finds 
   }
 });
 
-// First frame on a throttled phone link, from an empty cache: page, script, wasm and data all come through it.
-async function throttledFirstFrame(browser) {
+// The start on a throttled phone link, from an empty cache: page, script, wasm and data all come through it.
+// Times from the navigation: the first paint (the page's loading screen), the game's first frame, and its
+// first frame of the first level with no ad over it, the loading screen's timed bar and the app-open ad
+// included.
+async function throttledStart(browser) {
   const context = await browser.newContext(Portrait);
   const page = await context.newPage();
   const session = await context.newCDPSession(page);
   await session.send('Network.enable');
   await session.send('Network.setCacheDisabled', {cacheDisabled: true});
   await session.send('Network.emulateNetworkConditions', Throttled);
-  await page.goto(baseUrl + 'sinkhole.html?autoplay&seconds=1&scene=Hole', {timeout: PageTimeout});
-  await firstFrame(page);
-  const milliseconds = await page.evaluate(() => window.sinkhole.firstFrameMs);
+  await page.goto(baseUrl + 'sinkhole.html?seconds=20', {timeout: PageTimeout});
+  await page.waitForFunction(() => window.sinkhole.playableMs !== null, null, {timeout: PageTimeout});
+  const times = await page.evaluate(() => ({
+    paintMs: performance.getEntriesByName('first-contentful-paint')[0].startTime,
+    firstFrameMs: window.sinkhole.firstFrameMs,
+    playableMs: window.sinkhole.playableMs,
+  }));
   await context.close();
-  return milliseconds;  // the page's clock starts at the navigation
+  return times;
 }
 
 async function measureOnce(browser) {
-  const throttledMs = await throttledFirstFrame(browser);
+  const start = await throttledStart(browser);
   const seconds = 60;
   const headless = await openPage(browser, `?headless&autoplay&seconds=${seconds}&seed=3&scene=Hole`);
   const summary = await summaryOf(headless.page);
   const wallMs = await headless.page.evaluate(() => window.sinkhole.stoppedMs - window.sinkhole.startedMs);
   await headless.close();
-  return {throttledMs, speed: summary.seconds / (wallMs / 1000)};
+  return {...start, speed: summary.seconds / (wallMs / 1000)};
 }
 
 const median = (values) => values.slice().sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -538,13 +828,16 @@ try {
   for (let i = 0; i < Number(options.figures); i++) runs.push(await measureOnce(browser));
   const mb = (bytes) => (bytes / 1e6).toFixed(2);
   const served = ['sinkhole.wasm', 'sinkhole.data', 'sinkhole.js'].map((file) => servedBytes[file] || 0);
-  console.log(`figures: served compressed: wasm ${mb(served[0])} MB + data ${mb(served[1])} MB + js ` +
+  const seconds = (key) => `${(median(runs.map((run) => run[key])) / 1000).toFixed(1)} s ` +
+                           `(${runs.map((run) => (run[key] / 1000).toFixed(1)).join(', ')})`;
+  if (runs.length) console.log(`figures: served compressed: wasm ${mb(served[0])} MB + data ${mb(served[1])} MB + js ` +
               `${mb(served[2])} MB = ${mb(served[0] + served[1] + served[2])} MB; ` +
-              `first frame on 1.6 Mbit/s with 150 ms latency ` +
-              `${(median(runs.map((run) => run.throttledMs)) / 1000).toFixed(1)} s after navigation ` +
-              `(single runs ${runs.map((run) => (run.throttledMs / 1000).toFixed(1)).join(', ')} s); ` +
-              `headless autoplay ${median(runs.map((run) => run.speed)).toFixed(1)}x real time ` +
-              `(median of ${runs.length}); ${shapes.join('; ')}; screenshot ${options.screenshot}`);
+              `on 1.6 Mbit/s with 150 ms latency from an empty cache, medians of ${runs.length} (single runs): ` +
+              `first paint ${seconds('paintMs')}, first frame ${seconds('firstFrameMs')}, ` +
+              `first playable hole frame ${seconds('playableMs')}; ` +
+              `headless autoplay ${median(runs.map((run) => run.speed)).toFixed(1)}x real time; ` +
+              `longest main-thread task into the first level at 4x CPU slowdown ${startFigures.join(', ')} ms; ` +
+              `${shapes.join('; ')}; screenshot ${options.screenshot}`);
 } finally {
   await browser.close();
   server.close();

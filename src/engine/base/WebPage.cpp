@@ -5,8 +5,24 @@
 #endif
 
 namespace engine {
+namespace {
+
+std::function<void()>& SavesReloadedListener() {
+    static std::function<void()> listener;
+    return listener;
+}
+
+}  // namespace
+
+void WebPage::SetSavesReloadedListener(std::function<void()> listener) {
+    SavesReloadedListener() = std::move(listener);
+}
 
 #ifdef __EMSCRIPTEN__
+
+extern "C" EMSCRIPTEN_KEEPALIVE void sinkhole_saves_reloaded() {
+    if (SavesReloadedListener()) SavesReloadedListener()();
+}
 
 void WebPage::PersistFiles() {
     EM_ASM({
@@ -20,12 +36,16 @@ void WebPage::FirstFrameShown() {
     });
 }
 
-EM_JS(void, sinkhole_frame_shown, (double gameSeconds), {
-    if (Module.sinkholeFrame) Module.sinkholeFrame(gameSeconds);
+EM_JS(void, sinkhole_frame_shown,
+      (double gameSeconds, float smallestTextPixels, const char* smallestText, const char* scene, int modal), {
+    if (Module.sinkholeFrame)
+        Module.sinkholeFrame(gameSeconds, smallestTextPixels, UTF8ToString(smallestText), UTF8ToString(scene),
+                             modal != 0);
 });
 
-void WebPage::FrameShown(double gameSeconds) {
-    sinkhole_frame_shown(gameSeconds);
+void WebPage::FrameShown(const ShownFrame& frame) {
+    sinkhole_frame_shown(frame.gameSeconds, frame.smallestTextPixels, frame.smallestText.c_str(),
+                         frame.scene.c_str(), frame.modal ? 1 : 0);
 }
 
 bool WebPage::MaySound() {
@@ -36,7 +56,7 @@ bool WebPage::MaySound() {
 
 void WebPage::PersistFiles() {}
 void WebPage::FirstFrameShown() {}
-void WebPage::FrameShown(double) {}
+void WebPage::FrameShown(const ShownFrame&) {}
 bool WebPage::MaySound() { return true; }
 
 #endif

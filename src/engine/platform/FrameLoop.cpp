@@ -8,8 +8,16 @@
 
 namespace engine {
 
+bool FrameLoop::RunStartStep() {
+    if (startStepsRun >= body.startSteps.size()) return false;
+    body.startSteps[startStepsRun++]();
+    return true;
+}
+
 bool FrameLoop::RunOnce() {
     if (finished) return false;
+    while (RunStartStep()) {
+    }
     if (body.frame()) return true;
     finished = true;
     if (body.finish) body.finish();
@@ -30,6 +38,7 @@ void FrameLoop::Run(std::unique_ptr<FrameLoop> loop) {
 
 void FrameLoop::Callback(void* loop) {
     auto* self = static_cast<FrameLoop*>(loop);
+    if (!self->finished && self->RunStartStep()) return;  // a slice of the start is this callback's whole work
     const bool first = !self->framesRun;
     self->framesRun = true;
     const bool running = self->RunOnce();

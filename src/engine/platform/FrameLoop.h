@@ -2,12 +2,17 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace engine {
 
 // What one run does each frame. The frame itself never blocks; waiting for the next frame is the loop
 // driver's business: the desktop waits between frames, the browser calls back once per animation frame.
 struct FrameLoopBody {
+    // Start-up work left to the loop, in order, before its first frame. The browser runs one step per callback,
+    // so no single task holds the page for long while the game starts; RunOnce (and so the desktop) runs all
+    // that are left before its frame.
+    std::vector<std::function<void()>> startSteps;
     std::function<bool()> frame;   // runs one frame; false once the run should stop
     std::function<void()> pace;    // desktop only: waits until the next frame is due
     std::function<void()> finish;  // once, after the last frame
@@ -20,7 +25,8 @@ class FrameLoop {
 public:
     explicit FrameLoop(FrameLoopBody body) : body(std::move(body)) {}
 
-    // One frame, followed by the finish when it was the last one. False once finished.
+    // One frame (after the start steps left), followed by the finish when it was the last one. False once
+    // finished.
     bool RunOnce();
 
     // Desktop: frame after frame until the run stops, then returns. Browser: hands the loop to the page's
@@ -30,7 +36,11 @@ public:
     static void Callback(void* loop);
 
 private:
+    // Runs the next start step; false when none is left.
+    bool RunStartStep();
+
     FrameLoopBody body;
+    size_t startStepsRun = 0;
     bool finished = false;
     bool framesRun = false;
 };

@@ -74,6 +74,10 @@ int SettingsStore::GetInt(const std::string& key, int defaultValue) {
     return found == values.end() ? defaultValue : found->second;
 }
 
+void SettingsStore::Reload() {
+    State().loaded = false;
+}
+
 void SettingsStore::SetInt(const std::string& key, int value) {
     Values()[key] = value;
 }

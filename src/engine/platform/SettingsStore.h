@@ -24,6 +24,8 @@ public:
     // False when the write failed (logged, the previous file stays, the values stay in memory) or when this
     // process could not read the file.
     static bool Save();
+    // Forgets the values in memory: the next use reads the file again (another writer changed it).
+    static void Reload();
 
 private:
     static std::map<std::string, int>& Values();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/base/Log.h"
 
@@ -16,12 +17,23 @@ struct InkBox {
     bool Empty() const { return right < left; }
 };
 
+// SDL_ttf's blended glyphs are 32 bits a pixel; their alpha is read where the surface's format puts it, so no
+// conversion (and none of SDL's blitters, which the browser build would carry) is needed.
+std::uint8_t AlphaAt(const SDL_Surface* surface, int x, int y) {
+    std::uint32_t pixel;
+    std::memcpy(&pixel, static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch + x * 4, sizeof pixel);
+    return static_cast<std::uint8_t>((pixel & surface->format->Amask) >> surface->format->Ashift);
+}
+
+bool IsReadable(const SDL_Surface* surface) {
+    return surface && surface->format->BytesPerPixel == 4 && surface->format->Amask != 0;
+}
+
 InkBox FindInk(const SDL_Surface* surface) {
     InkBox box{surface->w, surface->h, -1, -1};
-    const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
     for (int y = 0; y < surface->h; ++y) {
         for (int x = 0; x < surface->w; ++x) {
-            if (pixels[y * surface->pitch + x * 4 + 3] < InkThreshold) continue;
+            if (AlphaAt(surface, x, y) < InkThreshold) continue;
             box.left = std::min(box.left, x);
             box.right = std::max(box.right, x);
             box.top = std::min(box.top, y);
@@ -87,14 +99,12 @@ FontAtlas::Glyph FontAtlas::RenderGlyph(char32_t codepoint) {
     TTF_SetFontOutline(font, outlinePixels);
     SDL_Surface* outlined = TTF_RenderGlyph32_Blended(font, codepoint, white);
     TTF_SetFontOutline(font, 0);
-    SDL_Surface* plain = rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-    SDL_Surface* outline = outlined ? SDL_ConvertSurfaceFormat(outlined, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     const float grow = static_cast<float>(outlinePixels);
-    glyph.present = plain && outline &&
-                    Pack(plain, surfaceTopLeft, glyph.offset, glyph.origin, glyph.size) &&
-                    Pack(outline, surfaceTopLeft + glm::vec2(-grow, grow), glyph.outlineOffset, glyph.outlineOrigin,
+    glyph.present = IsReadable(rendered) && IsReadable(outlined) &&
+                    Pack(rendered, surfaceTopLeft, glyph.offset, glyph.origin, glyph.size) &&
+                    Pack(outlined, surfaceTopLeft + glm::vec2(-grow, grow), glyph.outlineOffset, glyph.outlineOrigin,
                          glyph.outlineSize);
-    for (SDL_Surface* surface : {rendered, outlined, plain, outline})
+    for (SDL_Surface* surface : {rendered, outlined})
         if (surface) SDL_FreeSurface(surface);
     return glyph;
 }
@@ -127,11 +137,10 @@ bool FontAtlas::Pack(SDL_Surface* surface, glm::vec2 surfaceTopLeft, glm::vec2& 
     }
     origin = cursor;
     // Atlas rows run bottom to top: the glyph's bottom row goes to origin.y.
-    const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
     for (int row = 0; row < size.y; ++row) {
         const int sourceY = ink.bottom - row;
         for (int column = 0; column < size.x; ++column) {
-            const std::uint8_t alpha = pixels[sourceY * surface->pitch + (ink.left + column) * 4 + 3];
+            const std::uint8_t alpha = AlphaAt(surface, ink.left + column, sourceY);
             std::uint8_t* texel = &bitmap->rgba[(static_cast<size_t>(origin.y + row) * bitmap->width + origin.x +
                                                  column) * 4];
             texel[0] = texel[1] = texel[2] = 255;

@@ -12,6 +12,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 namespace {
@@ -208,6 +209,13 @@ void UiSystem::AppendGraphic(const DrawEntry& entry, const Canvas& canvas, UiDra
     mesh.Clear();
     graphic.PopulateMesh(mesh, context);
     if (mesh.indices.empty()) return;
+    if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
+        const float pixels = text->fontSize * context.pixelsPerUnit;
+        if (!smallestBuilding || pixels < smallestBuildingPixels) {
+            smallestBuilding = text;
+            smallestBuildingPixels = pixels;
+        }
+    }
     const auto base = static_cast<std::uint32_t>(list.vertices.size());
     for (const UiVertex& vertex : mesh.vertices) {
         const auto screen = toScreen(vertex.position);
@@ -224,12 +232,15 @@ void UiSystem::AppendGraphic(const DrawEntry& entry, const Canvas& canvas, UiDra
 void UiSystem::BuildDrawList(World& world, UiDrawList& list) {
     list.Clear();
     Layout(world);
+    smallestBuilding = nullptr;
     for (Canvas* canvas : SortedRootCanvases(world)) {
         if (!Reachable(*canvas)) continue;
         entries.clear();
         CollectEntries(canvas->GetTransform(), glm::mat4(1.0f), nullptr, entries);
         for (const DrawEntry& entry : entries) AppendGraphic(entry, *canvas, list);
     }
+    smallestText.reset();
+    if (smallestBuilding) smallestText = DrawnText{smallestBuildingPixels, smallestBuilding->text};
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <glm/glm.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ class Canvas;
 class Component;
 class Graphic;
 class PointerHandler;
+class Text;
 
 // Lays out, routes the pointer to, and draws every canvas of the world. Add it right after Input: its
 // FrameStart must see the pointer events Input took this frame.
@@ -50,6 +52,14 @@ public:
     void SetButtonPressListener(std::function<void()> listener) { buttonPressListener = std::move(listener); }
     FontLibrary& Fonts() { return fonts; }
 
+    // The smallest text the last draw list holds, in screen pixels per em, with its words: what the browser
+    // build's checks read to keep every label legible on a small phone. Nothing when no text was drawn.
+    struct DrawnText {
+        float pixelsPerEm = 0.0f;
+        std::string text;
+    };
+    const std::optional<DrawnText>& SmallestText() const { return smallestText; }
+
 private:
     struct DrawEntry {
         Graphic* graphic;
@@ -76,6 +86,9 @@ private:
     bool modal = false;
     ObjectRef modalRoot;
     std::function<void()> buttonPressListener;
+    std::optional<DrawnText> smallestText;
+    const Text* smallestBuilding = nullptr;  // while a draw list is built
+    float smallestBuildingPixels = 0.0f;
 };
 
 }  // namespace engine

@@ -13,7 +13,7 @@ namespace {
 
 constexpr glm::vec2 Centre{0.5f};
 constexpr glm::vec2 Top{0.5f, 1.0f};
-constexpr float CaptionFontSize = 34.0f;  // reference units per em
+constexpr float CaptionFontSize = 36.0f;  // reference units per em: 12 CSS pixels on a 360 px phone
 constexpr float TitleFontSize = 76.0f;
 constexpr float StripeHeight = 10.0f;     // the butter stripe along the pill's foot
 

@@ -66,8 +66,10 @@ void AddTitle(World& world, Transform& canvas) {
         Palette::White);
     title.outline = true;
     title.shadow = true;
+    // Outlined as the title is: cream alone on the pale backdrop is too faint to read.
     Widgets::Label(Widgets::Rect(world, "Tagline", canvas, Centre, {1000.0f, 90.0f}, {0.0f, 270.0f}),
-                   "swallow the room, rebuild it", 56.0f, Palette::Pill);
+                   "swallow the room, rebuild it", 56.0f, Palette::Pill)
+        .outline = true;
 }
 
 void AddLoadingText(World& world, Transform& canvas) {

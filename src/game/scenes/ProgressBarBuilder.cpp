@@ -21,9 +21,11 @@ using engine::World;
 
 constexpr glm::vec2 Centre{0.5f};
 constexpr glm::vec2 TopLeft{0.0f, 1.0f};
-constexpr float BadgeDiameter = 108.0f;   // reference units
-constexpr float BadgeFontSize = 60.0f;    // reference units per em
-constexpr float CaptionFontSize = 24.0f;  // reference units per em
+constexpr float BadgeDiameter = 128.0f;   // reference units
+constexpr float BadgeFontSize = 56.0f;    // reference units per em
+// 12 CSS pixels on a 360 px wide phone, the smallest a label may be read at; the badge is as wide as the
+// word needs where it sits.
+constexpr float CaptionFontSize = 36.0f;  // reference units per em
 constexpr float PillPadding = 14.0f;      // reference units of cream around the track
 constexpr float CompletedFontSize = 40.0f;
 constexpr glm::vec2 TickSize{8.0f, 68.0f};  // reference units, a little taller than the track
@@ -51,10 +53,10 @@ void BuildBadge(World& world, Transform& hud) {
     Widgets::Shape(badge, ImageShape::Circle, Palette::Lilac);
     Transform& inside = badge.GetTransform();
     Outlined(
-        Widgets::Label(Widgets::Rect(world, "Caption", inside, Centre, {BadgeDiameter, 30.0f}, {0.0f, 30.0f}),
+        Widgets::Label(Widgets::Rect(world, "Caption", inside, Centre, {BadgeDiameter, 44.0f}, {0.0f, 32.0f}),
                        "LEVEL", CaptionFontSize, Palette::White));
     engine::Text& number = Outlined(Widgets::Label(
-        Widgets::Rect(world, "Level number", inside, Centre, {BadgeDiameter, 70.0f}, {0.0f, -10.0f}), "1",
+        Widgets::Rect(world, "Level number", inside, Centre, {BadgeDiameter, 66.0f}, {0.0f, -18.0f}), "1",
         BadgeFontSize, Palette::White));
     badge.GetGameObject().AddComponent<LevelNumber>().levelText = &number;
 }

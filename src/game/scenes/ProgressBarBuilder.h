@@ -13,7 +13,7 @@ public:
     static constexpr float RowY = -100.0f;              // reference units from the top to the row's centre
     static constexpr glm::vec2 BarSize{396.0f, 52.0f};  // reference units of the fill's track
     static constexpr float BarX = 697.0f;               // reference units from the left to the bar's centre
-    static constexpr float BadgeX = 422.0f;             // reference units from the left to the badge's centre
+    static constexpr float BadgeX = 416.0f;             // reference units from the left to the badge's centre
 
     static void Build(engine::World& world, engine::Transform& hud);
 };

@@ -44,7 +44,7 @@ constexpr float EffectFontSize = 0.55f;                 // local units per em
 // The "watch ad" pill's butter gone pale, opaque so the label under it never shows through the ring.
 constexpr glm::vec4 PaleButter{1.0f, 0.94f, 0.78f, 1.0f};
 constexpr float AdFontSize = 40.0f;       // reference units per em
-constexpr float NoVideoFontSize = 34.0f;  // reference units per em
+constexpr float NoVideoFontSize = 36.0f;  // reference units per em: 12 CSS pixels on a 360 px phone
 
 struct ButtonKind {
     const char* name;

@@ -1,5 +1,7 @@
 #include "game/services/TestBanner.h"
 
+#include <string_view>
+
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -16,6 +18,11 @@ namespace {
 
 constexpr glm::vec4 Paper{0.99f, 0.97f, 0.93f, 1.0f};
 constexpr glm::vec4 Muted{0.45f, 0.41f, 0.55f, 1.0f};
+
+std::string UnitLine(const std::string& unitId) {
+    constexpr std::string_view Prefix = "ca-app-pub-";
+    return unitId.rfind(Prefix, 0) == 0 ? unitId.substr(Prefix.size()) : unitId;
+}
 
 }  // namespace
 
@@ -49,8 +56,11 @@ engine::GameObject& TestBanner::Build(engine::World& world, engine::Transform& p
         Widgets::Rect(world, "Title", face, {0.0f, 0.5f}, {560.0f, 60.0f}, {250.0f, 24.0f}), "Banner ad", 46.0f,
         Palette::Ink);
     title.horizontalAlignment = engine::HorizontalAlignment::Left;
+    // 12 CSS pixels on a 360 px wide phone, the smallest a label may be read at: the unit without the ad
+    // network's prefix, which every unit shares, is what fits there.
     engine::Text& unit = Widgets::Label(
-        Widgets::Rect(world, "Unit", face, {0.0f, 0.5f}, {560.0f, 44.0f}, {250.0f, -30.0f}), unitId, 28.0f, Muted);
+        Widgets::Rect(world, "Unit", face, {0.0f, 0.5f}, {560.0f, 48.0f}, {250.0f, -32.0f}), UnitLine(unitId), 36.0f,
+        Muted);
     unit.horizontalAlignment = engine::HorizontalAlignment::Left;
 
     engine::RectTransform& open =
