@@ -21,7 +21,7 @@ for (let i = 2; i < process.argv.length; i += 2) options[process.argv[i].replace
 options.screenshot ??= path.join(options.build, 'screenshot.png');
 const {chromium} = createRequire(import.meta.url)(options.playwright || 'playwright-core');
 
-const GameSeconds = 20;
+const GameSeconds = 34;  // the first level (40 items) is won and saved within it
 const ShotSeconds = 9;  // game time of the mid-level screenshot
 const PageTimeout = 120_000;
 
@@ -40,7 +40,7 @@ const WasmLimitBytes = 800e3;      // the wasm alone, which sets the first frame
 // The camera follows the hole, which on the first level's 9:16 screen sits here: the middle, at 53% of the
 // height from the top, where the view framed from the room's far wall puts it (the box is a share of the
 // canvas's width and height around that point).
-const HoleBox = {x: 0.5, y: 0.53, halfWidth: 0.16, halfHeight: 0.07};
+const HoleBox = {x: 0.5, y: 0.61, halfWidth: 0.16, halfHeight: 0.07};
 const Throttled = {offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8};
 
 const Portrait = {viewport: {width: 540, height: 960}, deviceScaleFactor: 1};

@@ -102,7 +102,7 @@ private:
 template <class Kind>
 class UpgradeUIOf : public UpgradesUIBase {
 protected:
-    void ReferenceUpgradesBase() override { SetUpgradesBase(GetWorld().FindObjectOfType<Kind>()); }
+    void ReferenceUpgradesBase() override { SetUpgradesBase(GetWorld().template FindObjectOfType<Kind>()); }
 };
 
 }  // namespace game
