@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/RunStats.h"
+#include "app/WinTrace.h"
 #include "dev/DevScenes.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
@@ -111,9 +112,10 @@ void TraceTime(const engine::World& world, const std::string& what) {
     std::fprintf(stderr, "time %.2f %s\n", world.TimeSinceStart(), what.c_str());
 }
 
-void AddAutoPlayer(engine::World& world, double skill) {
+void AddAutoPlayer(engine::World& world, const AppOptions& options) {
     engine::GameObject& player = world.CreateObject("Autoplay");
-    player.AddComponent<game::AutoPlayer>(game::AutoplaySkill::ForSkill(static_cast<float>(skill)));
+    player.AddComponent<game::AutoPlayer>(static_cast<float>(options.autoplaySkill),
+                                          static_cast<float>(options.autoplayAds), options.seed);
     player.AddComponent<game::MakeoverAutoPlayer>();
     world.DontDestroyOnLoad(player);
 }
@@ -126,6 +128,7 @@ struct GameRun {
     std::unique_ptr<engine::World> world;
     RunSystems systems;
     std::unique_ptr<RunStats> stats;
+    std::unique_ptr<WinTrace> winTrace;
     engine::FrameClock clock;
     int lifecycleToken = 0;
     bool soundWaiting = false;
@@ -235,9 +238,11 @@ std::variant<std::unique_ptr<engine::FrameLoop>, ExitCode> StartApp(const AppOpt
     if (options.scene == "Gallery") dev::RegisterDevScenes(world.Scenes());
     run->stats = std::make_unique<RunStats>(world.Scenes());
     game::BuildPersistentObject(world, {options.adFill, options.adLatency, !options.headless});
-    if (options.autoplay) AddAutoPlayer(world, options.autoplaySkill);
-    if (options.traceEvents)
+    if (options.autoplay) AddAutoPlayer(world, options);
+    if (options.traceEvents) {
         world.Scenes().AddSceneLoadedListener([&world](const std::string& scene) { TraceTime(world, scene); });
+        run->winTrace = std::make_unique<WinTrace>(world);
+    }
     world.Scenes().LoadScene(options.scene);
     world.ApplyPendingSceneLoad();
     run->lifecycleToken = engine::AppLifecycle::AddListener([clock = &run->clock](engine::AppLifecycle::State state) {

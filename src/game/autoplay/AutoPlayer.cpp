@@ -32,14 +32,22 @@ float FootprintRadius(const engine::GameObject& object) {
 
 }  // namespace
 
+void AutoPlayer::StartAttempt(HoleMovement& hole) {
+    sceneHole = engine::ObjectRef(hole.GetGameObject());
+    form = AttemptForm::Draw(playerSkill, seed, attempts++);
+    random.Seed(form.randomSeed);
+    shopper = UpgradeShopper();
+    adWatcher = AdUpgradeWatcher(adShare);
+    prompts = PromptAnswerer(adShare);
+    target = engine::ObjectRef();
+    ignoredUntil.clear();
+    detours.clear();
+    secondsToNextLook = 0.0f;
+}
+
 void AutoPlayer::Update(float seconds) {
     HoleMovement* hole = GetWorld().FindObjectOfType<HoleMovement>();
-    if (hole && sceneHole.Get() != &hole->GetGameObject()) {
-        sceneHole = engine::ObjectRef(hole->GetGameObject());
-        shopper = UpgradeShopper();
-        adWatcher = AdUpgradeWatcher();
-        prompts = PromptAnswerer();
-    }
+    if (hole && sceneHole.Get() != &hole->GetGameObject()) StartAttempt(*hole);
     if (prompts.Busy(GetWorld())) {
         Release();
         prompts.Answer(GetWorld(), seconds);
@@ -60,16 +68,16 @@ void AutoPlayer::Update(float seconds) {
     for (Item* item : GetWorld().FindObjectsOfType<Item>()) {
         engine::GameObject& object = item->GetGameObject();
         const glm::vec3 position = object.GetTransform().Position();
-        if (item->HasPointCollected() || position.y < -skill.letGoDepth) continue;
+        if (item->HasPointCollected() || position.y < -form.skill.letGoDepth) continue;
         const auto ignored = ignoredUntil.find(object.Id());
         if (ignored != ignoredUntil.end() && ignored->second > now) continue;
         if (target.Get() == &object) current = static_cast<int>(views.size());
-        views.push_back({{position.x, position.z}, FootprintRadius(object)});
+        views.push_back({{position.x, position.z}, FootprintRadius(object), Detour(object.Id())});
         objects.push_back(&object);
     }
 
     const int chosen = TargetPicker::Pick({holePosition.x, holePosition.z}, holeRadius, views, current,
-                                          skill.fitMargin);
+                                          form.skill.fitMargin);
     if (chosen < 0) {
         Release();
         return;
@@ -80,7 +88,7 @@ void AutoPlayer::Update(float seconds) {
         chaseSeconds = 0.0f;
     }
     chaseSeconds += seconds;
-    if (chaseSeconds > skill.giveUpSeconds) {
+    if (chaseSeconds > form.skill.giveUpSeconds) {
         ignoredUntil[next->Id()] = now + IgnoreSeconds;
         target = engine::ObjectRef();
     }
@@ -88,16 +96,23 @@ void AutoPlayer::Update(float seconds) {
     glm::vec2 direction = glm::length(offset) > 1e-3f ? glm::normalize(offset) : glm::vec2(0.0f, 1.0f);
     secondsToNextLook -= seconds;
     if (secondsToNextLook <= 0.0f) {
-        engine::Random& random = GetWorld().GetRandom();
-        secondsToNextLook = random.Range(skill.minReactionSeconds, skill.maxReactionSeconds);
-        aimErrorDegrees = random.Range(-skill.maxAimErrorDegrees, skill.maxAimErrorDegrees);
+        secondsToNextLook = random.Range(form.skill.minReactionSeconds, form.skill.maxReactionSeconds);
+        aimErrorDegrees =
+            form.aimBiasDegrees + random.Range(-form.skill.maxAimErrorDegrees, form.skill.maxAimErrorDegrees);
         lookDirection = direction;
     }
-    if (skill.tracking < 1.0f) {
-        const glm::vec2 blended = lookDirection + (direction - lookDirection) * skill.tracking;
+    if (form.skill.tracking < 1.0f) {
+        const glm::vec2 blended = lookDirection + (direction - lookDirection) * form.skill.tracking;
         if (glm::length(blended) > 1e-3f) direction = glm::normalize(blended);
     }
     Steer(Aim(direction));
+}
+
+// Drawn when the player first sees a piece, so a seed replays it whatever the objects' ids.
+float AutoPlayer::Detour(std::uint64_t itemId) {
+    const auto [known, fresh] = detours.try_emplace(itemId, 1.0f);
+    if (fresh) known->second += random.Range(0.0f, form.routeNoise);
+    return known->second;
 }
 
 glm::vec2 AutoPlayer::Aim(glm::vec2 direction) const {
