@@ -41,6 +41,7 @@ void AutoPlayer::StartAttempt(HoleMovement& hole) {
     prompts = PromptAnswerer(adShare);
     target = engine::ObjectRef();
     ignoredUntil.clear();
+    sinkingSince.clear();
     detours.clear();
     secondsToNextLook = 0.0f;
 }
@@ -64,17 +65,26 @@ void AutoPlayer::Update(float seconds) {
 
     std::vector<ItemView> views;
     std::vector<engine::GameObject*> objects;
+    std::vector<engine::GameObject*> setAside;  // left alone for now, unless nothing else is left
     int current = -1;
-    for (Item* item : GetWorld().FindObjectsOfType<Item>()) {
-        engine::GameObject& object = item->GetGameObject();
+    const auto see = [&](engine::GameObject& object) {
         const glm::vec3 position = object.GetTransform().Position();
-        if (item->HasPointCollected() || position.y < -form.skill.letGoDepth) continue;
-        const auto ignored = ignoredUntil.find(object.Id());
-        if (ignored != ignoredUntil.end() && ignored->second > now) continue;
         if (target.Get() == &object) current = static_cast<int>(views.size());
         views.push_back({{position.x, position.z}, FootprintRadius(object), Detour(object.Id())});
         objects.push_back(&object);
+    };
+    for (Item* item : GetWorld().FindObjectsOfType<Item>()) {
+        engine::GameObject& object = item->GetGameObject();
+        if (item->HasPointCollected() || Sinking(object, now)) continue;
+        const auto ignored = ignoredUntil.find(object.Id());
+        if (ignored != ignoredUntil.end() && ignored->second > now)
+            setAside.push_back(&object);
+        else
+            see(object);
     }
+    // A piece is left alone to try another; with none other left, waiting beside it would only waste the time.
+    if (views.empty())
+        for (engine::GameObject* object : setAside) see(*object);
 
     const int chosen = TargetPicker::Pick({holePosition.x, holePosition.z}, holeRadius, views, current,
                                           form.skill.fitMargin);
@@ -87,12 +97,14 @@ void AutoPlayer::Update(float seconds) {
         target = engine::ObjectRef(*next);
         chaseSeconds = 0.0f;
     }
-    chaseSeconds += seconds;
+    const ItemView& seen = views[static_cast<size_t>(chosen)];
+    const glm::vec2 offset = seen.position - glm::vec2(holePosition.x, holePosition.z);
+    // Only the time spent at the piece counts as trying it: the way there is not a failure to take it.
+    if (glm::length(offset) < holeRadius + seen.footprintRadius) chaseSeconds += seconds;
     if (chaseSeconds > form.skill.giveUpSeconds) {
         ignoredUntil[next->Id()] = now + IgnoreSeconds;
         target = engine::ObjectRef();
     }
-    const glm::vec2 offset = views[static_cast<size_t>(chosen)].position - glm::vec2(holePosition.x, holePosition.z);
     glm::vec2 direction = glm::length(offset) > 1e-3f ? glm::normalize(offset) : glm::vec2(0.0f, 1.0f);
     secondsToNextLook -= seconds;
     if (secondsToNextLook <= 0.0f) {
@@ -106,6 +118,14 @@ void AutoPlayer::Update(float seconds) {
         if (glm::length(blended) > 1e-3f) direction = glm::normalize(blended);
     }
     Steer(Aim(direction));
+}
+
+// A piece that has tipped in is left to fall while the player goes for the next, but one caught on the rim
+// is still there after a while, and then it comes back to push it in.
+bool AutoPlayer::Sinking(const engine::GameObject& object, double now) {
+    if (object.GetTransform().Position().y >= -form.skill.letGoDepth) return false;
+    const double since = sinkingSince.try_emplace(object.Id(), now).first->second;
+    return now - since < SinkSeconds;
 }
 
 // Drawn when the player first sees a piece, so a seed replays it whatever the objects' ids.

@@ -27,6 +27,7 @@ class HoleMovement;
 class AutoPlayer : public engine::Component {
 public:
     static constexpr float IgnoreSeconds = 6.0f;   // how long an abandoned item is left alone
+    static constexpr float SinkSeconds = 1.5f;     // how long a piece that has tipped in is left to fall
     static constexpr float PressHeightShare = 0.16f;  // where on the screen the finger goes down, from the bottom
     static constexpr float PressHeightStep = 0.06f;   // how far up it looks when a button lies there, 0..1
     static constexpr float MaxPressHeightShare = 0.6f;  // the highest it would put its thumb, 0..1
@@ -46,6 +47,7 @@ private:
     glm::vec2 Aim(glm::vec2 direction) const;
     glm::vec2 PressPoint() const;
     float Detour(std::uint64_t itemId);
+    bool Sinking(const engine::GameObject& object, double now);
 
     void StartAttempt(HoleMovement& hole);
 
@@ -62,6 +64,7 @@ private:
     engine::ObjectRef target;
     float chaseSeconds = 0.0f;
     std::unordered_map<std::uint64_t, double> ignoredUntil;  // object id -> game time
+    std::unordered_map<std::uint64_t, double> sinkingSince;  // object id -> game time it was first seen sunk
     std::unordered_map<std::uint64_t, float> detours;        // object id -> how far off it judges its distance
     float secondsToNextLook = 0.0f;
     float aimErrorDegrees = 0.0f;
