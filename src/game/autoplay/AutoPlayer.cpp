@@ -19,15 +19,10 @@ namespace {
 
 constexpr float HoleRadiusAtScaleOne = 1.0f;  // the hole scene's outline radius
 
+// How wide a piece is to the player: the opening it needs, corners and all.
 float FootprintRadius(const engine::GameObject& object) {
-    float radius = 0.0f;
-    if (const auto* collider = object.GetComponent<engine::CompoundCollider>()) {
-        const glm::vec3 scale = object.GetTransform().LocalScale();
-        for (const engine::ColliderPart& part : collider->Parts())
-            radius = std::max({radius, (std::abs(part.center.x) + part.size.x * 0.5f) * scale.x,
-                               (std::abs(part.center.z) + part.size.z * 0.5f) * scale.z});
-    }
-    return radius;
+    const auto* collider = object.GetComponent<engine::CompoundCollider>();
+    return collider ? engine::HorizontalReach(collider->Parts(), object.GetTransform().LocalScale()) : 0.0f;
 }
 
 }  // namespace
