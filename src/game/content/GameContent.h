@@ -30,8 +30,8 @@ struct GameContent {
 
     // What a saved level shows (see ChapterPlan).
     ChapterChoice ChapterOf(int level) const;
-    // The layout of the saved level: its chapter's for its applied level, varied on a repeat and tuned as the
-    // chapter whose difficulty it takes. None when the file could not be loaded.
+    // The layout of the saved level: its chapter's for its applied level, varied on a repeat (see ChapterPlan).
+    // None when the file could not be loaded.
     std::optional<LevelLayout> LayoutFor(int level) const;
     // The makeover room the saved level builds; none when it could not be loaded.
     const RoomLayout* RoomFor(int level) const;
