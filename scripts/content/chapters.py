@@ -12,7 +12,7 @@ get harder; across chapters harder still. After the last chapter the chapters re
 Chapter 0 (the first home) keeps its hand-placed layouts; its rows only set the countdown and the factors.
 
 A group is a list of (item kind, x, z, turn in degrees) relative to its anchor, facing -z (the camera).
-Colours of the hole-scene room are palette names (src/game/look/Palette.h); the makeover room's are hex.
+Colours of the hole-scene room are names from assets/palette.json (palette.py); the makeover room's are hex.
 """
 from collections import namedtuple
 

@@ -71,7 +71,11 @@ def pack(catalog, groups, names, seed):
 def place(catalog, groups, anchors, seed):
     rng = random.Random(seed)
     placed = []
+    seen = {}
     for name, ax, az, turn in anchors:
+        # What the content viewer labels: a group placed twice in a level is "stovetop" and "stovetop 2".
+        seen[name] = seen.get(name, 0) + 1
+        group = name if seen[name] == 1 else f"{name} {seen[name]}"
         angle = math.radians(turn)
         for kind, x, z, rotation in groups[name]:
             wx = ax + x * math.cos(angle) + z * math.sin(angle) + rng.uniform(-0.12, 0.12)
@@ -87,7 +91,7 @@ def place(catalog, groups, anchors, seed):
                 wx += dx / length * 0.25
                 wz += dz / length * 0.25
             placed.append({"kind": kind, "position": [round(wx, 2), round(wz, 2)],
-                           "rotation": round(turn + rotation + rng.uniform(-6, 6), 1)})
+                           "rotation": round(turn + rotation + rng.uniform(-6, 6), 1), "group": group})
     return [p for p in placed if not (p["kind"] == "vase" and any(
         q["kind"] == "dining_table" and math.dist(p["position"], q["position"]) < 1.0 for q in placed))]
 
@@ -100,16 +104,20 @@ def pick_groups(catalog, groups, counts, level):
     for tier, count in enumerate(counts):
         pool = tiers[tier]
         if count and not pool:
-            raise SystemExit(f"no {SIZES[tier].lower()} group to fill {count} of them")
+            raise ValueError(f"no {SIZES[tier].lower()} group to fill {count} of them")
         chosen += [pool[(level * 2 + i) % len(pool)] for i in range(count)]
     # Small scenes near the hole's start, the big furniture further in.
     return sorted(chosen, key=lambda name: (group_tier(catalog, groups[name]), chosen.index(name)))
 
 
-def write_layout(path, name, items, room, tuning):
-    lines = ",\n".join("    " + _dump(item) for item in items)
+# What the game reads of a placed item; the rest (its group) is the tool's own, for the checks.
+WRITTEN = ("kind", "position", "rotation", "group")
+
+
+def layout_json(name, items, room, tuning):
+    lines = ",\n".join("    " + _dump({k: item[k] for k in WRITTEN}) for item in items)
     head = f'{{\n  "name": "{name}",\n  "room": {_dump(room)},\n  "tuning": {_dump(tuning)},\n'
-    path.write_text(head + f'  "items": [\n{lines}\n  ]\n}}\n')
+    return head + f'  "items": [\n{lines}\n  ]\n}}\n'
 
 
 def _dump(value):

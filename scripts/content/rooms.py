@@ -142,7 +142,7 @@ def on_surfaces(host_parts, make, width, depth, height, count, lean=False):
             z = z1 - depth / 2 - 0.02 if lean else (z0 + z1) / 2
             slots.append((x, top, z))
     if not slots:
-        raise SystemExit("a host has no surface for its pieces")
+        raise ValueError("its host has no free surface wide and high enough for them")
     # Take slots evenly from the whole list, so the pieces spread over every surface.
     chosen = [slots[int(i * len(slots) / min(count, len(slots)))] for i in range(min(count, len(slots)))]
     return [piece(make(i), (x, y, z)) for i, (x, y, z) in enumerate(chosen)]
@@ -317,6 +317,8 @@ def build_targets(kinds, room, used, seed=0):
         name, item = spec["name"], spec["item"]
         if spec.get("on"):
             # Pieces set on a host's surfaces: the host's target must come first in the level order.
+            if spec["on"] not in built:
+                raise ValueError(f"{name}: its host {spec['on']} is not in the room before it")
             host_parts, position, turn = built[spec["on"]]
             kind = kinds[item]
             scale = spec.get("scale", 0.45)
@@ -335,7 +337,7 @@ def build_targets(kinds, room, used, seed=0):
             if spec.get("single"):
                 tops = surfaces(host_parts, height, width, depth * 0.8)
                 if not tops:
-                    raise SystemExit(f"{name}: its host has no surface")
+                    raise ValueError(f"{name}: its host has no free surface wide and high enough for it")
                 top, (x0, x1, z0, z1) = max(tops, key=lambda t: (t[1][1] - t[1][0]) * (t[1][3] - t[1][2]))
                 parts = scaled(kind["parts"], scale, top)
                 for p in parts:
@@ -343,7 +345,11 @@ def build_targets(kinds, room, used, seed=0):
                     p["center"][2] = round(p["center"][2] + (z0 + z1) / 2, 3)
                 targets.append(single(name, level, size, item, position, turn, parts, seed + len(targets)))
                 continue
-            pieces = on_surfaces(host_parts, make, width, depth, height, spec.get("count", 6), spec.get("lean", False))
+            try:
+                pieces = on_surfaces(host_parts, make, width, depth, height, spec.get("count", 6),
+                                     spec.get("lean", False))
+            except ValueError as problem:
+                raise ValueError(f"{name}: {problem}") from None
             targets.append(multiple(name, level, size, item, position, turn, pieces))
         elif spec.get("rug"):
             targets.append(multiple(name, level, size, item, (0, 0, spec.get("z", 0.9)), 0, rug(spec["rug"])))
@@ -371,8 +377,7 @@ def recolor(targets, colors):
     return targets
 
 
-def write_room(path, theme, targets):
-    import json
+def room_json(theme, targets):
     room = {
         "room": {
             "shell": shell(theme),
@@ -382,7 +387,7 @@ def write_room(path, theme, targets):
         },
         "targets": targets,
     }
-    path.write_text(compact(room) + "\n")
+    return compact(room) + "\n"
 
 
 def compact(value, indent=0):

@@ -8,6 +8,7 @@
 #include "app/WinTrace.h"
 #include "dev/DevScenes.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/base/AssetsFolder.h"
 #include "engine/base/Log.h"
 #include "engine/base/Storage.h"
 #include "engine/base/WebPage.h"
@@ -203,6 +204,25 @@ struct GameRun {
     }
 };
 
+// The content options: the folder every content file is read from, and the saved level the run starts at. The
+// level is saved at once, so every later load of the save (each hole scene's) reads it, and from there the run
+// saves as any run does. The Preview scene shows a level without playing it, so it leaves the save alone.
+void UseContentOptions(const AppOptions& options) {
+    engine::AssetsFolder::Use(options.assetsDirectory ? std::filesystem::path(*options.assetsDirectory)
+                                                      : engine::AssetsFolder::BuiltIn());
+    if (!options.startLevel || options.scene == "Preview") return;
+    game::SaveData::Load();
+    game::SaveData::SetLevel(*options.startLevel);
+    game::SaveData::Save();
+}
+
+dev::PreviewSubject PreviewOf(const AppOptions& options) {
+    dev::PreviewSubject subject;
+    subject.level = options.startLevel;
+    if (options.previewFile) subject.file = *options.previewFile;
+    return subject;
+}
+
 }  // namespace
 
 std::variant<std::unique_ptr<engine::FrameLoop>, ExitCode> StartApp(const AppOptions& options) {
@@ -219,6 +239,7 @@ std::variant<std::unique_ptr<engine::FrameLoop>, ExitCode> StartApp(const AppOpt
         }
     }
     if (created) engine::Log::OpenFile(dataDirectory);
+    UseContentOptions(options);
 
     auto run = std::make_shared<GameRun>();
     run->options = options;
@@ -235,7 +256,8 @@ std::variant<std::unique_ptr<engine::FrameLoop>, ExitCode> StartApp(const AppOpt
     if (!CanDraw(world, run->systems)) return ExitCode{1};
     game::RegisterGameScenes(world.Scenes());
     // The development scenes are reachable only when asked for, so a normal run cannot wander into them.
-    if (options.scene == "Gallery") dev::RegisterDevScenes(world.Scenes());
+    if (options.scene == "Gallery" || options.scene == "Preview")
+        dev::RegisterDevScenes(world.Scenes(), PreviewOf(options));
     run->stats = std::make_unique<RunStats>(world.Scenes());
     game::BuildPersistentObject(world, {options.adFill, options.adLatency, !options.headless});
     if (options.autoplay) AddAutoPlayer(world, options);

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "app/DecimalText.h"
+#include "engine/base/AssetsFolder.h"
 
 namespace app {
 namespace {
@@ -64,6 +65,48 @@ void RefuseValuesGivenToFlags(const CLI::App& cli, int argc, const char* const* 
     }
 }
 
+// The options for trying content without a build; read by ReadContentOptions once the line is parsed.
+struct ContentOptions {
+    std::string assetsDirectory;
+    int level = 0;
+    std::string previewFile;
+    CLI::Option* assetsOption = nullptr;
+    CLI::Option* levelOption = nullptr;
+    CLI::Option* previewOption = nullptr;
+};
+
+void AddContentOptions(CLI::App& cli, ContentOptions& content) {
+    content.assetsOption = cli.add_option("--assets-dir", content.assetsDirectory,
+                                          "Play the content of this folder (default: the built-in one)")
+                               ->type_name("DIR");
+    content.levelOption = AddWholeNumber(cli, "--level", content.level,
+                                         "Start at saved level N, the save's other values kept", 0, false)
+                              ->type_name("N");
+    content.previewOption =
+        cli.add_option("--preview", content.previewFile, "The layout or room file the Preview scene shows")
+            ->type_name("FILE");
+}
+
+// A folder that cannot be played is refused here, before anything starts, like any other bad option.
+void ReadContentOptions(const ContentOptions& content, AppOptions& options) {
+    if (*content.assetsOption) {
+        if (content.assetsDirectory.empty())
+            throw CLI::ValidationError("--assets-dir", "must name a directory");
+        if (const auto problem = engine::AssetsFolder::Problem(content.assetsDirectory))
+            throw CLI::ValidationError("--assets-dir",
+                                       content.assetsDirectory + " cannot be played: " + *problem);
+        options.assetsDirectory = content.assetsDirectory;
+    }
+    if (*content.levelOption) options.startLevel = content.level;
+    if (*content.previewOption) {
+        if (options.scene != "Preview")
+            throw CLI::ValidationError("--preview",
+                                       "only the Preview scene shows a file: add --scene Preview");
+        if (content.previewFile.empty()) throw CLI::ValidationError("--preview", "must name a file");
+        options.previewFile = content.previewFile;
+    }
+}
+
 // A headless run stops only by --seconds or --levels, and levels end only when someone plays them.
 void RequireAnEnd(const AppOptions& options, bool secondsGiven, bool levelsGiven) {
     if (!options.headless || secondsGiven) return;
@@ -72,8 +115,9 @@ void RequireAnEnd(const AppOptions& options, bool secondsGiven, bool levelsGiven
     if (!options.autoplay)
         throw CLI::ValidationError(
             "--levels", "a headless run has nobody to play its levels: add --autoplay or --seconds");
-    if (options.scene == "Gallery")
-        throw CLI::ValidationError("--levels", "the Gallery has no levels to end: add --seconds");
+    if (options.scene == "Gallery" || options.scene == "Preview")
+        throw CLI::ValidationError("--levels",
+                                   "the " + options.scene + " has no levels to end: add --seconds");
 }
 
 }  // namespace
@@ -101,8 +145,8 @@ std::variant<AppOptions, ExitCode> ParseCommandLine(int argc, const char* const*
         ->type_name("N");
     auto* screenshotOption = cli.add_option("--screenshot", screenshot, "Write the last frame as PNG on stop");
     auto* windowOption = cli.add_option("--window", window, "Window size, WxH (default 540x960)");
-    cli.add_option("--scene", options.scene, "First scene (Gallery is a development scene)")
-        ->check(CLI::IsMember({"Loading", "Hole", "Makeover", "Gallery"}));
+    cli.add_option("--scene", options.scene, "First scene (Gallery and Preview are development scenes)")
+        ->check(CLI::IsMember({"Loading", "Hole", "Makeover", "Gallery", "Preview"}));
     AddNumber(cli, "--ad-fill", options.adFill, "Fill rate of the local ad network, 0 to 1", 0.0, 1.0)
         ->type_name("RATE");
     AddNumber(cli, "--ad-latency", options.adLatency, "Seconds the local ad network takes to load an ad", 0.0)
@@ -114,6 +158,8 @@ std::variant<AppOptions, ExitCode> ParseCommandLine(int argc, const char* const*
               0.0, 1.0)
         ->type_name("P");
     cli.add_flag("--trace-events", options.traceEvents, "Write every event raise to standard error");
+    ContentOptions content;
+    AddContentOptions(cli, content);
 
     try {
         RefuseValuesGivenToFlags(cli, argc, argv);
@@ -135,6 +181,7 @@ std::variant<AppOptions, ExitCode> ParseCommandLine(int argc, const char* const*
         if (*screenshotOption && screenshot.empty())
             throw CLI::ValidationError("--screenshot", "must name a file");
         RequireAnEnd(options, secondsOption->count() > 0, levelsOption->count() > 0);
+        ReadContentOptions(content, options);
     } catch (const CLI::CallForHelp& help) {
         std::cout << cli.help();
         return ExitCode{0};

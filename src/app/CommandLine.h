@@ -24,6 +24,11 @@ struct AppOptions {
     double autoplaySkill = 0.5;
     double autoplayAds = 1.0;
     bool traceEvents = false;
+    // Content without a build: the folder played instead of the built-in one, the saved level a run starts
+    // at, and the file the Preview scene shows.
+    std::optional<std::string> assetsDirectory;
+    std::optional<int> startLevel;
+    std::optional<std::string> previewFile;
 };
 
 struct ExitCode {

@@ -6,7 +6,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
-#include "game/hud/UpgradesUIBase.h"
+#include "game/hud/upgrades/UpgradesUIBase.h"
 
 namespace game {
 

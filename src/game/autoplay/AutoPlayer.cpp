@@ -12,7 +12,7 @@
 #include "game/autoplay/TargetPicker.h"
 #include "game/hole/HoleMovement.h"
 #include "game/hole/Item.h"
-#include "game/hud/Joystick.h"
+#include "game/hud/joystick/Joystick.h"
 
 namespace game {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "game/hud/UpgradesUIBase.h"
+#include "game/hud/upgrades/UpgradesUIBase.h"
 
 namespace game {
 

@@ -5,13 +5,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "game/hud/CollectTutorial.h"
-#include "game/hud/ContinueUI.h"
-#include "game/hud/MovementTutorial.h"
-#include "game/hud/ReviveUI.h"
-#include "game/hud/SecondTutorial.h"
-#include "game/hud/UpgradeTutorial.h"
-#include "game/hud/UpgradesUIBase.h"
+#include "game/hud/levelend/ContinueUI.h"
+#include "game/hud/levelend/ReviveUI.h"
+#include "game/hud/tutorials/CollectTutorial.h"
+#include "game/hud/tutorials/MovementTutorial.h"
+#include "game/hud/tutorials/SecondTutorial.h"
+#include "game/hud/tutorials/UpgradeTutorial.h"
+#include "game/hud/upgrades/UpgradesUIBase.h"
 
 namespace game {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/platform/Input.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
-#include "game/hud/UpgradesUIBase.h"
+#include "game/hud/upgrades/UpgradesUIBase.h"
 
 namespace game {
 

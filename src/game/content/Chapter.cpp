@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/AssetsFolder.h"
 #include "engine/base/Log.h"
 #include "engine/base/Storage.h"
 #include "game/content/ItemCatalog.h"
@@ -40,6 +41,7 @@ Chapter LoadChapter(const json& entry, size_t number, const std::filesystem::pat
     }
     chapter.name = entry["name"].get<std::string>();
     const std::filesystem::path folder = assets / entry["folder"].get<std::string>();
+    chapter.folder = folder;
     for (int level = 1; level <= MyDataValues::MaxLevel; ++level)
         chapter.layouts[static_cast<size_t>(level)] = LevelLayout::LoadFile(LayoutPath(folder, level), catalog);
     chapter.room = RoomLayout::LoadFile(folder / "room.json", catalog);
@@ -49,8 +51,12 @@ Chapter LoadChapter(const json& entry, size_t number, const std::filesystem::pat
 
 }  // namespace
 
+std::filesystem::path Chapter::LayoutFile(int level) const {
+    return LayoutPath(folder, level);
+}
+
 std::filesystem::path ChapterList::DefaultPath() {
-    return std::filesystem::path(SINKHOLE_ASSET_DIR) / "chapters.json";
+    return engine::AssetsFolder::File("chapters.json");
 }
 
 std::string ChapterList::Problem(const Chapter& chapter, const std::filesystem::path& folder,

@@ -19,12 +19,15 @@ class ItemCatalog;
 // room.json (the makeover room, with a target for every applied level and size its layouts use).
 struct Chapter {
     std::string name;  // the room's name, shown on the chapter card
+    std::filesystem::path folder;                                                // where its files are
     std::array<std::optional<LevelLayout>, MyDataValues::MaxLevel + 1> layouts;  // by applied level; 0 unused
     std::optional<RoomLayout> room;
     // Why the chapter cannot be played (its file and the reason), empty when it can.
     std::string problem;
 
     bool Usable() const { return problem.empty(); }
+    // The file of the layout for an applied level, 1 to MaxLevel.
+    std::filesystem::path LayoutFile(int level) const;
 };
 
 // The chapters listed in assets/chapters.json, in play order:

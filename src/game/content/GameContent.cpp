@@ -1,24 +1,34 @@
 #include "game/content/GameContent.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
 
+#include "engine/base/AssetsFolder.h"
 #include "game/content/LayoutVariation.h"
 #include "game/core/MyStaticMethods.h"
 
 namespace game {
 
+GameContent GameContent::Load() {
+    GameContent loaded;
+    if (auto catalog = ItemCatalog::LoadFile(ItemCatalog::DefaultPath())) loaded.items = std::move(*catalog);
+    for (int index = 0; index < LayoutCount; ++index)
+        loaded.layouts[static_cast<size_t>(index)] =
+            LevelLayout::LoadFile(LevelLayout::DefaultPath(index), loaded.items);
+    loaded.prices = UpgradePriceLists::LoadFile(UpgradePriceLists::DefaultPath());
+    loaded.room = RoomLayout::LoadFile(RoomLayout::DefaultPath(), loaded.items);
+    loaded.chapters = ChapterList::LoadFile(ChapterList::DefaultPath(), loaded.items);
+    return loaded;
+}
+
 const GameContent& GameContent::Get() {
-    static const GameContent content = [] {
-        GameContent loaded;
-        if (auto catalog = ItemCatalog::LoadFile(ItemCatalog::DefaultPath())) loaded.items = std::move(*catalog);
-        for (int index = 0; index < LayoutCount; ++index)
-            loaded.layouts[static_cast<size_t>(index)] = LevelLayout::LoadFile(LevelLayout::DefaultPath(index), loaded.items);
-        loaded.prices = UpgradePriceLists::LoadFile(UpgradePriceLists::DefaultPath());
-        loaded.room = RoomLayout::LoadFile(RoomLayout::DefaultPath(), loaded.items);
-        loaded.chapters = ChapterList::LoadFile(ChapterList::DefaultPath(), loaded.items);
-        return loaded;
-    }();
-    return content;
+    // Kept per folder for the whole process: what a caller holds stays valid when a later run in the same
+    // process (a test) plays another folder.
+    static std::map<std::filesystem::path, std::unique_ptr<const GameContent>> loaded;
+    auto& content = loaded[engine::AssetsFolder::Root()];
+    if (!content) content = std::make_unique<const GameContent>(Load());
+    return *content;
 }
 
 ChapterChoice GameContent::ChapterOf(int level) const {
@@ -40,6 +50,13 @@ std::optional<LevelLayout> GameContent::LayoutFor(int level) const {
     const auto& last = chapters[static_cast<size_t>(choice.tuningSource - 1)].layouts[applied];
     if (choice.round > 0 && last) layout->tuning.itemMass = std::max(layout->tuning.itemMass, last->tuning.itemMass);
     return LayoutVariation::Vary(std::move(*layout), choice.round, static_cast<std::uint32_t>(choice.chapter));
+}
+
+std::filesystem::path GameContent::LayoutFileFor(int level) const {
+    const ChapterChoice choice = ChapterOf(level);
+    const int applied = MyStaticMethods::GetAppliedLevel(level);
+    if (choice.source == 0) return LevelLayout::DefaultPath(applied);
+    return chapters[static_cast<size_t>(choice.source - 1)].LayoutFile(applied);
 }
 
 const RoomLayout* GameContent::RoomFor(int level) const {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/AssetsFolder.h"
 #include "engine/base/ContentJson.h"
 #include "engine/base/JsonNumber.h"
 #include "engine/base/Log.h"
@@ -142,7 +143,7 @@ float ItemKind::FootprintRadius() const {
     return radius;
 }
 
-std::filesystem::path ItemCatalog::DefaultPath() { return std::filesystem::path(SINKHOLE_ASSET_DIR) / "items.json"; }
+std::filesystem::path ItemCatalog::DefaultPath() { return engine::AssetsFolder::File("items.json"); }
 
 std::optional<ItemCatalog> ItemCatalog::LoadFile(const std::filesystem::path& file) {
     const auto text = engine::ContentJson::ReadFile(file);

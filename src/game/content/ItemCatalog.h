@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/hole/ItemBase.h"
+#include "game/content/ItemBase.h"
 
 namespace game {
 

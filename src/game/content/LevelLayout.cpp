@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/AssetsFolder.h"
 #include "engine/base/ContentJson.h"
 #include "engine/base/JsonNumber.h"
 #include "engine/base/Log.h"
@@ -53,7 +54,8 @@ LevelTuning ReadTuning(const json& tuning, const std::string& sourceName) {
 }  // namespace
 
 std::filesystem::path LevelLayout::DefaultPath(int index) {
-    return std::filesystem::path(SINKHOLE_ASSET_DIR) / "levels" / ("layout_" + std::to_string(index) + ".json");
+    return engine::AssetsFolder::File(std::filesystem::path("levels") /
+                                      ("layout_" + std::to_string(index) + ".json"));
 }
 
 std::optional<LevelLayout> LevelLayout::LoadFile(const std::filesystem::path& file, const ItemCatalog& catalog) {
@@ -110,6 +112,13 @@ std::optional<LevelLayout> LevelLayout::Parse(std::string_view text, const std::
                 "{}: entry {}: rotation of {} must be a number of degrees within 3600; entry skipped",
                 sourceName, entry, placement.kind);
             continue;
+        }
+        if (node.contains("group")) {
+            if (node["group"].is_string())
+                placement.group = node["group"].get<std::string>();
+            else
+                engine::Log::Warning("{}: entry {}: group of {} must be a name; the item is kept without one",
+                                     sourceName, entry, placement.kind);
         }
         layout.placements.push_back(std::move(placement));
     }

@@ -19,6 +19,9 @@ struct ItemPlacement {
     std::string kind;
     glm::vec2 position{0.0f};  // world x and z
     float rotationDegrees = 0.0f;
+    // The furniture group the content tool placed it with ("stove", "sofa"), for the content viewer's
+    // labels; empty when the file names none. Play never reads it.
+    std::string group;
 };
 
 // How hard a level is beyond its items: the file's optional "tuning" object, written by the content tool from

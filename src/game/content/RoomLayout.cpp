@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/AssetsFolder.h"
 #include "engine/base/ContentJson.h"
 #include "engine/base/Log.h"
 #include "engine/base/Storage.h"
@@ -235,7 +236,7 @@ RoomLayout RoomLayout::Plain() {
     return room;
 }
 
-std::filesystem::path RoomLayout::DefaultPath() { return std::filesystem::path(SINKHOLE_ASSET_DIR) / "room.json"; }
+std::filesystem::path RoomLayout::DefaultPath() { return engine::AssetsFolder::File("room.json"); }
 
 std::optional<RoomLayout> RoomLayout::LoadFile(const std::filesystem::path& file, const ItemCatalog& catalog) {
     if (!engine::Storage::Exists(file)) {

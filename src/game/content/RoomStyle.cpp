@@ -7,6 +7,7 @@
 
 #include "engine/base/JsonNumber.h"
 #include "engine/base/Log.h"
+#include "game/look/NamedPalette.h"
 #include "game/look/Palette.h"
 
 namespace game {
@@ -19,46 +20,6 @@ constexpr float MaxCellSize = 8.0f;
 // World units from the floor's middle: far beyond every floor, small enough for the floor shader's float
 // maths.
 constexpr float MaxRugReach = 100.0f;
-
-constexpr std::array<std::pair<std::string_view, glm::vec4>, 37> PaletteNames{{
-    {"Floor", Palette::Floor},
-    {"Oak", Palette::Oak},
-    {"OakSeam", Palette::OakSeam},
-    {"Cream", Palette::Cream},
-    {"Grout", Palette::Grout},
-    {"Blush", Palette::Blush},
-    {"Haze", Palette::Haze},
-    {"Sage", Palette::Sage},
-    {"Linen", Palette::Linen},
-    {"Honey", Palette::Honey},
-    {"HoneySeam", Palette::HoneySeam},
-    {"Apricot", Palette::Apricot},
-    {"Terracotta", Palette::Terracotta},
-    {"Clay", Palette::Clay},
-    {"Aqua", Palette::Aqua},
-    {"Seafoam", Palette::Seafoam},
-    {"Walnut", Palette::Walnut},
-    {"WalnutSeam", Palette::WalnutSeam},
-    {"Stone", Palette::Stone},
-    {"Slate", Palette::Slate},
-    {"Moss", Palette::Moss},
-    {"Grass", Palette::Grass},
-    {"Lemon", Palette::Lemon},
-    {"Rose", Palette::Rose},
-    {"Denim", Palette::Denim},
-    {"Sand", Palette::Sand},
-    {"Mocha", Palette::Mocha},
-    {"Plum", Palette::Plum},
-    {"Coral", Palette::Coral},
-    {"Peach", Palette::Peach},
-    {"Butter", Palette::Butter},
-    {"Mint", Palette::Mint},
-    {"Sky", Palette::Sky},
-    {"Lilac", Palette::Lilac},
-    {"Pink", Palette::Pink},
-    {"Ink", Palette::Ink},
-    {"White", Palette::White},
-}};
 
 constexpr std::array<std::pair<std::string_view, engine::PatternKind>, 4> PatternNames{{
     {"plain", engine::PatternKind::None},
@@ -189,9 +150,7 @@ RoomStyle RoomStyle::Parse(const json& node, const std::string& layoutName) {
 }
 
 std::optional<glm::vec4> RoomStyle::PaletteColor(std::string_view name) {
-    for (const auto& [known, color] : PaletteNames)
-        if (known == name) return color;
-    return std::nullopt;
+    return NamedPalette::InUse().Find(name);
 }
 
 }  // namespace game

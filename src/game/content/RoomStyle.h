@@ -29,7 +29,7 @@ struct RoomStyle {
     // type, logs the layout and the name, and the whole room falls back to the default one.
     static RoomStyle Parse(const nlohmann::json& node, const std::string& layoutName);
 
-    // A colour of the palette by its name (as in Palette.h), or none.
+    // A colour of the palette file in use by its name (see NamedPalette), or none.
     static std::optional<glm::vec4> PaletteColor(std::string_view name);
 };
 

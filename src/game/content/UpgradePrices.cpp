@@ -4,6 +4,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/AssetsFolder.h"
 #include "engine/base/ContentJson.h"
 #include "engine/base/Log.h"
 
@@ -53,7 +54,7 @@ int UpgradePrices::GetUpgradePrice(int index) const {
 }
 
 std::filesystem::path UpgradePriceLists::DefaultPath() {
-    return std::filesystem::path(SINKHOLE_ASSET_DIR) / "upgrade_prices.json";
+    return engine::AssetsFolder::File("upgrade_prices.json");
 }
 
 std::optional<UpgradePriceLists> UpgradePriceLists::LoadFile(const std::filesystem::path& file) {

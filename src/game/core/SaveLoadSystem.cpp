@@ -5,10 +5,10 @@
 #include "game/core/HoleBackendEvents.h"
 #include "game/core/HoleGameplayEvents.h"
 #include "game/core/HoleUIEvents.h"
+#include "game/core/LevelAnalytics.h"
 #include "game/core/MakeoverData.h"
 #include "game/core/SaturatingMath.h"
 #include "game/core/SaveData.h"
-#include "game/services/FirebaseManager.h"
 
 namespace game {
 
@@ -44,7 +44,7 @@ void SaveLoadSystem::OnStart() {
 }
 
 void SaveLoadSystem::LevelStart() {
-    if (FirebaseManager::Instance) FirebaseManager::Instance->LogLevelStartedEvent(SaveData::Level());
+    if (LevelAnalytics::Active) LevelAnalytics::Active->LogLevelStartedEvent(SaveData::Level());
 }
 
 void SaveLoadSystem::WonGame() {
@@ -71,14 +71,14 @@ void SaveLoadSystem::SceneEnd() {
     HoleBackendEvents::SaveAllEvent();
     hasSaved = true;
     if (hasWon) {
-        if (FirebaseManager::Instance) FirebaseManager::Instance->LogLevelCompleteEvent(SaveData::Level());
+        if (LevelAnalytics::Active) LevelAnalytics::Active->LogLevelCompleteEvent(SaveData::Level());
         SaveData::SetLevel(SaturatingAdd(SaveData::Level(), 1));
         SaveData::SetTimerUpgrade(0);
         SaveData::SetSizeUpgrade(0);
         SaveData::SetSpeedUpgrade(0);
         SaveData::SetTimesFail(0);
     } else {
-        if (FirebaseManager::Instance) FirebaseManager::Instance->LogLevelFailedEvent(SaveData::Level());
+        if (LevelAnalytics::Active) LevelAnalytics::Active->LogLevelFailedEvent(SaveData::Level());
         SaveData::SetTimesFail(SaturatingAdd(SaveData::TimesFail(), 1));
     }
     SaveData::Save();

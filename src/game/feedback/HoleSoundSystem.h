@@ -3,10 +3,10 @@
 #include <array>
 
 #include "engine/scene/Component.h"
+#include "game/core/CoinFlightTiming.h"
 #include "game/core/MyDataValues.h"
 #include "game/feedback/CollectPitchStep.h"
 #include "game/feedback/SceneVoice.h"
-#include "game/hud/CoinsGoUp.h"
 
 namespace engine {
 class ClipSlot;
@@ -25,7 +25,7 @@ namespace game {
 class HoleSoundSystem : public engine::Component {
 public:
     // The moment the coins leave their burst and start to fly into the counter.
-    static constexpr float CoinsFallDelay = CoinsGoUp::InitialMoveTime + CoinsGoUp::AfterInitialMoveDelay;
+    static constexpr float CoinsFallDelay = CoinFlightTiming::InitialMoveTime + CoinFlightTiming::AfterInitialMoveDelay;
     // The end banner's slide, most of the way in.
     static constexpr float StingDelay = MyDataValues::SideTextMoveTime * 0.75f;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/hole/ItemBase.h"
+#include "game/content/ItemBase.h"
 
 namespace engine {
 class RigidBody;

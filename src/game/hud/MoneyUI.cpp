@@ -13,7 +13,7 @@
 #include "game/core/HoleUIEvents.h"
 #include "game/core/MyDataValues.h"
 #include "game/hole/MoneySystem.h"
-#include "game/hud/CoinsGoUp.h"
+#include "game/hud/levelend/CoinsGoUp.h"
 
 namespace game {
 

@@ -26,7 +26,7 @@ class PointsUI : public engine::Component {
 public:
     static constexpr float FillSpeed = 0.2f;  // largest rise of the fill per second, 0..1 of the bar
     // The palette's mint: a finished bar reads as done without leaving the pastel family.
-    static constexpr glm::vec4 CompleteColor = Palette::Mint;
+    static constexpr Palette::Named CompleteColor = Palette::Mint;
     static constexpr float CompleteMaxScale = 1.4f;   // peak scale of the completion pulse
     static constexpr float CompleteScaleTime = 0.4f;  // seconds of the whole completion pulse
 

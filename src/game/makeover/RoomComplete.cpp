@@ -9,7 +9,7 @@
 #include "game/core/GeneralEvents.h"
 #include "game/core/MakeoverBackendEvents.h"
 #include "game/core/MyDataValues.h"
-#include "game/makeover/SideTextMoves.h"
+#include "game/look/SideTextMoves.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "game/core/MakeoverBackendEvents.h"
 #include "game/core/MakeoverData.h"
 #include "game/core/MyDataValues.h"
-#include "game/makeover/SideTextMoves.h"
+#include "game/look/SideTextMoves.h"
 
 namespace game {
 

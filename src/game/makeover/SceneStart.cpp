@@ -6,7 +6,7 @@
 #include "game/core/MakeoverUIEvents.h"
 #include "game/core/MyDataValues.h"
 #include "game/flow/SceneTransition.h"
-#include "game/makeover/SideTextMoves.h"
+#include "game/look/SideTextMoves.h"
 
 namespace game {
 

@@ -7,15 +7,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/hud/BannerClearance.h"
-#include "game/hud/CoinsGoUp.h"
-#include "game/hud/Joystick.h"
-#include "game/hud/JoystickVisibility.h"
 #include "game/hud/MoneyUI.h"
-#include "game/hud/ResetButton.h"
-#include "game/hud/TimeUpUI.h"
-#include "game/scenes/ContinueOfferBuilder.h"
+#include "game/hud/joystick/Joystick.h"
+#include "game/hud/joystick/JoystickVisibility.h"
+#include "game/hud/levelend/BannerClearance.h"
+#include "game/hud/levelend/CoinsGoUp.h"
+#include "game/hud/levelend/ResetButton.h"
+#include "game/hud/levelend/TimeUpUI.h"
 #include "game/look/Palette.h"
+#include "game/scenes/ContinueOfferBuilder.h"
 
 namespace game {
 namespace {
@@ -28,7 +28,7 @@ using engine::Text;
 using engine::Transform;
 using engine::World;
 
-constexpr glm::vec4 RibbonEdge{Palette::Ink.x, Palette::Ink.y, Palette::Ink.z, 0.22f};  // the hem of the ribbon
+constexpr float RibbonEdgeAlpha = 0.22f;  // the hem of the ribbon: see-through ink
 
 constexpr float EdgeMargin = 40.0f;            // reference units from the screen's edges
 constexpr glm::vec2 PillSize{310.0f, 120.0f};  // reference units
@@ -122,7 +122,7 @@ TimeUpUI& BuildBanner(World& world, Transform& root) {
     Image& ribbon = AddImage(ribbonRect, ImageShape::Rectangle, Palette::Mint);
     for (const float edge : {0.0f, 1.0f})
         AddImage(AddRect(world, "Hem", ribbonRect.GetTransform(), {0.5f, edge}, {RibbonWidth, RibbonHem}),
-                 ImageShape::Rectangle, RibbonEdge);
+                 ImageShape::Rectangle, Palette::Ink.WithAlpha(RibbonEdgeAlpha));
     RectTransform& banner = AddRect(world, "Finish text", track.GetTransform(), {0.5f, 0.5f}, BannerSize);
     RectTransform& labelRect = AddRect(world, "Label", banner.GetTransform(), {0.5f, 0.5f}, BannerSize);
     auto& label = labelRect.GetGameObject().AddComponent<Text>();

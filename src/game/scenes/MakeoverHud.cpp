@@ -9,7 +9,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/hud/TutorialHand.h"
+#include "game/hud/tutorials/TutorialHand.h"
+#include "game/look/Palette.h"
+#include "game/look/Widgets.h"
 #include "game/makeover/ButtonLayout.h"
 #include "game/makeover/FurnitureButton.h"
 #include "game/makeover/GrayOut.h"
@@ -19,8 +21,6 @@
 #include "game/makeover/SceneEnd.h"
 #include "game/makeover/SceneStart.h"
 #include "game/makeover/Tick.h"
-#include "game/look/Palette.h"
-#include "game/look/Widgets.h"
 #include "game/services/BannerStrip.h"
 
 namespace game {
@@ -34,14 +34,14 @@ using engine::Transform;
 using engine::World;
 
 constexpr glm::vec2 Centre{0.5f, 0.5f};
-constexpr glm::vec4 BandColor{Palette::Ink.x, Palette::Ink.y, Palette::Ink.z, 0.6f};
+constexpr float BandAlpha = 0.6f;  // the band is see-through ink
 constexpr glm::vec4 GreyOutColor{0.42f, 0.40f, 0.48f, 0.72f};
 constexpr float ReferenceWidth = 1080.0f;
 constexpr float TrackWidth = ReferenceWidth / MakeoverHud::BannerTrackScale;
 
 struct SizeLook {
     const char* name;
-    glm::vec4 color;
+    Palette::Named color;
     float dot;  // row units: the dot grows with the size class, so the buttons read small to huge
 };
 constexpr std::array<SizeLook, 4> SizeLooks{{{"Small", Palette::Mint, 16.0f},
@@ -65,7 +65,7 @@ GameObject& Band(World& world, const char* name, Transform& root, float height) 
     RectTransform& band =
         Widgets::Rect(world, name, root, Centre, {ReferenceWidth * 0.2f, height}, {0.0f, MakeoverHud::BannerHeight});
     band.SetAnchors({0.0f, 0.5f}, {1.0f, 0.5f});
-    Widgets::Shape(band, ImageShape::Rectangle, BandColor);
+    Widgets::Shape(band, ImageShape::Rectangle, Palette::Ink.WithAlpha(BandAlpha));
     return band.GetGameObject();
 }
 

@@ -9,8 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/hud/SettingsPanel.h"
-#include "game/hud/ToggleSwitch.h"
+#include "game/hud/settings/SettingsPanel.h"
+#include "game/hud/settings/ToggleSwitch.h"
 #include "game/look/Palette.h"
 #include "game/look/Widgets.h"
 
@@ -27,7 +27,7 @@ constexpr float GearBody = 0.5f;        // of the button's size, the gear's roun
 constexpr float GearHole = 0.2f;        // of the button's size
 constexpr float ToothRadius = 0.27f;    // of the button's size, from the centre to a tooth's middle
 constexpr glm::vec2 ToothSize{0.16f, 0.17f};  // of the button's size
-constexpr glm::vec4 Backdrop{Palette::Ink.x, Palette::Ink.y, Palette::Ink.z, 0.55f};
+constexpr float BackdropAlpha = 0.55f;        // see-through ink over the scene
 constexpr glm::vec4 SwitchOff{0.78f, 0.76f, 0.82f, 1.0f};
 constexpr glm::vec2 CardSize{760.0f, 880.0f};     // reference units
 constexpr glm::vec2 RowSize{640.0f, 130.0f};      // reference units
@@ -102,7 +102,7 @@ void BuildPanel(World& world, Transform& root, SettingsPanel& settings) {
 
     engine::GameObject& backdrop = world.CreateObject("Backdrop", &overlay.GetTransform());
     backdrop.AddComponent<RectTransform>().Stretch();
-    backdrop.AddComponent<engine::Image>().color = Backdrop;
+    backdrop.AddComponent<engine::Image>().color = Palette::Ink.WithAlpha(BackdropAlpha);
     backdrop.AddComponent<engine::Button>().AddClickAction([&settings] { settings.Close(); });
 
     RectTransform& card = Widgets::Rect(world, "Card", overlay.GetTransform(), {0.5f, 0.5f}, CardSize, {});

@@ -4,14 +4,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/hud/CollectTutorial.h"
-#include "game/hud/Handle.h"
-#include "game/hud/MovementTutorial.h"
-#include "game/hud/SecondTutorial.h"
-#include "game/hud/TouchRelay.h"
-#include "game/hud/TutorialHand.h"
-#include "game/hud/UpgradeTutorial.h"
-#include "game/hud/UpgradesUIBase.h"
+#include "game/hud/joystick/Handle.h"
+#include "game/hud/tutorials/CollectTutorial.h"
+#include "game/hud/tutorials/MovementTutorial.h"
+#include "game/hud/tutorials/SecondTutorial.h"
+#include "game/hud/tutorials/TouchRelay.h"
+#include "game/hud/tutorials/TutorialHand.h"
+#include "game/hud/tutorials/UpgradeTutorial.h"
+#include "game/hud/upgrades/UpgradesUIBase.h"
 #include "game/look/Palette.h"
 #include "game/look/Widgets.h"
 #include "game/services/BannerStrip.h"
@@ -26,7 +26,7 @@ using engine::Transform;
 using engine::World;
 
 constexpr glm::vec2 Centre{0.5f};
-constexpr glm::vec4 Dim{Palette::Ink.x, Palette::Ink.y, Palette::Ink.z, 0.62f};
+constexpr float DimAlpha = 0.62f;                   // see-through ink over the scene
 constexpr float ShadowDrop = 16.0f;                 // reference units
 constexpr glm::vec2 CardSize{820.0f, 640.0f};       // reference units
 constexpr float CardY = 80.0f;                      // reference units above the screen's centre
@@ -64,7 +64,8 @@ engine::Image& Rounded(RectTransform& rect, glm::vec4 color, float radius) {
 }  // namespace
 
 void TutorialsBuilder::BuildShopOverlay(World& world, Transform& hud) {
-    engine::Image& overlay = DarkLayer(world, "Upgrade tutorial overlay", hud, Dim);
+    engine::Image& overlay =
+        DarkLayer(world, "Upgrade tutorial overlay", hud, Palette::Ink.WithAlpha(DimAlpha));
     auto& tutorial = world.CreateObject("Upgrade tutorial", &hud).AddComponent<UpgradeTutorial>();
     tutorial.darkBackground = &overlay;
     overlay.GetGameObject().AddComponent<TouchRelay>([&tutorial] { tutorial.ImageTouched(); });
@@ -92,7 +93,7 @@ void TutorialsBuilder::BuildWalkThrough(World& world, Transform& hud) {
     std::vector<GameObject*> buttons;
     for (Transform* child : hud.Children())
         if (child->GetGameObject().GetComponent<UpgradesUIBase>()) buttons.push_back(&child->GetGameObject());
-    engine::Image& dark = DarkLayer(world, "Walk-through dark", hud, Dim);
+    engine::Image& dark = DarkLayer(world, "Walk-through dark", hud, Palette::Ink.WithAlpha(DimAlpha));
     auto& tutorial = world.CreateObject("Walk-through", &hud).AddComponent<SecondTutorial>();
     tutorial.darkBackground = &dark.GetGameObject();
     for (GameObject* button : buttons) {
@@ -111,7 +112,7 @@ void TutorialsBuilder::BuildCollectPopUp(World& world, Transform& hud) {
     GameObject& root = world.CreateObject("Collect tutorial", &hud);
     root.AddComponent<RectTransform>().Stretch();
     Transform& inside = root.GetTransform();
-    engine::Image& dark = DarkLayer(world, "Pop-up dark", inside, Dim);
+    engine::Image& dark = DarkLayer(world, "Pop-up dark", inside, Palette::Ink.WithAlpha(DimAlpha));
 
     RectTransform& card = Widgets::Rect(world, "Pop-up", inside, Centre, CardSize, {0.0f, CardY});
     Rounded(Widgets::Rect(world, "Shadow", card.GetTransform(), Centre, CardSize, {0.0f, -ShadowDrop}), Palette::Drop,

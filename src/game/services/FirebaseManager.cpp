@@ -10,11 +10,17 @@ FirebaseManager::~FirebaseManager() {
 }
 
 void FirebaseManager::OnCreate() {
-    if (!Instance) Instance = this;
+    if (!Instance) {
+        Instance = this;
+        LevelAnalytics::Active = this;
+    }
 }
 
 void FirebaseManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    if (Instance == this) {
+        Instance = nullptr;
+        LevelAnalytics::Active = nullptr;
+    }
 }
 
 void FirebaseManager::OnStart() {

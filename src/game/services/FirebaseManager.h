@@ -6,6 +6,7 @@
 
 #include "engine/platform/BackgroundTasks.h"
 #include "engine/scene/Component.h"
+#include "game/core/LevelAnalytics.h"
 #include "game/services/AnalyticsBackend.h"
 
 namespace game {
@@ -21,8 +22,8 @@ namespace game {
 // sending, or "Firebase Not Initialized" (no prefix) when not ready.
 //
 // Lives on the persistent object. Instance is set on create when still empty; callers skip analytics when it
-// is null. Without a backend nothing is ever ready.
-class FirebaseManager : public engine::Component {
+// is null. The first one is also the save system's LevelAnalytics. Without a backend nothing is ever ready.
+class FirebaseManager : public engine::Component, public LevelAnalytics {
 public:
     static constexpr const char* LogPrefix = "$$ ";
 
@@ -38,9 +39,9 @@ public:
 
     void LogEvent(const std::string& eventName);
     void LogEvent(const std::string& eventName, const std::string& paramName, int paramValue);
-    void LogLevelStartedEvent(int level);
-    void LogLevelCompleteEvent(int level);
-    void LogLevelFailedEvent(int level);
+    void LogLevelStartedEvent(int level) override;
+    void LogLevelCompleteEvent(int level) override;
+    void LogLevelFailedEvent(int level) override;
 
 protected:
     void OnCreate() override;

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "engine/base/AssetsFolder.h"
 #include "engine/base/Log.h"
 #include "game/content/Chapter.h"
 #include "game/content/ChapterPlan.h"
@@ -114,7 +115,7 @@ TEST(ChapterContentTest, RepeatsAreMirroredCopiesWithTheirOwnDifficultyAndTheLas
 class ChapterListTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::filesystem::path shipped = std::filesystem::path(SINKHOLE_ASSET_DIR) / "chapters" / "kitchen";
+        const std::filesystem::path shipped = engine::AssetsFolder::BuiltIn() / "chapters" / "kitchen";
         for (const char* folder : {"good", "missing", "broken"}) {
             std::filesystem::create_directories(data.File(folder));
             for (const auto& file : std::filesystem::directory_iterator(shipped))

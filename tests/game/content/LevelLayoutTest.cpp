@@ -68,6 +68,26 @@ TEST_F(ShippedLayoutsTest, BadEntriesAreReportedAndSkipped) {
     EXPECT_TRUE(log.ContainsSubstring(engine::LogLevel::Error, "rotation of vase must be a number"));
 }
 
+// The content tool names each item's furniture group for the content viewer; a group that is not a name costs
+// only itself, and a file without groups loads as before.
+TEST_F(ShippedLayoutsTest, GroupNamesAreReadTolerantly) {
+    engine::LogCapture log;
+    const auto layout = LevelLayout::Parse(
+        R"({"items":[{"kind":"mug","position":[1,2],"group":"tea"},{"kind":"mug","position":[3,2],"group":7},
+            {"kind":"vase","position":[0,5]}]})",
+        "layout_9.json", catalog);
+    ASSERT_TRUE(layout.has_value());
+    ASSERT_EQ(layout->placements.size(), 3u);
+    EXPECT_EQ(layout->placements[0].group, "tea");
+    EXPECT_EQ(layout->placements[1].group, "");
+    EXPECT_EQ(layout->placements[2].group, "");
+    EXPECT_TRUE(log.ContainsSubstring(engine::LogLevel::Warning,
+                                      "layout_9.json: entry 1: group of mug must be a name"));
+    const auto kitchen = LevelLayout::LoadFile(LevelLayout::DefaultPath(1), catalog);
+    ASSERT_TRUE(kitchen.has_value());
+    for (const auto& placement : kitchen->placements) EXPECT_FALSE(placement.group.empty()) << placement.kind;
+}
+
 TEST_F(ShippedLayoutsTest, MissingOrBrokenFileYieldsNoLayout) {
     engine::LogCapture log;
     EXPECT_FALSE(LevelLayout::LoadFile("/nonexistent/layout_7.json", catalog).has_value());

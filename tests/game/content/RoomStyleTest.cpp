@@ -16,12 +16,12 @@ TEST(RoomStyleTest, ReadsANamedRoomAndLeavesOutMembersAtTheDefault) {
         "cellSize": 1.5, "rugs": [{"center": [1, 8], "size": [4, 2], "color": "Pink"}]})"),
                                             "Den");
     EXPECT_EQ(room.floorPattern.kind, engine::PatternKind::Tiles);
-    EXPECT_EQ(room.floorColor, game::Palette::Cream);
+    EXPECT_EQ(room.floorColor, glm::vec4(game::Palette::Cream));
     EXPECT_FLOAT_EQ(room.floorPattern.cellSize, 1.5f);
     ASSERT_EQ(room.floorPattern.rugCount, 1);
     EXPECT_EQ(room.floorPattern.rugs[0].center, glm::vec2(1.0f, 8.0f));
     EXPECT_EQ(room.floorPattern.rugs[0].halfSize, glm::vec2(2.0f, 1.0f));
-    EXPECT_EQ(room.floorPattern.rugs[0].color, game::Palette::Pink);
+    EXPECT_EQ(room.floorPattern.rugs[0].color, glm::vec4(game::Palette::Pink));
     EXPECT_EQ(room.wallColor, RoomStyle::Default().wallColor);
     EXPECT_TRUE(log.Lines().empty());
 }

@@ -21,7 +21,7 @@
 #include "game/hole/HoleMovement.h"
 #include "game/hole/Item.h"
 #include "game/hole/ItemFactory.h"
-#include "game/hud/CollectTutorial.h"
+#include "game/hud/tutorials/CollectTutorial.h"
 #include "game/scenes/HoleScene.h"
 #include "support/TempDataDirectory.h"
 #include "support/TestWorld.h"

@@ -10,9 +10,9 @@
 #include "game/core/MyDataValues.h"
 #include "game/core/PublishEvents.h"
 #include "game/hole/TimerSystem.h"
-#include "game/hud/AdWaitLook.h"
-#include "game/hud/ContinueUI.h"
 #include "game/hud/LevelEndSteps.h"
+#include "game/hud/levelend/ContinueUI.h"
+#include "game/hud/upgrades/AdWaitLook.h"
 #include "game/services/LocalAdNetwork.h"
 #include "game/services/RewardedAds.h"
 

@@ -4,10 +4,10 @@
 #include <functional>
 
 #include "game/core/HoleGameplayEvents.h"
-#include "game/hud/DynamicJoystick.h"
-#include "game/hud/FixedJoystick.h"
-#include "game/hud/FloatingJoystick.h"
-#include "game/hud/JoystickLook.h"
+#include "game/hud/joystick/DynamicJoystick.h"
+#include "game/hud/joystick/FixedJoystick.h"
+#include "game/hud/joystick/FloatingJoystick.h"
+#include "game/hud/joystick/JoystickLook.h"
 #include "support/UiTestWorld.h"
 
 namespace {

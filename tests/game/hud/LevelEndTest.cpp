@@ -9,9 +9,9 @@
 #include "game/core/HoleUIEvents.h"
 #include "game/hole/HoleSceneFixture.h"
 #include "game/hole/MoneySystem.h"
-#include "game/hud/CoinsGoUp.h"
-#include "game/hud/MoneyUI.h"
 #include "game/hud/LevelEndSteps.h"
+#include "game/hud/MoneyUI.h"
+#include "game/hud/levelend/CoinsGoUp.h"
 
 namespace {
 

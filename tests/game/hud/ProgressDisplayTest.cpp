@@ -57,7 +57,7 @@ TEST(ProgressDisplayTest, CompletingTheGoalColoursTheBarShowsItsTextPulsesItAndH
     StartPlaying(scene);
     HoleGameplayEvents::ItemCollectEvent(100);
     EXPECT_TRUE(HudObject(scene.World(), "Progress completed").ActiveInHierarchy());
-    EXPECT_EQ(progress.ui.fillImage->color, game::PointsUI::CompleteColor);
+    EXPECT_EQ(progress.ui.fillImage->color, glm::vec4(game::PointsUI::CompleteColor));
     EXPECT_FALSE(progress.Box().Shown());
     float peak = 0.0f;
     for (int frame = 0; frame < 30; ++frame) {

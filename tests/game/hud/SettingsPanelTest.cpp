@@ -11,7 +11,7 @@
 #include "game/feedback/FeedbackSettings.h"
 #include "game/feedback/SoundSet.h"
 #include "game/hole/HoleSceneFixture.h"
-#include "game/hud/SettingsPanel.h"
+#include "game/hud/settings/SettingsPanel.h"
 #include "game/scenes/FeedbackBuilder.h"
 #include "support/TempDataDirectory.h"
 #include "support/TestWorld.h"

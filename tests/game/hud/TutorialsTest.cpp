@@ -8,10 +8,10 @@
 #include "game/core/HoleBackendEvents.h"
 #include "game/core/SaveData.h"
 #include "game/hole/UpgradesBase.h"
-#include "game/hud/Handle.h"
 #include "game/hud/LevelEndSteps.h"
-#include "game/hud/UpgradeTutorial.h"
-#include "game/hud/UpgradesUIBase.h"
+#include "game/hud/joystick/Handle.h"
+#include "game/hud/tutorials/UpgradeTutorial.h"
+#include "game/hud/upgrades/UpgradesUIBase.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/autoplay/AutoPlayer.h"
@@ -15,9 +16,8 @@
 #include "game/hole/HoleSceneFixture.h"
 #include "game/hole/MoneySystem.h"
 #include "game/hole/UpgradesBase.h"
-#include "game/hud/UpgradesUIBase.h"
+#include "game/hud/upgrades/UpgradesUIBase.h"
 #include "game/services/LocalAdNetwork.h"
-#include "engine/platform/SettingsStore.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "engine/ui/Text.h"
 #include "game/core/HoleUIEvents.h"
 #include "game/hole/HoleSceneFixture.h"
-#include "game/hud/HoleUpgradeParticleSystems.h"
-#include "game/hud/TimerUpgradeEffect.h"
+#include "game/hud/upgrades/HoleUpgradeParticleSystems.h"
+#include "game/hud/upgrades/TimerUpgradeEffect.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "game/core/HoleGameplayEvents.h"
 #include "game/core/MakeoverBackendEvents.h"
 #include "game/hole/HoleSceneFixture.h"
-#include "game/hud/Joystick.h"
+#include "game/hud/joystick/Joystick.h"
 #include "game/makeover/MakeoverSceneFixture.h"
 #include "game/makeover/RoomBox.h"
 #include "game/scenes/MakeoverHud.h"

@@ -1,0 +1,156 @@
+"""The content tool's checks: each refuses a small bad description with a line that says where the problem is,
+and then nothing is made."""
+import copy
+import json
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+from unittest import mock
+
+ROOT = Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "scripts/content"))
+
+import chapters  # noqa: E402
+import checks  # noqa: E402
+import palette  # noqa: E402
+import writer  # noqa: E402
+
+D = chapters.D
+
+
+def made_from(*changes):
+    content = copy.deepcopy(writer.shipped())
+    for change in changes:
+        change(content)
+    return writer.make(content)
+
+
+def kitchen(content):
+    return content.chapters[0]
+
+
+def set_in(get, key, value):
+    return lambda content: get(content).__setitem__(key, value)
+
+
+# (what is wrong, the change to the shipped descriptions, a line the tool prints for it)
+BAD = [
+    ("unknown item kind in a group",
+     set_in(lambda c: kitchen(c)["groups"]["stovetop"], 0, ("saucepn", 0, 0, 0)),
+     "kitchen: group stovetop: member 1: unknown item kind 'saucepn' (nearest: saucepan)"),
+    ("unknown item kind in a spot",
+     set_in(lambda c: kitchen(c)["room"], "l1", ("stov", "Stove")),
+     "kitchen: spot l1: unknown item kind 'stov' (nearest: stove)"),
+    ("unknown group in a first-home layout",
+     set_in(lambda c: c.home_layouts[1][1], 0, ("tea_pary", 0, 4, 0)),
+     "home: layout_1: anchor 1: unknown group 'tea_pary' (nearest: tea_party)"),
+    ("unknown palette colour",
+     set_in(lambda c: kitchen(c)["hole_room"], "floorColor", "Creme"),
+     "kitchen: hole room: floorColor: unknown palette colour 'Creme' (nearest: Cream)"),
+    ("unknown palette colour of a rug",
+     set_in(lambda c: c.home_layouts[2][2]["rugs"][0], "color", "Skye"),
+     "home: layout_2: room: rug 1: unknown palette colour 'Skye' (nearest: Sky)"),
+    ("misspelt member",
+     set_in(lambda c: kitchen(c)["theme"], "clok", "#80E3B8"),
+     "kitchen: theme: unknown member 'clok' (nearest: clock)"),
+    ("countdown out of range",
+     set_in(lambda c: kitchen(c)["difficulty"], 1, D((5, 3, 1, 0), 700, 1.02, 1.05)),
+     "kitchen: difficulty level 2: seconds: 700 is greater than the maximum of 600"),
+    ("item scale out of range",
+     set_in(lambda c: kitchen(c)["difficulty"], 2, D((5, 3, 1, 1), 25, 0.1, 1.05)),
+     "kitchen: difficulty level 3: scale: 0.1 is less than the minimum of 0.25"),
+    ("cell size out of range",
+     set_in(lambda c: kitchen(c)["hole_room"], "cellSize", 0.1),
+     "kitchen: hole room: cellSize: 0.1 is less than the minimum of 0.2"),
+    ("part size out of range",
+     set_in(lambda c: c.kinds[0]["parts"][0], "size", [-0.45, 0.5, 0.45]),
+     "item kind mug: parts[0] size[0]: -0.45 is less than or equal to the minimum of 0"),
+    ("piece scale out of range",
+     set_in(lambda c: kitchen(c)["room"], "h2_scale", 3),
+     "kitchen: spot h2_scale: 3 is greater than the maximum of 2"),
+    ("item off the floor",
+     set_in(lambda c: c.home_layouts[4][1], 0, ("tea_party", 45, 4, 0)),
+     "home: layout_4: group tea_party: mug at (44.98, 4.11) is off the floor "
+     "(x within 40 of the middle, z from -30 to 120)"),
+    ("first level beyond the tutorial's bounds",
+     set_in(lambda c: c.home_layouts[0][1], 0, ("tea_party", 0, 14, 0)),
+     "home: layout_0: group tea_party: mug at (0.07, 14.04) is off the floor "
+     "(x within 5.5 of the middle, z from -3.5 to 11.5)"),
+    ("item inside another item",
+     set_in(lambda c: kitchen(c)["groups"], "stovetop", [("saucepan", 0, 0, 0)] + [("mug", 0, 0, 0)] * 8),
+     "kitchen: level 3: group stovetop: mug at (-3.61, 6.1) stands inside saucepan of group stovetop "
+     "(0.67 apart, needs 0.73)"),
+    ("groups on top of each other",
+     set_in(lambda c: c.home_layouts[2][1], 3, ("tv_wall", -4.5, 5, 0)),
+     "home: layout_2: group tv_wall overlaps group flowers: they share 100% of the smaller one's floor"),
+    ("item above its level's size class",
+     set_in(lambda c: c.home_layouts[0][1], 0, ("reading_nook", 0, 4, 0)),
+     "home: layout_0: group reading_nook: chair is Medium; the level may hold nothing above Small"),
+    ("spot without a thing",
+     lambda c: kitchen(c)["room"].pop("m2"),
+     "kitchen: room: spot m2 has no thing"),
+    ("first home's spot without a thing",
+     lambda c: c.home["targets"].pop((2, "Medium")),
+     "home: spot 2 Medium: no thing, and its levels hold Medium items at level 2"),
+    ("pieces on a host that is not there",
+     lambda c: c.home["targets"][(3, "Small")].__setitem__("on", (2, "Huge")),
+     "home: spot 3 Small: Books: on: no thing in spot 2 Huge"),
+    ("piece on its own where the room has no place",
+     lambda c: c.home["targets"].__setitem__((0, "Small"), {"name": "Vase", "item": "vase"}),
+     "home: spot 0 Small: Vase: the room has no place for a piece on its own there (places: 1 Medium, "
+     "2 Medium, 2 Large, 3 Medium, 3 Large, 3 Huge, 4 Large, 4 Huge); make it a rug, frames, sill or on a host"),
+    ("pieces too large for their host's surfaces",
+     set_in(lambda c: kitchen(c)["room"], "on_l1", ("saucepan", "Pans", {"count": 4, "scale": 2})),
+     "kitchen: Pans: its host has no free surface wide and high enough for them"),
+    ("size class below its neighbour's",
+     set_in(lambda c: c.kinds[0], "size", "Medium"),
+     "item kind mug: size Medium: its footprint 0.34 is not above 0.9 of the largest Small kind's "
+     "(saucepan, 0.64): make it larger or a Small kind"),
+    ("level holding a size above its tier",
+     set_in(lambda c: kitchen(c)["difficulty"], 0, D((5, 2, 1, 0), 20, 1.02, 1.05)),
+     "kitchen: difficulty level 1: groups: holds 1 large group; level 1 may hold nothing above Medium"),
+    ("level asking for groups the chapter lacks",
+     lambda c: [kitchen(c)["groups"].pop(name) for name in ("cooking", "table", "cold")],
+     "kitchen: difficulty level 2: groups: asks for 1 large group and the chapter has none "
+     "(a group's size is its largest item's)"),
+    ("empty level",
+     set_in(lambda c: kitchen(c)["difficulty"], 0, D((0, 0, 0, 0), 20, 1.02, 1.05)),
+     "kitchen: difficulty level 1: groups: holds no group, and the game skips a chapter with an empty level"),
+    ("two chapters with one id",
+     set_in(lambda c: c.chapters[1], "id", "kitchen"),
+     "chapter id 'kitchen' is used 2 times"),
+]
+
+
+class ChecksTest(unittest.TestCase):
+    def test_the_shipped_descriptions_pass(self):
+        files, problems = made_from()
+        self.assertEqual(problems, [])
+        self.assertIn("chapters/workshop/room.json", files)
+
+    def test_each_bad_description_is_refused_with_its_message(self):
+        for name, change, line in BAD:
+            with self.subTest(name):
+                files, problems = made_from(change)
+                self.assertEqual(files, {})
+                self.assertIn(line, problems)
+
+    def test_every_problem_is_listed_not_only_the_first(self):
+        bedroom_seconds = set_in(lambda c: c.chapters[1]["difficulty"], 0, D((5, 2, 0, 0), 4, 1.04, 1.1))
+        _, problems = made_from(BAD[0][1], BAD[3][1], BAD[4][1], bedroom_seconds)
+        for _, _, line in (BAD[0], BAD[3], BAD[4]):
+            self.assertIn(line, problems)
+        self.assertIn("bedroom: difficulty level 1: seconds: 4 is less than the minimum of 5", problems)
+
+    def test_palette_names_come_from_the_palette_file(self):
+        self.assertIn("Oak", checks.known_palette_names())
+        with tempfile.TemporaryDirectory() as root:
+            (Path(root) / "assets").mkdir()
+            (Path(root) / "assets/palette.json").write_text(json.dumps({"colors": {"Creme": [1, 1, 0.9, 1]}}))
+            with mock.patch.object(palette, "PALETTE_FILE", Path(root) / "assets/palette.json"):
+                self.assertEqual(checks.known_palette_names(), {"Creme"})
+
+
+if __name__ == "__main__":
+    unittest.main()
