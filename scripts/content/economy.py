@@ -7,9 +7,9 @@ chapter's hard levels (the third and fourth), not two or three on every level.
 """
 
 PRICES = {
-    "timer": {"upgradePriceList": [50, 90, 140, 200, 270], "afterArrayPriceIncrease": 80},
-    "size": {"upgradePriceList": [55, 100, 150, 210, 280], "afterArrayPriceIncrease": 80},
-    "speed": {"upgradePriceList": [60, 100, 150, 210, 280], "afterArrayPriceIncrease": 80},
+    "timer": {"upgradePriceList": [90, 160, 240, 340], "afterArrayPriceIncrease": 110},
+    "size": {"upgradePriceList": [95, 170, 250, 350], "afterArrayPriceIncrease": 110},
+    "speed": {"upgradePriceList": [100, 180, 260, 360], "afterArrayPriceIncrease": 110},
 }
 
 

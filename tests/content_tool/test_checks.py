@@ -117,6 +117,11 @@ BAD = [
     ("empty level",
      set_in(lambda c: kitchen(c)["difficulty"], 0, D((0, 0, 0, 0), 20, 1.02, 1.05)),
      "kitchen: difficulty level 1: groups: holds no group, and the game skips a chapter with an empty level"),
+    ("level whose growth cannot take its largest piece",
+     set_in(lambda c: kitchen(c)["difficulty"], 2, D((5, 3, 1, 1), 21, 1.02, 1.05)),
+     "chapters/kitchen/layout_3.json: the fridge (footprint radius 1.84 at item scale 1.02) is out of reach of a "
+     "hole grown from the rest (opening 1.65, takes up to 1.48): lower the row's scale or give the level more to "
+     "eat"),
     ("two chapters with one id",
      set_in(lambda c: c.chapters[1], "id", "kitchen"),
      "chapter id 'kitchen' is used 2 times"),
