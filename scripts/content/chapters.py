@@ -7,18 +7,22 @@ DIFFICULTY KNOBS. Each chapter's `difficulty` lists one row per applied level 1 
   seconds  the countdown without timer upgrades
   scale    every item's size, a factor (larger pieces need a larger hole)
   mass     every item's mass, a factor (heavier pieces tip in later)
+  items    how many items the level holds in all: the groups, then small things strewn over the free floor up
+           to this number; left out, two and a half times what the groups hold, within 60 to 150
 Level 1 may hold small and medium groups, level 2 up to large, levels 3 and 4 any. Within a chapter the rows
 get harder; across chapters harder still. After the last chapter the chapters repeat with its rows.
-Chapter 0 (the first home) keeps its hand-placed layouts; its rows only set the countdown and the factors.
+Chapter 0 (the first home) has a row for its guided first level too (applied level 0, small groups only).
 
 A group is a list of (item kind, x, z, turn in degrees) relative to its anchor, facing -z (the camera).
 Colours of the hole-scene room are names from assets/palette.json (palette.py); the makeover room's are hex.
 """
 from collections import namedtuple
 
-D = namedtuple("D", "groups seconds scale mass")
+D = namedtuple("D", "groups seconds scale mass items", defaults=(None,))
 
-# The makeover room's common spots, per (applied level, size): see rooms.SPOTS. A target spec is either
+# A chapter's makeover room has its own "shape" (shapes.Shape: width and depth, an alcove or bay, a step,
+# windows, door, or outdoors), and a target for each (applied level, size) of its levels; where each stands is
+# found from the shape (rooms.spots). A target spec is either
 #   {"name", "item", "scale"}                     a single piece in its spot, from the item kind's parts
 #   {"name", "item", "rug": [colours]}            a rug of strips on the floor
 #   {"name", "item", "frames": [colours]}         picture frames on the back wall
@@ -41,7 +45,8 @@ BOOKS = (0.62, 0.5, 0.42)  # a row of books on the open shelf, in room units
 
 
 def standard_targets(t):
-    """The twelve targets of a chapter after the first, from its choice of things for each spot."""
+    """The targets of a chapter after the first, one per (level, size), from its choice of things; where each
+    stands comes from the room's shape (rooms.spots)."""
     return {
         (1, "Small"): {"name": "Rug", "item": t["rug_item"], "rug": t["rug"]},
         (1, "Medium"): {"name": t["m1"][1], "item": t["m1"][0]},
@@ -84,6 +89,7 @@ HOME_GROUPS = {
     "dining": [("dining_table", 0, 0, 0), ("chair", -1.0, -1.9, 0), ("chair", 1.0, -1.9, 0), ("chair", -1.0, 1.9, 180),
                ("chair", 1.0, 1.9, 180), ("vase", 0, 0, 0)],
     "lounge": [("sofa", 0, 0, 180), ("side_table", 3.6, 0.2, 0), ("cushion", -1.0, -2.2, 12), ("cushion", 1.1, -2.3, -8),
+               ("armchair", -3.8, -1.4, -90),
                ("mug", 3.6, -1.3, 0)],
     "armchair_lamp": [("armchair", 0, 0, 200), ("floor_lamp", 2.1, 0.8, 0), ("mug", -1.9, -0.5, 0)],
     "study": [("bookshelf", 0, 0, 180), ("book_stack", -1.7, -1.4, 20), ("book_stack", 1.6, -1.3, -10),
@@ -93,46 +99,38 @@ HOME_GROUPS = {
     "wardrobe_wall": [("wardrobe", 0, 0, 180), ("dresser", 3.4, 0.1, 180), ("potted_tree", -2.8, -0.2, 0)],
 }
 
-# (name, anchors of groups, hole-scene room). The first level stays inside the tutorial bounds (x -5..5,
-# z -3..11) with small items only.
+# The groups of the guided first level: small things only; the composer keeps them inside the tutorial's
+# bounds and strews more round them.
+HOME_FIRST_STEPS = ["tea_party", "bookish", "flowers"]
+
+# (name, hole-scene room) of each applied level 0 to 4; rugs name the colours the composer lays under the
+# biggest pieces.
 HOME_LAYOUTS = [
-    ("First steps", [("tea_party", 0, 3.5, 0), ("bookish", -2.6, 7.5, 10), ("flowers", 2.6, 8.2, -15)],
-     {"floor": "planks", "floorColor": "Honey", "lineColor": "HoneySeam", "cellSize": 1.1, "wallColor": "Linen",
-      "skirtingColor": "White", "rugs": [{"center": [0.0, 4.0], "size": [5.5, 3.5], "color": "Peach"}]}),
-    ("Cosy corner", [("tea_party", 0, 4, 0), ("coffee_corner", -4, 8, 15), ("bookish", 4, 8.5, -10),
-                     ("reading_nook", -2, 13.5, 10), ("green_corner", 4.5, 14, -20), ("toys", 0.5, 18, 0),
-                     ("flowers", -4.5, 18.5, 15), ("coffee_corner", 4.5, 19, -10), ("bookish", 0, 22, 0)],
-     {"floor": "tiles", "floorColor": "Cream", "lineColor": "Grout", "cellSize": 1.6, "wallColor": "Lemon",
-      "skirtingColor": "White", "rugs": [{"center": [-2.0, 13.5], "size": [5.5, 4.0], "color": "Coral"}]}),
-    ("Living room", [("tea_party", 0, 4, 0), ("flowers", -4.5, 5, 20), ("coffee_corner", 4.5, 6, -10),
-                     ("tv_wall", 0, 10, 0), ("reading_nook", -5, 12, 15), ("green_corner", 5, 13, -15),
-                     ("armchair_lamp", -1, 17, 0), ("bookish", 5, 18, 0)],
-     {"floor": "planks", "floorColor": "Oak", "lineColor": "OakSeam", "wallColor": "Sage", "skirtingColor": "Cream",
-      "rugs": [{"center": [-1.0, 16.5], "size": [6.0, 4.5], "color": "Sky"}]}),
-    ("Dining and lounge", [("toys", 0, 4, 0), ("bookish", -4.5, 5, 10), ("flowers", 4.5, 5.5, -10),
-                           ("coffee_corner", -1, 9, 0), ("green_corner", 5, 10, 0), ("dining", -4, 13.5, 0),
-                           ("armchair_lamp", 4.5, 15, 0), ("wardrobe_wall", 0, 20.5, 0),
-                           ("tea_party", -1, 16.5, 0), ("bookish", 5.5, 18.5, 0)],
-     {"floor": "planks", "floorColor": "Honey", "lineColor": "HoneySeam", "cellSize": 0.9, "wallColor": "Linen",
-      "skirtingColor": "White", "rugs": [{"center": [-3.95, 13.4], "size": [5.0, 4.0], "color": "Coral"},
-                                         {"center": [1.5, 19.0], "size": [8.0, 4.5], "color": "Mint"}]}),
-    ("Whole home", [("tea_party", 0, 4, 0), ("flowers", -4.5, 4.5, 10), ("bookish", 4.5, 5, -10),
-                    ("coffee_corner", 0, 8.5, 0), ("reading_nook", -5, 10, 10), ("green_corner", 5, 10.5, -10),
-                    ("study", -4.5, 15.5, 0), ("armchair_lamp", 4, 15, 0), ("lounge", -3.5, 21.5, 0),
-                    ("wardrobe_wall", 4.5, 22, 0)],
-     {"floor": "checks", "floorColor": "Cream", "lineColor": "Grout", "cellSize": 1.4, "wallColor": "Sage",
-      "skirtingColor": "White", "rugs": [{"center": [-3.4, 21.0], "size": [5.5, 6.0], "color": "Lilac"}]}),
+    ("First steps", {"floor": "planks", "floorColor": "Honey", "lineColor": "HoneySeam", "cellSize": 1.1,
+                     "wallColor": "Linen", "skirtingColor": "White", "rugs": ["Peach"]}),
+    ("Cosy corner", {"floor": "tiles", "floorColor": "Cream", "lineColor": "Grout", "cellSize": 1.6,
+                     "wallColor": "Lemon", "skirtingColor": "White", "rugs": ["Coral", "Sky"]}),
+    ("Living room", {"floor": "planks", "floorColor": "Oak", "lineColor": "OakSeam", "wallColor": "Sage",
+                     "skirtingColor": "Cream", "rugs": ["Sky", "Peach"]}),
+    ("Dining and lounge", {"floor": "planks", "floorColor": "Honey", "lineColor": "HoneySeam", "cellSize": 0.9,
+                           "wallColor": "Linen", "skirtingColor": "White", "rugs": ["Coral", "Mint"]}),
+    ("Whole home", {"floor": "checks", "floorColor": "Cream", "lineColor": "Grout", "cellSize": 1.4,
+                    "wallColor": "Sage", "skirtingColor": "White", "rugs": ["Lilac", "Butter"]}),
 ]
 
 HOME = {
     "name": "Living room",
     # Applied levels 0 to 4; level 0 is the guided first level, whose countdown never runs.
-    "difficulty": [D(None, 25, 1.0, 1.0), D(None, 25, 1.0, 1.0), D(None, 24, 0.9, 1.0), D(None, 23, 0.83, 1.0),
-                   D(None, 27, 0.77, 1.0)],
+    "difficulty": [D((3, 0, 0, 0), 25, 1.0, 1.0, 40),
+                   D((5, 4, 0, 0), 37, 1.0, 1.0),
+                   D((3, 4, 1, 0), 40, 1.0, 1.0),
+                   D((5, 2, 2, 1), 42, 0.94, 1.0),
+                   D((3, 3, 2, 2), 39, 0.94, 1.0)],
     "theme": theme(("planks", "#F2CC9C", "#E9BE8C"), "#FFEBD9", "#FFD3B8", ("stripes", "#FFE1CC"),
                    seam="#C89B70", base="#C98F6B", base_top="#E0A987"),
     "accents": ["#FF8A80", "#FFD970", "#88BFFF", "#B9A6F2", "#80E3B8", "#F6A6C8"],
     "furniture": {"bookshelf": open_shelf("#C68B5E", "#F3D9BE")},
+    "shape": {"door": {"wall": "right", "at": -1.4}, "windows": [{"wall": "back", "at": -0.6, "width": 2.4}]},
     "targets": {
         (0, "Small"): {"name": "Rug", "item": "cushion", "rug": ["#FF8A80", "#FFC194", "#FFD970", "#80E3B8", "#88BFFF"]},
         (1, "Small"): {"name": "Picture frames", "item": "book_stack", "frames": ["#FF8A80", "#80E3B8", "#88BFFF"]},
@@ -156,10 +154,10 @@ HOME = {
 CHAPTERS = [
     {
         "id": "kitchen", "name": "Kitchen",
-        "difficulty": [D((5, 2, 0, 0), 17, 1.02, 1.05),
-                       D((5, 3, 1, 0), 22, 1.02, 1.05),
-                       D((5, 3, 1, 1), 21, 0.82, 1.05),
-                       D((6, 3, 2, 1), 24, 0.82, 1.05)],
+        "difficulty": [D((5, 2, 0, 0), 27, 1.02, 1.05),
+                       D((5, 3, 1, 0), 33, 0.97, 1.05),
+                       D((5, 3, 1, 1), 34, 1.01, 1.05),
+                       D((6, 3, 2, 1), 34, 1.02, 1.05)],
         "groups": {
             "stovetop": [("saucepan", 0, 0, 0), ("kettle", 0.9, 0.2, 0), ("saucepan", -0.9, 0.3, 40), ("mug", 0.2, -0.9, 0)],
             "fruit": [("fruit_bowl", 0, 0, 0), ("mug", 0.9, 0.1, 20), ("mug", -0.8, 0.4, -30), ("vase", 0.2, 1.0, 0)],
@@ -168,13 +166,18 @@ CHAPTERS = [
                        ("saucepan", 0.7, -1.3, 0)],
             "herbs": [("potted_tree", 0, 0, 0), ("potted_plant", 1.4, -0.5, 0), ("vase", -1.3, -0.4, 0)],
             "cooking": [("stove", 0, 0, 180), ("saucepan", -1.8, -1.5, 0), ("kettle", 1.7, -1.5, 0), ("mug", 2.4, 0.4, 0)],
-            "table": [("dining_table", 0, 0, 0), ("chair", -1.0, -1.9, 0), ("chair", 1.0, -1.9, 0), ("fruit_bowl", 2.4, 0.3, 0)],
+            "table": [("dining_table", 0, 0, 0), ("chair", -1.0, -1.9, 0), ("chair", 1.0, -1.9, 0), ("chair", -1.0, 1.9, 180),
+                      ("chair", 1.0, 1.9, 180), ("fruit_bowl", 2.4, 0.3, 0)],
+            "counter_run": [("sink_cabinet", -1.3, 0, 180), ("stove", 1.3, 0, 180), ("saucepan", -1.6, -1.3, 0),
+                            ("kettle", 0.2, -1.4, 0), ("saucepan", 1.6, -1.4, 30), ("fruit_bowl", 2.9, -0.6, 0)],
             "cold": [("fridge", 0, 0, 180), ("kitchen_stool", 2.4, -0.5, 0), ("mug", -2.2, -0.8, 0), ("fruit_bowl", -2.3, 0.6, 0)],
         },
         "hole_room": {"floor": "tiles", "floorColor": "Cream", "lineColor": "Grout", "cellSize": 1.2,
                       "wallColor": "Lemon", "skirtingColor": "White", "rugs": ["Coral", "Mint"]},
         "theme": theme(("tiles", "#FFF8EC", "#F6DCC6"), "#FFF3C4", "#FFDDA6", ("tiles", "#FFE9A8"), clock="#80E3B8"),
         "accents": ["#FF8A80", "#FFD970", "#80E3B8", "#88BFFF", "#FFB38A"],
+        "shape": {"half_width": 5.0, "back": 4.2, "door": {"wall": "left", "at": -1.2},
+                  "windows": [{"wall": "back", "at": -1.2, "width": 2.2}, {"wall": "right", "at": 1.6, "width": 1.6}]},
         "room": {"rug_item": "mug", "rug": ["#FFD970", "#FF8A80", "#FFF3DC", "#80E3B8", "#FFD970"],
                  "m1": ("kitchen_stool", "Stool"), "sill": ("potted_plant", "Herb pots"), "m2": ("potted_tree", "Lemon tree"),
                  "l1": ("stove", "Stove"), "on_l1": ("saucepan", "Pans", {"count": 4, "scale": 0.5}),
@@ -184,10 +187,10 @@ CHAPTERS = [
     },
     {
         "id": "bedroom", "name": "Bedroom",
-        "difficulty": [D((5, 2, 0, 0), 18, 1.03, 1.1),
-                       D((5, 3, 1, 0), 20, 1.03, 1.1),
-                       D((5, 3, 1, 1), 20, 0.54, 1.1),
-                       D((6, 3, 2, 1), 20, 0.54, 1.1)],
+        "difficulty": [D((5, 2, 0, 0), 27, 1.04, 1.1),
+                       D((5, 3, 1, 0), 32, 1.04, 1.1),
+                       D((5, 3, 1, 1), 24, 0.66, 1.1),
+                       D((6, 3, 2, 1), 27, 0.75, 1.1)],
         "groups": {
             "pillow_fight": [("pillow", 0, 0, 0), ("pillow", 1.2, 0.3, 30), ("teddy", -1.0, 0.4, 200), ("pillow", 0.2, 1.1, -20)],
             "bedtime": [("alarm_clock", 0, 0, 0), ("table_lamp", 1.0, 0.2, 0), ("book_stack", -1.1, 0.3, 15)],
@@ -204,6 +207,9 @@ CHAPTERS = [
                        clock="#B9A6F2"),
         "accents": ["#B9A6F2", "#F6A6C8", "#88BFFF", "#FFD970", "#80E3B8"],
         "furniture": {"bookshelf": open_shelf("#E8A9BE", "#FBE3EA")},
+        "shape": {"half_width": 4.4, "back": 4.4, "door": {"wall": "right", "at": -1.0},
+                  "nook": {"kind": "alcove", "at": 0.7, "width": 4.0, "depth": 1.4},
+                  "windows": [{"wall": "back", "at": -2.75, "width": 1.5}, {"wall": "left", "at": 1.8, "width": 1.8}]},
         "room": {"rug_item": "pillow", "rug": ["#B9A6F2", "#F6A6C8", "#FFFDF8", "#F6A6C8", "#B9A6F2"],
                  "m1": ("chair", "Chair"), "sill": ("vase", "Flower vases"), "m2": ("floor_lamp", "Floor lamp"),
                  "l1": ("bookshelf", "Bookshelf"), "on_l1": ("book_stack", "Books", {"books": BOOKS, "count": 6}),
@@ -213,10 +219,10 @@ CHAPTERS = [
     },
     {
         "id": "bathroom", "name": "Bathroom",
-        "difficulty": [D((5, 2, 0, 0), 14, 1.06, 1.15),
-                       D((5, 3, 1, 0), 16, 0.85, 1.15),
-                       D((6, 3, 1, 1), 19, 0.62, 1.15),
-                       D((7, 3, 2, 1), 20, 0.62, 1.15)],
+        "difficulty": [D((5, 2, 0, 0), 30, 1.06, 1.15),
+                       D((5, 3, 1, 0), 31, 1.06, 1.15),
+                       D((6, 3, 1, 1), 31, 0.77, 1.15),
+                       D((7, 3, 2, 1), 31, 0.77, 1.15)],
         "groups": {
             "bath_toys": [("rubber_duck", 0, 0, 0), ("rubber_duck", 0.8, 0.3, 40), ("rubber_duck", -0.7, 0.4, -30),
                           ("soap_bottle", 0.1, 1.0, 0)],
@@ -227,6 +233,7 @@ CHAPTERS = [
             "green": [("potted_tree", 0, 0, 0), ("towel_stack", 1.5, -0.5, 0), ("soap_bottle", -1.3, -0.4, 0)],
             "vanity": [("sink_cabinet", 0, 0, 180), ("soap_bottle", -1.9, -1.0, 0), ("towel_stack", 1.9, -1.1, 0)],
             "bath": [("bathtub", 0, 0, 180), ("rubber_duck", -2.6, -1.4, 0), ("towel_stack", 2.6, -1.4, 0),
+                     ("rubber_duck", -1.7, -1.6, 30), ("rubber_duck", -0.9, -1.7, -20), ("soap_bottle", 1.7, -1.5, 0),
                      ("laundry_basket", 3.2, 0.6, 0)],
             "cupboard": [("wardrobe", 0, 0, 180), ("towel_stack", 2.3, -0.6, 0), ("soap_bottle", -2.2, -0.7, 0)],
         },
@@ -236,6 +243,9 @@ CHAPTERS = [
                        clock="#88BFFF"),
         "accents": ["#88BFFF", "#80E3B8", "#FFFDF8", "#FFD970", "#F6A6C8"],
         "recolor": {"#FFE08A": "#FFFDF8", "#FFD88A": "#D9F0FF", "#F6B8CF": "#BFE6FF"},
+        "shape": {"half_width": 3.9, "back": 4.4, "door": {"wall": "left", "at": -1.3},
+                  "step": {"wall": "right", "z": 1.3, "inset": 1.4},
+                  "windows": [{"wall": "back", "at": -0.9, "width": 1.6, "y": 3.05, "height": 1.2}]},
         "room": {"rug_item": "towel_stack", "rug": ["#80E3B8", "#FFFDF8", "#88BFFF", "#FFFDF8", "#80E3B8"],
                  "m1": ("laundry_basket", "Laundry basket"), "sill": ("soap_bottle", "Soaps"),
                  "m2": ("potted_tree", "Fern"), "l1": ("sink_cabinet", "Sink"),
@@ -247,10 +257,10 @@ CHAPTERS = [
     },
     {
         "id": "study", "name": "Study",
-        "difficulty": [D((6, 2, 0, 0), 19, 1.08, 1.2),
-                       D((6, 3, 1, 0), 21, 0.82, 1.2),
-                       D((6, 3, 1, 1), 21, 0.62, 1.2),
-                       D((7, 3, 2, 1), 23, 0.77, 1.2)],
+        "difficulty": [D((6, 2, 0, 0), 33, 1.08, 1.2),
+                       D((6, 3, 1, 0), 32, 1.02, 1.2),
+                       D((6, 3, 1, 1), 25, 0.77, 1.2),
+                       D((7, 3, 2, 1), 32, 0.93, 1.2)],
         "groups": {
             "desk_things": [("globe", 0, 0, 0), ("book_stack", 1.1, 0.2, 10), ("mug", -0.9, 0.3, 0)],
             "paperwork": [("book_stack", 0, 0, 0), ("book_stack", 1.2, 0.3, -20), ("table_lamp", -1.0, 0.2, 0),
@@ -262,6 +272,7 @@ CHAPTERS = [
             "shelves": [("bookshelf", 0, 0, 180), ("book_stack", -1.7, -1.4, 20), ("book_stack", 1.6, -1.3, -10),
                         ("chair", 0.2, -2.4, 170)],
             "couch": [("sofa", 0, 0, 180), ("side_table", 3.5, 0.2, 0), ("book_stack", -1.0, -2.2, 12),
+                      ("armchair", -3.8, -1.4, -90),
                       ("mug", 3.5, -1.3, 0)],
         },
         "hole_room": {"floor": "planks", "floorColor": "Walnut", "lineColor": "WalnutSeam", "cellSize": 1.2,
@@ -271,6 +282,9 @@ CHAPTERS = [
         "accents": ["#88BFFF", "#FF8A80", "#FFD970", "#80E3B8", "#B9A6F2"],
         "furniture": {"bookshelf": open_shelf("#9C6B48", "#E8D2B4")},
         "recolor": {"#9EE6B8": "#E8B07F", "#7FD1A2": "#C98F6B"},
+        "shape": {"half_width": 4.8, "back": 4.3, "door": {"wall": "right", "at": -0.4},
+                  "nook": {"kind": "bay", "at": -0.6, "width": 3.6, "depth": 1.1},
+                  "windows": [{"wall": "nook", "at": -0.6, "width": 2.8}, {"wall": "left", "at": 1.0, "width": 1.4}]},
         "room": {"rug_item": "book_stack", "rug": ["#88BFFF", "#FFF3DC", "#88BFFF", "#FFF3DC", "#88BFFF"],
                  "m1": ("office_chair", "Desk chair"), "sill": ("globe", "Globes"), "m2": ("floor_lamp", "Floor lamp"),
                  "l1": ("bookshelf", "Bookshelf"), "on_l1": ("book_stack", "Books", {"books": BOOKS, "count": 6}),
@@ -281,10 +295,10 @@ CHAPTERS = [
     },
     {
         "id": "garden", "name": "Garden terrace",
-        "difficulty": [D((6, 2, 0, 0), 20, 1.1, 1.25),
-                       D((6, 3, 1, 0), 23, 0.92, 1.25),
-                       D((6, 3, 1, 1), 21, 0.55, 1.25),
-                       D((7, 3, 2, 1), 22, 0.68, 1.25)],
+        "difficulty": [D((6, 2, 0, 0), 33, 1.1, 1.25),
+                       D((6, 3, 1, 0), 35, 1.1, 1.25),
+                       D((6, 3, 1, 1), 30, 0.83, 1.25),
+                       D((7, 3, 2, 1), 29, 0.83, 1.25)],
         "groups": {
             "gnomes": [("gnome", 0, 0, 0), ("gnome", 0.9, 0.3, 30), ("gnome", -0.8, 0.4, -30), ("watering_can", 0.2, -0.9, 0)],
             "pots": [("potted_plant", 0, 0, 0), ("potted_plant", 1.1, 0.2, 0), ("watering_can", -1.0, 0.3, 60),
@@ -293,7 +307,10 @@ CHAPTERS = [
             "shade": [("parasol", 0, 0, 0), ("cafe_table", 1.8, 0.3, 0), ("mug", -1.5, -0.3, 0)],
             "trees": [("potted_tree", 0, 0, 0), ("potted_tree", 1.7, 0.4, 0), ("gnome", -1.3, -0.3, 0)],
             "bench": [("garden_bench", 0, 0, 180), ("potted_plant", -2.3, -0.2, 0), ("watering_can", 2.3, -0.4, 0)],
+            "beds": [("potted_plant", x, z, 0) for x in (-1.3, 1.3) for z in (0, 1.1, 2.2, 3.3)] +
+                    [("gnome", 0, 4.3, 0), ("watering_can", 2.4, 0.4, 60)],
             "garden_table": [("dining_table", 0, 0, 0), ("chair", -1.0, -1.9, 0), ("chair", 1.0, -1.9, 0),
+                             ("chair", -1.0, 1.9, 180), ("chair", 1.0, 1.9, 180),
                              ("parasol", 2.6, 0.6, 0)],
             "sunbathing": [("lounger", 0, 0, 180), ("parasol", 1.9, 0.4, 0), ("watering_can", -1.7, -1.2, 0)],
         },
@@ -302,6 +319,7 @@ CHAPTERS = [
         "theme": theme(("planks", "#E3B98C", "#D6AA7D"), "#CDE8B4", "#A9D68E", ("dots", "#F7FBEF"), seam="#A77B55",
                        skirting="#E8E3D8", sky="#BFE6FF", clock="#FFD970"),
         "accents": ["#FF8A80", "#FFD970", "#80E3B8", "#88BFFF", "#F6A6C8"],
+        "shape": {"half_width": 5.2, "back": 4.6, "outdoors": True, "windows": []},
         "room": {"rug_item": "watering_can", "rug": ["#80E3B8", "#FFD970", "#80E3B8", "#FFD970", "#80E3B8"],
                  "m1": ("cafe_table", "Little table"), "sill": ("potted_plant", "Window boxes"),
                  "m2": ("parasol", "Parasol"), "l1": ("garden_bench", "Bench"),
@@ -313,10 +331,10 @@ CHAPTERS = [
     },
     {
         "id": "nursery", "name": "Children's room",
-        "difficulty": [D((6, 2, 0, 0), 18, 1.12, 1.3),
-                       D((6, 3, 1, 0), 21, 0.94, 1.3),
-                       D((7, 3, 1, 1), 20, 0.59, 1.3),
-                       D((8, 3, 2, 2), 24, 0.59, 1.3)],
+        "difficulty": [D((6, 2, 0, 0), 33, 1.12, 1.3),
+                       D((6, 3, 1, 0), 36, 1.12, 1.3),
+                       D((7, 3, 1, 1), 28, 0.73, 1.3),
+                       D((8, 3, 2, 2), 29, 0.73, 1.3)],
         "groups": {
             "blocks": [("toy_blocks", 0, 0, 0), ("toy_blocks", 0.9, 0.3, 30), ("ball", -0.9, 0.3, 0), ("teddy", 0.2, 1.0, 180)],
             "ball_games": [("ball", 0, 0, 0), ("ball", 0.9, 0.4, 0), ("toy_blocks", -0.9, 0.2, 10)],
@@ -334,6 +352,8 @@ CHAPTERS = [
         "accents": ["#FF8A80", "#FFD970", "#88BFFF", "#80E3B8", "#B9A6F2", "#F6A6C8"],
         "furniture": {"bookshelf": open_shelf("#88BFFF", "#FFF3DC")},
         "recolor": {"#9EE6B8": "#FFD970", "#7FD1A2": "#FFC14D", "#FFE08A": "#B9A6F2"},
+        "shape": {"half_width": 4.4, "back": 4.6, "door": {"wall": "left", "at": -0.9},
+                  "windows": [{"wall": "back", "at": -1.7, "width": 1.8}, {"wall": "back", "at": 2.1, "width": 1.3}]},
         "room": {"rug_item": "ball", "rug": ["#FF8A80", "#FFD970", "#80E3B8", "#88BFFF", "#B9A6F2"],
                  "m1": ("rocking_horse", "Rocking horse"), "sill": ("teddy", "Teddies"), "m2": ("floor_lamp", "Lamp"),
                  "l1": ("bookshelf", "Bookshelf"), "on_l1": ("book_stack", "Picture books", {"books": BOOKS, "count": 6}),
@@ -344,17 +364,18 @@ CHAPTERS = [
     },
     {
         "id": "cafe", "name": "Café corner",
-        "difficulty": [D((6, 2, 0, 0), 17, 1.03, 1.35),
-                       D((6, 3, 1, 0), 20, 0.78, 1.35),
-                       D((7, 3, 1, 1), 21, 0.62, 1.35),
-                       D((8, 3, 2, 2), 25, 0.77, 1.35)],
+        "difficulty": [D((6, 2, 0, 0), 30, 1.14, 1.35),
+                       D((6, 3, 1, 0), 32, 0.96, 1.35),
+                       D((7, 3, 1, 1), 26, 0.77, 1.35),
+                       D((8, 3, 2, 2), 33, 0.94, 1.35)],
         "groups": {
             "cups": [("coffee_cup", 0, 0, 0), ("coffee_cup", 0.7, 0.3, 0), ("coffee_cup", -0.7, 0.3, 0), ("cake", 0.1, 1.0, 0)],
             "cakes": [("cake", 0, 0, 0), ("cake", 1.0, 0.2, 0), ("mug", -0.9, 0.3, 0)],
             "flowers": [("vase", 0, 0, 0), ("coffee_cup", 0.8, 0.2, 0), ("cake", -0.9, 0.3, 0)],
             "bistro": [("cafe_table", 0, 0, 0), ("chair", 0, -1.6, 0), ("coffee_cup", 1.5, 0.2, 0)],
             "barista": [("espresso_machine", 0, 0, 180), ("coffee_cup", 1.3, -0.4, 0), ("mug", -1.3, -0.4, 0)],
-            "long_table": [("dining_table", 0, 0, 0), ("chair", -1.0, -1.9, 0), ("chair", 1.0, -1.9, 0), ("cake", 2.4, 0.3, 0)],
+            "long_table": [("dining_table", 0, 0, 0), ("chair", -1.0, -1.9, 0), ("chair", 1.0, -1.9, 0),
+                           ("chair", -1.0, 1.9, 180), ("chair", 1.0, 1.9, 180), ("cake", 2.4, 0.3, 0)],
             "sideboard": [("dresser", 0, 0, 180), ("potted_plant", -2.0, -0.9, 0), ("coffee_cup", 2.0, -1.0, 0)],
             "counter": [("cafe_counter", 0, 0, 180), ("kitchen_stool", -1.2, -1.8, 0), ("kitchen_stool", 1.2, -1.8, 0),
                         ("cake", 2.8, 0.4, 0)],
@@ -366,6 +387,8 @@ CHAPTERS = [
         "accents": ["#FFFDF8", "#FF8A80", "#FFD970", "#80E3B8", "#88BFFF"],
         "furniture": {"bookshelf": open_shelf("#8A5A3C", "#F4D9C0")},
         "recolor": {"#F6B8CF": "#C68B5E", "#FFF3DC": "#F3D9BE"},
+        "shape": {"half_width": 5.4, "back": 3.9, "door": {"wall": "right", "at": -1.5, "width": 1.5},
+                  "windows": [{"wall": "back", "at": 0.0, "width": 4.4, "y": 2.75, "height": 1.9}]},
         "room": {"rug_item": "coffee_cup", "rug": ["#E8A98E", "#FFF3DC", "#E8A98E", "#FFF3DC", "#E8A98E"],
                  "m1": ("cafe_table", "Bistro table"), "sill": ("cake", "Cakes"), "m2": ("potted_tree", "Potted palm"),
                  "l1": ("bookshelf", "Cup shelf"), "on_l1": ("coffee_cup", "Cups", {"count": 8, "scale": 0.55}),
@@ -376,10 +399,10 @@ CHAPTERS = [
     },
     {
         "id": "music", "name": "Music room",
-        "difficulty": [D((7, 2, 0, 0), 20, 1.16, 1.4),
-                       D((7, 3, 1, 0), 21, 1.15, 1.4),
-                       D((7, 3, 1, 1), 19, 0.67, 1.4),
-                       D((8, 3, 2, 2), 25, 0.83, 1.4)],
+        "difficulty": [D((7, 2, 0, 0), 30, 1.16, 1.4),
+                       D((7, 3, 1, 0), 34, 1.16, 1.4),
+                       D((7, 3, 1, 1), 27, 0.83, 1.4),
+                       D((8, 3, 2, 2), 33, 1.01, 1.4)],
         "groups": {
             "sheet_music": [("music_stand", 0, 0, 0), ("book_stack", 1.1, 0.2, 10), ("mug", -0.9, 0.3, 0)],
             "stands": [("music_stand", 0, 0, 0), ("music_stand", 1.0, 0.3, 20), ("vase", -0.9, 0.3, 0)],
@@ -397,6 +420,9 @@ CHAPTERS = [
         "accents": ["#3C4254", "#FF8A80", "#FFD970", "#B9A6F2", "#88BFFF"],
         "furniture": {"bookshelf": open_shelf("#6F4B38", "#E4D6F0")},
         "recolor": {"#9EE6B8": "#B9A6F2", "#7FD1A2": "#9A86DA"},
+        "shape": {"half_width": 5.0, "back": 4.8, "door": {"wall": "left", "at": -0.2},
+                  "nook": {"kind": "bay", "at": 1.4, "width": 3.8, "depth": 1.2},
+                  "windows": [{"wall": "nook", "at": 1.4, "width": 3.0}]},
         "room": {"rug_item": "music_stand", "rug": ["#B9A6F2", "#FFD970", "#B9A6F2", "#FFD970", "#B9A6F2"],
                  "m1": ("drum", "Drum"), "sill": ("vase", "Vases"), "m2": ("guitar", "Guitar"),
                  "l1": ("bookshelf", "Record shelf"), "on_l1": ("book_stack", "Records", {"books": BOOKS, "count": 6}),
@@ -408,10 +434,10 @@ CHAPTERS = [
     },
     {
         "id": "library", "name": "Library",
-        "difficulty": [D((7, 2, 0, 0), 24, 1.11, 1.45),
-                       D((7, 3, 1, 0), 23, 0.78, 1.45),
-                       D((8, 3, 1, 1), 23, 0.79, 1.45),
-                       D((9, 3, 2, 2), 27, 0.98, 1.45)],
+        "difficulty": [D((7, 2, 0, 0), 34, 1.18, 1.45),
+                       D((7, 3, 1, 0), 33, 0.96, 1.45),
+                       D((8, 3, 1, 1), 34, 1.09, 1.45),
+                       D((9, 3, 2, 2), 35, 1.18, 1.45)],
         "groups": {
             "stacks": [("book_stack", 0, 0, 0), ("book_stack", 1.2, 0.3, 20), ("book_stack", -1.1, 0.2, -15)],
             "study_corner": [("globe", 0, 0, 0), ("table_lamp", 1.0, 0.2, 0), ("book_stack", -1.1, 0.3, 0)],
@@ -419,6 +445,7 @@ CHAPTERS = [
             "lamps": [("reading_lamp", 0, 0, 0), ("chair", 1.6, 0.2, 180), ("book_stack", -1.4, -0.3, 0)],
             "chairs": [("chair", 0, 0, 180), ("office_chair", 1.8, 0.2, 180), ("globe", -1.5, -0.4, 0)],
             "reading_table": [("dining_table", 0, 0, 0), ("chair", -1.0, -1.9, 0), ("chair", 1.0, -1.9, 0),
+                              ("chair", 0, 1.9, 180),
                               ("reading_lamp", 2.5, 0.3, 0)],
             "shelves": [("bookshelf", 0, 0, 180), ("bookshelf", 2.6, 0.1, 180), ("book_stack", -1.7, -1.4, 20)],
             "bookcase": [("tall_bookcase", 0, 0, 180), ("book_stack", -2.3, -1.0, 0), ("globe", 2.3, -1.0, 0)],
@@ -430,6 +457,10 @@ CHAPTERS = [
         "accents": ["#FF8A80", "#88BFFF", "#FFD970", "#80E3B8", "#B9A6F2", "#FFB38A"],
         "furniture": {"bookshelf": open_shelf("#8A5A3C", "#E8D2B4")},
         "recolor": {"#9EE6B8": "#FF9A8A", "#7FD1A2": "#E07A6E"},
+        "shape": {"half_width": 4.6, "back": 5.4, "door": {"wall": "left", "at": -1.6},
+                  "step": {"wall": "left", "z": 1.9, "inset": 1.4},
+                  "windows": [{"wall": "back", "at": 1.2, "width": 2.0}, {"wall": "right", "at": 2.2, "width": 1.4,
+                                                                          "y": 2.6, "height": 2.2}]},
         "room": {"rug_item": "book_stack", "rug": ["#FF8A80", "#FFF3DC", "#FF8A80", "#FFF3DC", "#FF8A80"],
                  "m1": ("reading_lamp", "Reading lamp"), "sill": ("vase", "Vases"), "m2": ("potted_tree", "Potted tree"),
                  "l1": ("bookshelf", "Bookshelf"), "on_l1": ("book_stack", "Books", {"books": BOOKS, "count": 6}),
@@ -441,10 +472,10 @@ CHAPTERS = [
     },
     {
         "id": "workshop", "name": "Workshop",
-        "difficulty": [D((7, 2, 0, 0), 20, 1.2, 1.5),
-                       D((7, 3, 1, 0), 22, 0.97, 1.5),
-                       D((8, 3, 1, 1), 22, 0.61, 1.5),
-                       D((9, 3, 2, 2), 26, 0.76, 1.5)],
+        "difficulty": [D((7, 2, 0, 0), 35, 1.2, 1.5),
+                       D((7, 3, 1, 0), 38, 1.2, 1.5),
+                       D((8, 3, 1, 1), 26, 0.75, 1.5),
+                       D((9, 3, 2, 2), 29, 0.92, 1.5)],
         "groups": {
             "paint": [("paint_can", 0, 0, 0), ("paint_can", 0.8, 0.3, 0), ("paint_can", -0.7, 0.4, 0), ("toolbox", 0.2, -0.9, 10)],
             "tools": [("toolbox", 0, 0, 0), ("toolbox", 1.2, 0.3, -20), ("paint_can", -1.0, 0.2, 0)],
@@ -463,6 +494,8 @@ CHAPTERS = [
         "accents": ["#FF8A80", "#88BFFF", "#FFD970", "#80E3B8"],
         "furniture": {"bookshelf": open_shelf("#A8714F", "#F0D6C2")},
         "recolor": {"#F6B8CF": "#9FB4CC", "#FFF3DC": "#D9E2EC"},
+        "shape": {"half_width": 5.2, "back": 4.4, "door": {"wall": "left", "at": 0.4, "width": 2.0},
+                  "windows": [{"wall": "back", "at": 1.6, "width": 3.2}]},
         "room": {"rug_item": "paint_can", "rug": ["#FFD970", "#3C4254", "#FFD970", "#3C4254", "#FFD970"],
                  "m1": ("crate", "Crate"), "sill": ("potted_plant", "Cuttings"), "m2": ("floor_lamp", "Work lamp"),
                  "l1": ("bookshelf", "Tool shelf"), "on_l1": ("paint_can", "Paint cans", {"count": 6, "scale": 0.6}),

@@ -17,7 +17,6 @@ import chapters
 import growth
 import layouts
 import palette
-import rooms
 
 ROOT = Path(__file__).resolve().parents[2]
 SCHEMA = json.loads(Path(__file__).with_name("schema.json").read_text())
@@ -30,11 +29,12 @@ LARGEST_TIER = {0: 0, 1: 1, 2: 2, 3: 3, 4: 3}
 PLAY_AREA = (40.0, -30.0, 120.0)  # half width on x, lowest and highest z
 # The first level's tutorial holds the hole inside x -5..5, z -3..11; it reaches one unit beyond.
 TUTORIAL_AREA = (5.5, -3.5, 11.5)
-# Two items whose centres are closer than this share of their footprints start inside each other, and
-# bodies that overlap at spawn jump apart (the placer keeps them 0.8 apart, plus a margin).
+# Two items whose centres are closer than this share of their footprints (grown by the level's item scale, as
+# the game grows them) start inside each other, and bodies that overlap at spawn jump apart (the composer keeps
+# a group's own items 0.8 apart and everything else 0.85 apart, plus a gap).
 INSIDE_SHARE = 0.75
 # Two groups whose boxes share more than this part of the smaller one's stand on top of each other.
-GROUP_OVERLAP_SHARE = 0.25
+GROUP_OVERLAP_SHARE = layouts.GROUP_OVERLAP_SHARE
 # The makeover room's loader keeps at most this many parts (RoomLayout::MaxParts); the rest are skipped.
 ROOM_PARTS = 500
 
@@ -106,6 +106,8 @@ class Where:
             return "home: " + self.group(self.data["home_groups"], path)
         if head == "home_layouts":
             return "home: " + self.home_layout(path)
+        if head == "home_first_steps":
+            return "home: first steps: " + member(path)
         return self.chapter(path)
 
     def kind(self, path):
@@ -135,9 +137,7 @@ class Where:
         if not path:
             return f"layout_{index}"
         part = path.pop(0)
-        if part == 1 and path:
-            return f"layout_{index}: anchor {path.pop(0) + 1}: " + member(path, ["group", "x", "z", "turn"])
-        return f"layout_{index}: " + ("room: " if part == 2 else "") + member(path)
+        return f"layout_{index}: " + ("room: " if part == 1 else "") + member(path)
 
     def chapter(self, path):
         index = path.pop(0) if path else 0
@@ -188,6 +188,11 @@ def palette_problems(where, room, palette):
         color = rug["color"] if isinstance(rug, dict) else rug
         if color not in palette:
             lines.append(f"{where}: rug {i + 1}: {unknown('palette colour', color, palette)}")
+    for i, decor in enumerate(room.get("decor", [])):
+        for key in ("frame", "color"):
+            if key in decor and decor[key] not in palette:
+                lines.append(f"{where}: decor {i + 1} ({decor['kind']}): {key}: "
+                             f"{unknown('palette colour', decor[key], palette)}")
     return lines
 
 
@@ -200,11 +205,10 @@ def spot_things(chapter):
 
 def home_name_problems(content, ids, palette):
     lines = group_kind_problems("home", content.home_groups, ids)
-    for index, (_, anchors, room) in enumerate(content.home_layouts):
-        for i, (group, *_) in enumerate(anchors):
-            if group not in content.home_groups:
-                lines.append(f"home: layout_{index}: anchor {i + 1}: "
-                             f"{unknown('group', group, content.home_groups)}")
+    for group in content.home_first_steps:
+        if group not in content.home_groups:
+            lines.append(f"home: first steps: {unknown('group', group, content.home_groups)}")
+    for index, (_, room) in enumerate(content.home_layouts):
         lines += palette_problems(f"home: layout_{index}: room", room, palette)
     for spot, spec in content.home["targets"].items():
         if spec["item"] not in ids:
@@ -259,14 +263,15 @@ def duplicate_problems(content):
     return lines
 
 
-def difficulty_problems(catalog, chapter):
-    """Each level's groups: some, none above its tier, and only tiers the chapter has groups of."""
+def difficulty_problems(catalog, name, groups, rows, first=1):
+    """Each level's groups: some, none above its tier, and only tiers the chapter has groups of. The first
+    home's rows start at its guided level 0."""
     lines = []
     tiers = [0, 0, 0, 0]
-    for group in chapter["groups"].values():
+    for group in groups.values():
         tiers[layouts.group_tier(catalog, group)] += 1
-    for level, row in enumerate(chapter["difficulty"], start=1):
-        where = f"{chapter['id']}: difficulty level {level}"
+    for level, row in enumerate(rows, start=first):
+        where = f"{name}: difficulty level {level}"
         if not any(row.groups):
             lines.append(f"{where}: groups: holds no group, and the game skips a chapter with an empty level")
         for tier, count in enumerate(row.groups):
@@ -281,16 +286,12 @@ def difficulty_problems(catalog, chapter):
 
 
 def target_problems(where, spots):
-    """Pieces set on a host need the host's spot, earlier in the room's level order; a piece on its own needs
-    one of the room's places."""
+    """Pieces set on a host need the host's spot, earlier in the room's level order. (A piece on its own finds
+    its place from the room's shape, so any spot may hold one.)"""
     lines = []
     for spot, spec in spots.items():
         host = spec.get("on")
         if host is None:
-            if not any(spec.get(key) for key in ("rug", "frames", "sill")) and spot not in rooms.SPOTS:
-                places = ", ".join(spot_name(s) for s in rooms.SPOTS)
-                lines.append(f"{where}: spot {spot_name(spot)}: {spec['name']}: the room has no place for a piece "
-                             f"on its own there (places: {places}); make it a rug, frames, sill or on a host")
             continue
         host = tuple(host)
         if host not in spots:
@@ -318,21 +319,23 @@ def description_problems(content, palette=None):
     catalog = layouts.Catalog(content.kinds)
     lines += duplicate_problems(content) + size_class_problems(content.kinds)
     home = home_name_problems(content, ids, palette)
-    lines += home or target_problems("home", content.home["targets"])
+    lines += home or (difficulty_problems(catalog, "home", content.home_groups, content.home["difficulty"], first=0) +
+                      target_problems("home", content.home["targets"]))
     for index, chapter in enumerate(content.chapters):
         if ("chapters", index) not in misshapen:
             names = chapter_name_problems(chapter, ids, palette)
-            lines += names or (difficulty_problems(catalog, chapter) +
+            lines += names or (difficulty_problems(catalog, chapter["id"], chapter["groups"], chapter["difficulty"]) +
                                target_problems(chapter["id"], chapters.standard_targets(chapter["room"])))
     return lines
 
 
 # The levels and rooms as made.
 
-def group_box(catalog, groups, anchor):
-    name, x, z, _ = anchor
-    half_x, half_z = layouts.group_extent(catalog, groups[name])
-    return x - half_x, x + half_x, z - half_z, z + half_z
+def group_box(catalog, level, anchor):
+    """The floor a group covers where it was placed: turned as it stands, its items grown by the level's scale."""
+    name, x, z, turn = anchor
+    x0, x1, z0, z1 = layouts.group_extent(catalog, level.groups[name], turn, level.scale)
+    return x + x0, x + x1, z + z0, z + z1
 
 
 def level_name(level):
@@ -356,19 +359,18 @@ def level_problems(catalog, level):
     for i, item in enumerate(level.items):
         for other in level.items[:i]:
             apart = math.dist(item["position"], other["position"])
-            needed = INSIDE_SHARE * (catalog.footprint(item["kind"]) + catalog.footprint(other["kind"]))
+            needed = INSIDE_SHARE * level.scale * (catalog.footprint(item["kind"]) + catalog.footprint(other["kind"]))
             if apart < needed:
                 lines.append(f"{where}: group {item['group']}: {item['kind']} at {tuple(item['position'])} stands "
                              f"inside {other['kind']} of group {other['group']} ({apart:.2f} apart, needs "
                              f"{needed:.2f})")
                 break
-    boxes = [(anchor[0], group_box(catalog, level.groups, anchor)) for anchor in level.anchors]
-    for i, (name, (x0, x1, z0, z1)) in enumerate(boxes):
-        for other, (u0, u1, v0, v1) in boxes[:i]:
-            shared = max(0.0, min(x1, u1) - max(x0, u0)) * max(0.0, min(z1, v1) - max(z0, v0))
-            smaller = min((x1 - x0) * (z1 - z0), (u1 - u0) * (v1 - v0))
-            if shared > GROUP_OVERLAP_SHARE * smaller:
-                lines.append(f"{where}: group {name} overlaps group {other}: they share {shared / smaller:.0%} "
+    boxes = [(anchor[0], group_box(catalog, level, anchor)) for anchor in level.anchors]
+    for i, (name, box) in enumerate(boxes):
+        for other, other_box in boxes[:i]:
+            share = layouts.overlap_share(box, other_box)
+            if share > GROUP_OVERLAP_SHARE:
+                lines.append(f"{where}: group {name} overlaps group {other}: they share {share:.0%} "
                              f"of the smaller one's floor")
     return lines
 
@@ -423,10 +425,11 @@ def made_problems(catalog, made, palette=None):
         lines += level_problems(catalog, level)
     for room in made.rooms:
         lines += room_problems(room)
-    for path, text in made.files.items():
-        lines += file_problems(path, text, set(catalog.kinds), palette)
-    for path, text in made.files.items():
-        layout = json.loads(text) if "layout_" in path and not lines else None
+    unreadable = [line for path, text in made.files.items()
+                  for line in file_problems(path, text, set(catalog.kinds), palette)]
+    lines += unreadable
+    for path, text in made.files.items() if not unreadable else ():
+        layout = json.loads(text) if "layout_" in path else None
         stuck = layout and growth.problem(catalog, path, layout["items"], layout["tuning"].get("itemScale", 1.0))
         lines += [stuck] if stuck else []
     return lines

@@ -7,9 +7,9 @@ chapter's hard levels (the third and fourth), not two or three on every level.
 """
 
 PRICES = {
-    "timer": {"upgradePriceList": [90, 160, 240, 340], "afterArrayPriceIncrease": 110},
-    "size": {"upgradePriceList": [95, 170, 250, 350], "afterArrayPriceIncrease": 110},
-    "speed": {"upgradePriceList": [100, 180, 260, 360], "afterArrayPriceIncrease": 110},
+    "timer": {"upgradePriceList": [150, 260, 400, 560], "afterArrayPriceIncrease": 180},
+    "size": {"upgradePriceList": [160, 280, 420, 580], "afterArrayPriceIncrease": 180},
+    "speed": {"upgradePriceList": [170, 300, 440, 600], "afterArrayPriceIncrease": 180},
 }
 
 

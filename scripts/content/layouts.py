@@ -1,13 +1,8 @@
-"""Hole levels from furniture groups: each group is a little scene (a sofa with its cushions, a stove with its
-pans) placed at an anchor with a turn; a small jitter from a fixed seed keeps it from looking gridded while
-staying reproducible, and anything that would start inside another item is nudged apart."""
+"""Hole levels from furniture groups: the item catalogue as the content tool sees it, which groups a level
+holds, and the layout file. Each group is a little scene (a sofa with its cushions, a stove with its pans);
+places.py arranges a level's groups into a room."""
+import json
 import math
-import random
-
-# Half the width of the floor groups are packed into, in world units, and the gap between two groups.
-ROW_HALF_WIDTH = 5.6
-GROUP_GAP = 1.4
-FIRST_ROW_Z = 4.0
 
 
 class Catalog:
@@ -33,67 +28,34 @@ def group_tier(catalog, group):
     return max(SIZES.index(catalog.size(kind)) for kind, *_ in group)
 
 
-def group_extent(catalog, group):
-    """Half width and half depth of a group, items' footprints included."""
-    half_x = max(abs(x) + catalog.footprint(kind) for kind, x, z, _ in group)
-    half_z = max(abs(z) + catalog.footprint(kind) for kind, x, z, _ in group)
-    return half_x, half_z
+def turned(x, z, turn):
+    """(x, z) turned by `turn` degrees about the anchor, as the game turns an item about y."""
+    a = math.radians(turn)
+    return x * math.cos(a) + z * math.sin(a), -x * math.sin(a) + z * math.cos(a)
 
 
-def pack(catalog, groups, names, seed):
-    """Anchors for the named groups, nearest first, in rows across the floor; every row is centred."""
-    rng = random.Random(seed)
-    rows, row, width = [], [], 0.0
-    for name in names:
-        half_x, _ = group_extent(catalog, groups[name])
-        if row and width + GROUP_GAP + 2 * half_x > 2 * ROW_HALF_WIDTH:
-            rows.append(row)
-            row, width = [], 0.0
-        width += (GROUP_GAP if row else 0.0) + 2 * half_x
-        row.append(name)
-    if row:
-        rows.append(row)
-    anchors, z = [], FIRST_ROW_Z
-    for row in rows:
-        extents = [group_extent(catalog, groups[name]) for name in row]
-        depth = max(e[1] for e in extents)
-        total = sum(2 * e[0] for e in extents) + GROUP_GAP * (len(row) - 1)
-        x = -total / 2
-        z += depth
-        for name, (half_x, half_z) in zip(row, extents):
-            anchors.append((name, round(x + half_x, 2), round(z + rng.uniform(-0.4, 0.4), 2),
-                            round(rng.uniform(-12, 12), 1)))
-            x += 2 * half_x + GROUP_GAP
-        z += depth + GROUP_GAP
-    return anchors
+def group_extent(catalog, group, turn=0.0, scale=1.0):
+    """min x, max x, min z, max z of a group about its anchor, turned by `turn` and grown by the level's item
+    scale, items' footprints included."""
+    boxes = []
+    for kind, x, z, _ in group:
+        wx, wz = turned(x * scale, z * scale, turn)
+        r = catalog.footprint(kind) * scale
+        boxes.append((wx - r, wx + r, wz - r, wz + r))
+    return (min(b[0] for b in boxes), max(b[1] for b in boxes), min(b[2] for b in boxes), max(b[3] for b in boxes))
 
 
-def place(catalog, groups, anchors, seed):
-    rng = random.Random(seed)
-    placed = []
-    seen = {}
-    for name, ax, az, turn in anchors:
-        # What the content viewer labels: a group placed twice in a level is "stovetop" and "stovetop 2".
-        seen[name] = seen.get(name, 0) + 1
-        group = name if seen[name] == 1 else f"{name} {seen[name]}"
-        angle = math.radians(turn)
-        for kind, x, z, rotation in groups[name]:
-            wx = ax + x * math.cos(angle) + z * math.sin(angle) + rng.uniform(-0.12, 0.12)
-            wz = az - x * math.sin(angle) + z * math.cos(angle) + rng.uniform(-0.12, 0.12)
-            # Nudge apart anything that would start inside another item: overlapping bodies jump at spawn.
-            for _ in range(40):
-                clash = next((p for p in placed if math.dist((wx, wz), p["position"]) <
-                              0.8 * (catalog.footprint(kind) + catalog.footprint(p["kind"])) + 0.1), None)
-                if clash is None or kind == "vase" and clash["kind"] == "dining_table":
-                    break
-                dx, dz = wx - clash["position"][0], wz - clash["position"][1]
-                length = math.hypot(dx, dz) or 1.0
-                wx += dx / length * 0.25
-                wz += dz / length * 0.25
-            placed.append({"kind": kind, "position": [round(wx, 2), round(wz, 2)],
-                           "rotation": round(turn + rotation + rng.uniform(-6, 6), 1), "group": group})
-    return [p for p in placed if not (p["kind"] == "vase" and any(
-        q["kind"] == "dining_table" and math.dist(p["position"], q["position"]) < 1.0 for q in placed))]
+# Two groups whose boxes share more than this part of the smaller one's stand on top of each other: their scenes
+# read as one jumble. The composer keeps every level below it and the checks hold it there.
+GROUP_OVERLAP_SHARE = 0.25
+
+
+def overlap_share(box, other):
+    """The part of the smaller of two boxes (min x, max x, min z, max z) that both cover."""
+    x0, x1, z0, z1 = box
+    u0, u1, v0, v1 = other
+    shared = max(0.0, min(x1, u1) - max(x0, u0)) * max(0.0, min(z1, v1) - max(z0, v0))
+    return shared / min((x1 - x0) * (z1 - z0), (u1 - u0) * (v1 - v0))
 
 
 def pick_groups(catalog, groups, counts, level):
@@ -110,7 +72,7 @@ def pick_groups(catalog, groups, counts, level):
     return sorted(chosen, key=lambda name: (group_tier(catalog, groups[name]), chosen.index(name)))
 
 
-# What the game reads of a placed item; the rest (its group) is the tool's own, for the checks.
+# What the game reads of a placed item.
 WRITTEN = ("kind", "position", "rotation", "group")
 
 
@@ -121,12 +83,7 @@ def layout_json(name, items, room, tuning):
 
 
 def _dump(value):
-    import json
     return json.dumps(value)
-
-
-def sizes_used(catalog, items):
-    return sorted({catalog.size(item["kind"]) for item in items}, key=SIZES.index)
 
 
 def summary(catalog, items):
@@ -134,15 +91,3 @@ def summary(catalog, items):
     for item in items:
         sizes[catalog.size(item["kind"])] = sizes.get(catalog.size(item["kind"]), 0) + 1
     return f"{len(items)} items, {sum(catalog.point(i['kind']) for i in items)} points, {sizes}"
-
-
-def rugs_under(anchors, groups, catalog, colors, seed):
-    """Up to two rugs, under the biggest groups of the level, in the room's rug colours."""
-    rng = random.Random(seed)
-    ranked = sorted(anchors, key=lambda a: -group_tier(catalog, groups[a[0]]))[:2]
-    rugs = []
-    for i, (name, x, z, _) in enumerate(ranked):
-        half_x, half_z = group_extent(catalog, groups[name])
-        rugs.append({"center": [x, z], "size": [round(2 * half_x + 1.2, 1), round(2 * half_z + 1.0, 1)],
-                     "color": colors[(i + rng.randrange(len(colors))) % len(colors)]})
-    return rugs

@@ -6,35 +6,20 @@ hole swallowed; broken pieces are the same parts knocked askew with a part missi
 on another piece (books, cushions, pans) are set on that host's free top surfaces, found from its parts."""
 import math
 
-# The room, in world units: floor x from -W to W, z from FRONT to BACK, walls H tall.
-W, FRONT, BACK, H = 4.6, -3.6, 4.6, 4.2
-WALL_GAP = 0.06  # between a piece's back and its wall
-FRAME = "#FFFDF8"
+import shapes
+from shapes import FRAME, Floorplan, Shape, box, part
+
 THIN = 0.08  # world units: a part no taller than this above a top does not block it
 
-# Where each target stands: (position, turn). Wall spots name the wall the piece's back goes against.
-SPOTS = {
-    (1, "Medium"): ((2.9, 0, -1.5), -125, None),
-    (2, "Medium"): ((-3.3, 0, 3.85), 0, "back"),
-    (2, "Large"): ((-4.05, 0, 2.2), -90, "left"),
-    (3, "Medium"): ((0.1, 0, 0.7), 0, None),
-    (3, "Large"): ((2.55, 0, 4.05), 0, "back"),
-    (3, "Huge"): ((-0.6, 0, 3.75), 0, "back"),
-    (4, "Large"): ((-2.9, 0, -0.6), 50, None),
-    (4, "Huge"): ((3.95, 0, 1.6), 90, "right"),
-}
-
-
-def part(shape, center, size, color, rotation=None):
-    p = {"shape": shape, "center": [round(v, 3) for v in center], "size": [round(v, 3) for v in size],
-         "color": color}
-    if rotation and any(rotation):
-        p["rotation"] = [round(v, 2) for v in rotation]
-    return p
-
-
-def box(center, size, color, rotation=None):
-    return part("box", center, size, color, rotation)
+# What stands where. Free-standing things take open floor near their slot's preferred place (fractions of the
+# room's half width and of its depth from the front); things that fill out a corner stand at a wall's end;
+# everything else puts its back to a wall.
+FREE = {"chair", "side_table", "cafe_table", "kitchen_stool", "office_chair", "dining_table", "rocking_horse", "drum",
+        "armchair", "laundry_basket", "sawhorse", "crate", "globe", "toy_chest"}
+CORNER = {"floor_lamp", "potted_tree", "reading_lamp", "parasol", "guitar"}
+PREFER = {(1, "Medium"): (0.6, 0.3), (3, "Medium"): (-0.05, 0.5), (4, "Large"): (-0.55, 0.42),
+          (2, "Large"): (0.55, 0.55), (3, "Large"): (-0.5, 0.6), (4, "Medium"): (0.5, 0.6)}
+SIZE_ORDER = ["Huge", "Large", "Medium", "Small"]
 
 
 def scaled(parts, scale, lift=0.0):
@@ -160,99 +145,6 @@ def book_row(colors, width, height, depth, seed):
     return parts
 
 
-# The shell.
-
-def floor_parts(theme):
-    kind, a, b = theme["floor"]
-    parts = []
-    depth = BACK - FRONT
-    if kind == "planks":
-        planks = 10
-        width = 2 * W / planks
-        for i in range(planks):
-            x = -W + width * (i + 0.5)
-            parts.append(box([x, -0.1, (FRONT + BACK) / 2], [width - 0.03, 0.2, depth], a if i % 2 == 0 else b))
-        parts.append(box([0, -0.16, (FRONT + BACK) / 2], [2 * W, 0.2, depth], theme.get("seam", "#B98E66")))
-    else:
-        cells = 8 if kind == "tiles" else 6
-        size_x, size_z = 2 * W / cells, depth / cells
-        for i in range(cells):
-            for j in range(cells):
-                color = a if (i + j) % 2 == 0 else b
-                gap = 0.04 if kind == "tiles" else 0.0
-                parts.append(box([-W + size_x * (i + 0.5), -0.1, FRONT + size_z * (j + 0.5)],
-                                 [size_x - gap, 0.2, size_z - gap], color))
-        parts.append(box([0, -0.16, (FRONT + BACK) / 2], [2 * W, 0.2, depth], theme.get("seam", "#D8CFC8")))
-    return parts
-
-
-def wall_decor(theme, parts):
-    """The wallpaper above the band: stripes, dots or tiles in the theme's second wall colour."""
-    style, color = theme["paper"]
-    if style == "stripes":
-        stripes = 14
-        for i in range(0, stripes, 2):
-            x = -W + 2 * W / stripes * (i + 0.5)
-            parts.append(box([x, (1.55 + H) / 2, BACK - 0.005], [2 * W / stripes, H - 1.55, 0.01], color))
-    elif style == "dots":
-        for i in range(9):
-            for j in range(4):
-                x = -W + 2 * W / 9 * (i + 0.5) + (0.25 if j % 2 else 0)
-                if x < W - 0.2:
-                    parts.append(part("sphere", [x, 1.95 + 0.6 * j, BACK - 0.01], [0.18, 0.18, 0.02], color))
-    elif style == "tiles":
-        for i in range(12):
-            for j in range(4):
-                if (i + j) % 2 == 0:
-                    parts.append(box([-W + 2 * W / 12 * (i + 0.5), 1.55 + 0.3 * (j + 0.5), BACK - 0.005],
-                                     [2 * W / 12 - 0.03, 0.27, 0.01], color))
-
-
-def shell(theme):
-    parts = floor_parts(theme)
-    # The diorama's base: a slab under floor and walls, so the room stands like a toy on the table.
-    parts.append(box([0, -0.5, (FRONT + BACK) / 2 + 0.15], [2 * W + 0.8, 0.5, BACK - FRONT + 0.6], theme["base"]))
-    parts.append(box([0, -0.27, (FRONT + BACK) / 2 + 0.15], [2 * W + 0.9, 0.06, BACK - FRONT + 0.7], theme["base_top"]))
-    depth = BACK - FRONT
-    wall, low, skirt = theme["wall"], theme["wall_low"], theme["skirting"]
-    parts.append(box([0, H / 2, BACK + 0.15], [2 * W + 0.6, H, 0.3], wall))
-    parts.append(box([0, 0.75, BACK - 0.01], [2 * W, 1.5, 0.02], low))
-    parts.append(box([0, 0.12, BACK - 0.04], [2 * W, 0.24, 0.08], skirt))
-    parts.append(box([0, 1.52, BACK - 0.03], [2 * W, 0.06, 0.06], skirt))
-    wall_decor(theme, parts)
-    for side in (-1, 1):
-        x = side * (W + 0.15)
-        parts.append(box([x, H / 2, (FRONT + BACK) / 2 + 0.15], [0.3, H, depth + 0.3], wall))
-        parts.append(box([side * (W - 0.01), 0.75, (FRONT + BACK) / 2], [0.02, 1.5, depth], low))
-        parts.append(box([side * (W - 0.04), 0.12, (FRONT + BACK) / 2], [0.08, 0.24, depth], skirt))
-        parts.append(box([side * (W - 0.03), 1.52, (FRONT + BACK) / 2], [0.06, 0.06, depth], skirt))
-    # The window: sky, sun, a cloud (or leaves, for a garden), frame, cross bars and sill.
-    wx, wy, ww, wh = WINDOW
-    z = BACK - 0.02
-    parts.append(box([wx, wy, z], [ww, wh, 0.02], theme.get("sky", "#A8D8FF")))
-    parts.append(part("sphere", [wx + 0.6, wy + 0.35, z + 0.005], [0.42, 0.42, 0.02], "#FFF1A8"))
-    parts.append(box([wx - 0.55, wy - 0.5, z - 0.005], [1.0, 0.3, 0.02], "#FFFFFF"))
-    frame = theme.get("frame", FRAME)
-    for dx in (-ww / 2, ww / 2):
-        parts.append(box([wx + dx, wy, z - 0.04], [0.12, wh + 0.12, 0.08], frame))
-    for dy in (-wh / 2, wh / 2):
-        parts.append(box([wx, wy + dy, z - 0.04], [ww + 0.12, 0.12, 0.08], frame))
-    parts.append(box([wx, wy, z - 0.03], [0.06, wh, 0.05], frame))
-    parts.append(box([wx, wy, z - 0.03], [ww, 0.06, 0.05], frame))
-    parts.append(box([wx, wy - wh / 2 - 0.1, z - 0.14], [ww + 0.4, 0.08, 0.3], frame))
-    # A wall clock left of the window, the room's own little sign on the right.
-    cx, cy = -3.0, 3.1
-    parts.append(part("cylinder", [cx, cy, BACK - 0.04], [0.7, 0.06, 0.7], FRAME, [90, 0, 0]))
-    parts.append(part("cylinder", [cx, cy, BACK - 0.08], [0.56, 0.04, 0.56], theme.get("clock", "#FFB38A"), [90, 0, 0]))
-    parts.append(box([cx, cy + 0.1, BACK - 0.11], [0.05, 0.22, 0.02], "#3C4254"))
-    parts.append(box([cx + 0.08, cy, BACK - 0.11], [0.18, 0.05, 0.02], "#3C4254"))
-    return [piece(parts)]
-
-
-WINDOW = (-0.6, 2.85, 2.4, 1.6)  # centre x, centre y, width, height on the back wall
-SILL_TOP = WINDOW[1] - WINDOW[3] / 2 - 0.06
-
-
 def rug(colors, position_z=0.9):
     pieces = []
     for i, color in enumerate(colors):
@@ -286,28 +178,63 @@ def item_depth(kind):
     return max(abs(p["center"][2]) + p["size"][2] / 2 for p in kind["parts"]) * 2
 
 
-def against_wall(parts, spot):
-    """The spot moved so that the piece's back (+z, turned with it) rests against its wall."""
-    (x, y, z), turn, wall = spot
-    x0, x1, z0, z1, _ = extent(parts)
-    if wall == "back":
-        z = BACK - WALL_GAP - z1
-    elif wall == "left":
-        x = -W + WALL_GAP + z1
-    elif wall == "right":
-        x = W - WALL_GAP - z1
-    return (x, y, z), turn
+def target_parts(kinds, room, spec):
+    return scaled(room.get("furniture", {}).get(spec["item"], kinds[spec["item"]]["parts"]), spec.get("scale", 0.7))
 
 
-def build_targets(kinds, room, used, seed=0):
-    """The room's targets from its description: one per (level, size) in `used`."""
+def spots(kinds, room, shape, used, seed):
+    """(position, turn) of every single piece standing on the floor, the biggest placed first so each finds its
+    wall: huge pieces go to the nook or the back wall, large ones along the side walls, corner things to a wall's
+    end, the rest on open floor near their slot's place."""
+    plan = Floorplan(shape)
+    singles = [(key, spec) for key, spec in room["targets"].items() if key in used and not (
+        spec.get("on") or spec.get("rug") or spec.get("frames") or spec.get("sill"))]
+    # Within a size: pieces for the walls first, then corner things, then what stands free, which goes anywhere.
+    role = lambda item: 2 if item in FREE else 1 if item in CORNER else 0
+    singles.sort(key=lambda e: (SIZE_ORDER.index(e[0][1]), role(e[1]["item"]), e[0][0]))
+    along = [0.5, 0.2, 0.8, 0.35, 0.65, 0.05, 0.95]
+    along = along[seed % 3:] + along[:seed % 3]
+    found = {}
+    for n, ((level, size), spec) in enumerate(singles):
+        parts = target_parts(kinds, room, spec)
+        item = spec["item"]
+        spot = None
+        if item in CORNER:
+            spot = plan.against(parts, [0.0, 1.0, 0.12, 0.88, 0.25, 0.75], names=("left", "right", "back"))
+        elif item not in FREE:
+            walls = (("nook", "back", "left", "right") if size == "Huge" else
+                     ("left", "right", "back", "step") if n % 2 == 0 else ("right", "left", "back", "step"))
+            for name in walls:
+                spot = plan.against(parts, along, names=(name,))
+                if spot:
+                    break
+        if spot is None:
+            fx, fz = PREFER.get((level, size), (0.0, 0.5))
+            x, z = fx * shape.W, shape.front + fz * (shape.back - shape.front)
+            spot = plan.free(parts, (x, z), -30 if x < 0 else 30)
+        found[(level, size)] = spot
+    return found, plan
+
+
+def frames_spot(shape):
+    """The back wall's widest stretch clear of windows, for the picture frames."""
+    spot = shapes.clock_spot(shape, avoid_clock=True)
+    if spot is None:
+        raise ValueError("a makeover room has no wall left for its picture frames")
+    wall, at = spot
+    return (at, 2.75, wall.fixed - 0.06)
+
+
+def build_targets(kinds, room, used, seed=0, shape=None):
+    """The room's targets from its description: one per (level, size) in `used`. Returns them with the room's
+    floor plan, which knows what floor is still free."""
+    shape = shape or Shape()
+    placed, plan = spots(kinds, room, shape, used, seed)
     targets = []
     built = {}  # (level, size) -> (finished parts, position, turn): hosts for what stands on them
 
-    def add_single(level, size, name, item, scale):
-        kind = kinds[item]
-        parts = scaled(room.get("furniture", {}).get(item, kind["parts"]), scale)
-        position, turn = against_wall(parts, SPOTS[(level, size)])
+    def add_single(level, size, name, item, parts):
+        position, turn = placed[(level, size)]
         built[(level, size)] = (parts, position, turn)
         targets.append(single(name, level, size, item, position, turn, parts, seed + len(targets)))
 
@@ -352,17 +279,18 @@ def build_targets(kinds, room, used, seed=0):
                 raise ValueError(f"{name}: {problem}") from None
             targets.append(multiple(name, level, size, item, position, turn, pieces))
         elif spec.get("rug"):
-            targets.append(multiple(name, level, size, item, (0, 0, spec.get("z", 0.9)), 0, rug(spec["rug"])))
+            z = round((shape.front + shape.back) / 2 + 0.4, 2)
+            targets.append(multiple(name, level, size, item, (0, 0, spec.get("z", z)), 0, rug(spec["rug"])))
         elif spec.get("frames"):
-            targets.append(multiple(name, level, size, item, (2.6, 2.75, BACK - 0.06), 0, frames(spec["frames"])))
+            targets.append(multiple(name, level, size, item, frames_spot(shape), 0, frames(spec["frames"])))
         elif spec.get("sill"):
             kind = kinds[item]
             scale = spec.get("scale", 0.42)
             pieces = [piece(scaled(kind["parts"], scale), (x, 0, 0)) for x in (-0.8, 0.0, 0.8)]
-            targets.append(multiple(name, level, size, item, (WINDOW[0], SILL_TOP + 0.1, BACK - 0.16), 0, pieces))
+            targets.append(multiple(name, level, size, item, shape.sill_spot(), 0, pieces))
         else:
-            add_single(level, size, name, item, spec.get("scale", 0.7))
-    return targets
+            add_single(level, size, name, item, target_parts(kinds, room, spec))
+    return targets, plan
 
 
 def recolor(targets, colors):
@@ -377,11 +305,23 @@ def recolor(targets, colors):
     return targets
 
 
-def room_json(theme, targets):
+def corner_plant(plan, kinds, theme):
+    """A plant in a free back corner, if one is left: the room looks lived in before it is finished."""
+    spot = plan.corner()
+    if spot is None:
+        return []
+    return [piece(scaled(kinds["potted_plant"]["parts"], 0.6), (spot[0], 0, spot[1]))]
+
+
+def room_json(theme, targets, shape, plan, kinds, curtain):
+    """The room file's text: its shell (the shape's floor, walls, windows, door and fixtures), the hole, the
+    camera and light, and the targets."""
+    parts = shapes.shell(shape, theme, curtain)
+    extra = corner_plant(plan, kinds, theme)
     room = {
         "room": {
-            "shell": shell(theme),
-            "hole": {"position": [0, 0, -2.35], "scale": 1.5},
+            "shell": [piece(parts)] + extra,
+            "hole": {"position": shape.hole, "scale": 1.5},
             "camera": {"position": [0, 24.8, -17.7], "lookAt": [0, 1.2, 0.8], "fieldOfView": 36},
             "lightDirection": [-0.4, -1.0, 0.55],
         },

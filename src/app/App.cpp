@@ -228,7 +228,7 @@ dev::PreviewSubject PreviewOf(const AppOptions& options) {
 std::variant<std::unique_ptr<engine::FrameLoop>, ExitCode> StartApp(const AppOptions& options) {
     const auto dataDirectory = options.dataDirectory ? std::filesystem::path(*options.dataDirectory)
                                                      : engine::Storage::DefaultDataDirectory();
-    const bool created = engine::Storage::SetDataDirectory(dataDirectory);
+    bool created = engine::Storage::SetDataDirectory(dataDirectory);
     // A directory the player named and the game cannot write to would cost a whole run's progress; the
     // default one still lets the game be played, with its errors logged.
     if (options.dataDirectory) {
@@ -237,6 +237,26 @@ std::variant<std::unique_ptr<engine::FrameLoop>, ExitCode> StartApp(const AppOpt
                       << "\n";
             return ExitCode{2};
         }
+    }
+    const auto claim = engine::Storage::ClaimDataDirectory();
+    switch (claim.outcome) {
+        case engine::DirectoryLock::Outcome::Taken:
+            break;
+        case engine::DirectoryLock::Outcome::InUse:
+            if (options.headless) {
+                std::cerr << "sinkhole: the data directory " << dataDirectory.string()
+                          << " is in use by another game\n";
+                return ExitCode{ExitCode::DataDirectoryInUse};
+            }
+            // Not even the log file: opening it would empty the other game's.
+            engine::Log::Warning("the data directory {} is in use by another game: this one plays without saving",
+                                 dataDirectory.string());
+            created = false;
+            break;
+        case engine::DirectoryLock::Outcome::Failed:
+            engine::Log::Warning("cannot lock the data directory {}: {}; saving without the lock, so keep to one game",
+                                 dataDirectory.string(), claim.error);
+            break;
     }
     if (created) engine::Log::OpenFile(dataDirectory);
     UseContentOptions(options);

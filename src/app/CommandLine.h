@@ -32,6 +32,11 @@ struct AppOptions {
 };
 
 struct ExitCode {
+    // A headless run whose data directory another game holds: it would play without saving, which no
+    // scripted run wants, so it stops before any scene. 1 is a window or renderer that cannot start, 2 a bad
+    // option.
+    static constexpr int DataDirectoryInUse = 3;
+
     int code;
 };
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <map>
 #include <sstream>
 
 #include "app/App.h"
+#include "support/HeadlessRun.h"
 #include "support/TempDataDirectory.h"
 
 namespace {
@@ -138,6 +140,32 @@ TEST(AutoplaySkillRunTest, TheSkillAskedForIsTheOneThatPlays) {
         collected[expert] = summary["items_collected"].get<int>();
     }
     EXPECT_GT(collected[1], collected[0] + 3) << "newcomer " << collected[0] << ", expert " << collected[1];
+}
+
+}  // namespace
+
+namespace {
+
+// --autoplay-skill reaches the player: on the same seed and level, an expert swallows more in the same time
+// than a newcomer.
+TEST(AutoplaySkillRunTest, AnExpertCollectsMoreThanANewcomerInTheSameTime) {
+    std::map<double, int> collected;
+    for (const double skill : {0.0, 1.0}) {
+        testing_support::TempDataDirectory data;
+        data.Write("savefile.json",
+                   R"({"savedMoney":0,"savedLevel":6,"savedTimerUpgrade":0,"savedSizeUpgrade":0,)"
+                   R"("savedSpeedUpgrade":0,"savedTimesFail":0,"savedTimesSeenFailTutorial":3,"savedHighscorePercentage":0.0})");
+        app::AppOptions options = testing_support::OneAutoplayedLevel(data);
+        options.levels.reset();
+        options.seconds = 15.0;
+        options.seed = 3;
+        options.adFill = 0.0;
+        options.autoplaySkill = skill;
+        const auto run = testing_support::RunGame(options);
+        ASSERT_EQ(run.exitCode, 0);
+        collected[skill] = run.summary["items_collected"].get<int>();
+    }
+    EXPECT_GT(collected[1.0], collected[0.0] + 3);
 }
 
 }  // namespace

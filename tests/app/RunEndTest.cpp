@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/App.h"
+#include "support/HeadlessRun.h"
 #include "support/TempDataDirectory.h"
 
 namespace {
@@ -16,9 +17,11 @@ TEST(RunEndTest, EndingARunWritesTheSettings) {
     options.headless = true;
     options.scene = "Hole";
     options.seconds = 0.2;
-    testing::internal::CaptureStdout();
-    ASSERT_EQ(app::RunApp(options), 0);
-    testing::internal::GetCapturedStdout();
+    const auto run = testing_support::RunGame(options);
+    ASSERT_EQ(run.exitCode, 0);
+    // And it ends where its limit says, on frames of a fixed sixtieth of a second.
+    EXPECT_EQ(run.summary["frames"], 12);
+    EXPECT_DOUBLE_EQ(run.summary["seconds"].get<double>(), 0.2);
     ASSERT_TRUE(std::filesystem::exists(data.File("settings.json")));
     EXPECT_TRUE(nlohmann::json::parse(data.Read("settings.json"), nullptr, false).is_object());
 }

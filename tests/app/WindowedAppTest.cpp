@@ -70,11 +70,11 @@ TEST(WindowedAppTest, MinimisedHoldsGameTimeAndRestoredCountsNoneOfTheTimeAway) 
     auto& loop = *std::get<std::unique_ptr<engine::FrameLoop>>(started);
     ASSERT_TRUE(loop.RunOnce());
     PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
-    const auto away = std::chrono::steady_clock::now();
-    int heldFrames = 0;
-    while (std::chrono::steady_clock::now() - away < std::chrono::milliseconds(800)) {
+    // Frames that each take at least 10 ms hold the window minimised for more than the run's whole limit,
+    // however fast or loaded the machine: counted, that time would end the run before the restore.
+    constexpr int HeldFrames = 50;
+    for (int heldFrames = 0; heldFrames < HeldFrames; ++heldFrames) {
         ASSERT_TRUE(loop.RunOnce()) << "the run ended while minimised, after " << heldFrames << " frames";
-        ++heldFrames;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     EXPECT_EQ(engine::AppLifecycle::Current(), engine::AppLifecycle::State::Background);

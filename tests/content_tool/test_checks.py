@@ -14,6 +14,7 @@ sys.path.insert(0, str(ROOT / "scripts/content"))
 import chapters  # noqa: E402
 import checks  # noqa: E402
 import palette  # noqa: E402
+import places  # noqa: E402
 import writer  # noqa: E402
 
 D = chapters.D
@@ -42,14 +43,14 @@ BAD = [
     ("unknown item kind in a spot",
      set_in(lambda c: kitchen(c)["room"], "l1", ("stov", "Stove")),
      "kitchen: spot l1: unknown item kind 'stov' (nearest: stove)"),
-    ("unknown group in a first-home layout",
-     set_in(lambda c: c.home_layouts[1][1], 0, ("tea_pary", 0, 4, 0)),
-     "home: layout_1: anchor 1: unknown group 'tea_pary' (nearest: tea_party)"),
+    ("unknown group in the first home's first steps",
+     set_in(lambda c: c.home_first_steps, 0, "tea_pary"),
+     "home: first steps: unknown group 'tea_pary' (nearest: tea_party)"),
     ("unknown palette colour",
      set_in(lambda c: kitchen(c)["hole_room"], "floorColor", "Creme"),
      "kitchen: hole room: floorColor: unknown palette colour 'Creme' (nearest: Cream)"),
     ("unknown palette colour of a rug",
-     set_in(lambda c: c.home_layouts[2][2]["rugs"][0], "color", "Skye"),
+     set_in(lambda c: c.home_layouts[2][1]["rugs"], 0, "Skye"),
      "home: layout_2: room: rug 1: unknown palette colour 'Skye' (nearest: Sky)"),
     ("misspelt member",
      set_in(lambda c: kitchen(c)["theme"], "clok", "#80E3B8"),
@@ -69,23 +70,8 @@ BAD = [
     ("piece scale out of range",
      set_in(lambda c: kitchen(c)["room"], "h2_scale", 3),
      "kitchen: spot h2_scale: 3 is greater than the maximum of 2"),
-    ("item off the floor",
-     set_in(lambda c: c.home_layouts[4][1], 0, ("tea_party", 45, 4, 0)),
-     "home: layout_4: group tea_party: mug at (44.98, 4.11) is off the floor "
-     "(x within 40 of the middle, z from -30 to 120)"),
-    ("first level beyond the tutorial's bounds",
-     set_in(lambda c: c.home_layouts[0][1], 0, ("tea_party", 0, 14, 0)),
-     "home: layout_0: group tea_party: mug at (0.07, 14.04) is off the floor "
-     "(x within 5.5 of the middle, z from -3.5 to 11.5)"),
-    ("item inside another item",
-     set_in(lambda c: kitchen(c)["groups"], "stovetop", [("saucepan", 0, 0, 0)] + [("mug", 0, 0, 0)] * 8),
-     "kitchen: level 3: group stovetop: mug at (-3.61, 6.1) stands inside saucepan of group stovetop "
-     "(0.67 apart, needs 0.73)"),
-    ("groups on top of each other",
-     set_in(lambda c: c.home_layouts[2][1], 3, ("tv_wall", -4.5, 5, 0)),
-     "home: layout_2: group tv_wall overlaps group flowers: they share 100% of the smaller one's floor"),
     ("item above its level's size class",
-     set_in(lambda c: c.home_layouts[0][1], 0, ("reading_nook", 0, 4, 0)),
+     set_in(lambda c: c.home_first_steps, 0, "reading_nook"),
      "home: layout_0: group reading_nook: chair is Medium; the level may hold nothing above Small"),
     ("spot without a thing",
      lambda c: kitchen(c)["room"].pop("m2"),
@@ -96,10 +82,6 @@ BAD = [
     ("pieces on a host that is not there",
      lambda c: c.home["targets"][(3, "Small")].__setitem__("on", (2, "Huge")),
      "home: spot 3 Small: Books: on: no thing in spot 2 Huge"),
-    ("piece on its own where the room has no place",
-     lambda c: c.home["targets"].__setitem__((0, "Small"), {"name": "Vase", "item": "vase"}),
-     "home: spot 0 Small: Vase: the room has no place for a piece on its own there (places: 1 Medium, "
-     "2 Medium, 2 Large, 3 Medium, 3 Large, 3 Huge, 4 Large, 4 Huge); make it a rug, frames, sill or on a host"),
     ("pieces too large for their host's surfaces",
      set_in(lambda c: kitchen(c)["room"], "on_l1", ("saucepan", "Pans", {"count": 4, "scale": 2})),
      "kitchen: Pans: its host has no free surface wide and high enough for them"),
@@ -111,20 +93,41 @@ BAD = [
      set_in(lambda c: kitchen(c)["difficulty"], 0, D((5, 2, 1, 0), 20, 1.02, 1.05)),
      "kitchen: difficulty level 1: groups: holds 1 large group; level 1 may hold nothing above Medium"),
     ("level asking for groups the chapter lacks",
-     lambda c: [kitchen(c)["groups"].pop(name) for name in ("cooking", "table", "cold")],
+     lambda c: [kitchen(c)["groups"].pop(name) for name in ("cooking", "table", "cold", "counter_run")],
      "kitchen: difficulty level 2: groups: asks for 1 large group and the chapter has none "
      "(a group's size is its largest item's)"),
     ("empty level",
      set_in(lambda c: kitchen(c)["difficulty"], 0, D((0, 0, 0, 0), 20, 1.02, 1.05)),
      "kitchen: difficulty level 1: groups: holds no group, and the game skips a chapter with an empty level"),
     ("level whose growth cannot take its largest piece",
-     set_in(lambda c: kitchen(c)["difficulty"], 2, D((5, 3, 1, 1), 21, 1.02, 1.05)),
-     "chapters/kitchen/layout_3.json: the fridge (footprint radius 1.84 at item scale 1.02) is out of reach of a "
-     "hole grown from the rest (opening 1.65, takes up to 1.48): lower the row's scale or give the level more to "
+     set_in(lambda c: kitchen(c)["difficulty"], 2, D((5, 3, 1, 1), 34, 1.1, 1.05)),
+     "chapters/kitchen/layout_3.json: the fridge (footprint radius 1.98 at item scale 1.1) is out of reach of a "
+     "hole grown from the rest (opening 2.04, takes up to 1.84): lower the row's scale or give the level more to "
      "eat"),
     ("two chapters with one id",
      set_in(lambda c: c.chapters[1], "id", "kitchen"),
      "chapter id 'kitchen' is used 2 times"),
+]
+
+# The composer keeps every level on its floor, its items apart and its groups off each other; the checks catch a
+# composer that stops doing so. (what goes wrong, the composer's fault, a line the tool prints for it)
+FAULTY_COMPOSER = [
+    ("a floor wider than where the hole can go",
+     mock.patch.dict(places.FLOORS, {4: (45.0, -4.6, 23.5)}),
+     "home: layout_4: group lounge: sofa at (42.99, 16.8) is off the floor "
+     "(x within 40 of the middle, z from -30 to 120)"),
+    ("a first level beyond the tutorial's bounds",
+     mock.patch.dict(places.FLOORS, {0: (4.6, -2.8, 14.0)}),
+     "home: layout_0: group strewn: cushion at (0.62, 11.53) is off the floor "
+     "(x within 5.5 of the middle, z from -3.5 to 11.5)"),
+    ("items set inside each other",
+     mock.patch.object(places, "GAP", -5.0),
+     "home: layout_0: group strewn: mug at (-1.63, 1.63) stands inside cushion of group tea_party "
+     "(0.28 apart, needs 0.59)"),
+    ("groups set on top of each other",
+     mock.patch.object(places, "GROUP_OVERLAP_SHARE", 1.0),
+     "library: level 4: group study_corner overlaps group reading_table: they share 72% of the smaller one's "
+     "floor"),
 ]
 
 
@@ -138,6 +141,13 @@ class ChecksTest(unittest.TestCase):
         for name, change, line in BAD:
             with self.subTest(name):
                 files, problems = made_from(change)
+                self.assertEqual(files, {})
+                self.assertIn(line, problems)
+
+    def test_a_faulty_composition_is_refused_with_its_message(self):
+        for name, fault, line in FAULTY_COMPOSER:
+            with self.subTest(name), fault:
+                files, problems = made_from()
                 self.assertEqual(files, {})
                 self.assertIn(line, problems)
 

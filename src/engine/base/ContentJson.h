@@ -20,11 +20,20 @@ public:
     static constexpr std::size_t MaxFileBytes = 4 * 1024 * 1024;
 
     // The file's text; nothing, with an error line naming the file and the reason, when it is missing,
-    // unreadable or larger than MaxFileBytes (refused before it is read whole).
+    // unreadable, not a regular file (a FIFO, a device, a directory: refused at once), larger than
+    // MaxFileBytes (refused before it is read whole), or named inside root but resolving outside it (a
+    // symbolic link out of the content's folder). root is the assets folder in use unless given.
     static std::optional<std::string> ReadFile(const std::filesystem::path& file);
+    static std::optional<std::string> ReadFile(const std::filesystem::path& file, const std::filesystem::path& root);
+
+    // Why a path named inside root cannot be used as content: it resolves (through symbolic links) to a
+    // place outside root. Nothing when it stays inside, or was not named inside root to begin with.
+    static std::optional<std::string> Escapes(const std::filesystem::path& path, const std::filesystem::path& root);
 
     // The parsed document, or a discarded value when the text is not JSON. Never throws. Each number beyond
-    // a double's range reads as null; one warning per document names the first and how many there were.
+    // a double's range reads as null, and so does each string value that is not UTF-8 (a key that is not has
+    // its bad bytes replaced, so it matches nothing); one warning per document names the first of each and
+    // how many there were.
     static nlohmann::json Parse(std::string_view text, std::string_view sourceName);
 
     // The text with every number beyond a double's range replaced by null, and how many were; JSON that is
@@ -35,6 +44,9 @@ public:
         std::string first;  // the first number replaced, as written (cut to 40 characters)
     };
     static Tamed TameNumbers(std::string_view text);
+    // The text with every string value that is not UTF-8 replaced by null, and the bad bytes of every such
+    // key by U+FFFD, and how many strings there were; `first` is the first one's text as far as it is UTF-8.
+    static Tamed TameStrings(std::string_view text);
 };
 
 }  // namespace engine

@@ -6,9 +6,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <system_error>
 
@@ -24,8 +28,60 @@ std::optional<std::filesystem::path>& ChosenDirectory() {
     return directory;
 }
 
+// The lock on the chosen directory once this process has tried to take it. Appends ask from worker threads.
+struct DataDirectoryClaim {
+    std::mutex mutex;
+    std::unique_ptr<DirectoryLock> lock;
+    std::filesystem::path directory;
+};
+
+DataDirectoryClaim& ClaimState() {
+    static DataDirectoryClaim claim;
+    return claim;
+}
+
+bool HeldElsewhere(const std::filesystem::path& directory) {
+    DataDirectoryClaim& claim = ClaimState();
+    std::lock_guard guard(claim.mutex);
+    return claim.lock && claim.lock->Result() == DirectoryLock::Outcome::InUse && directory == claim.directory;
+}
+
+std::atomic<unsigned> TemporaryCount{0};
+
+std::string TemporaryPrefix(const std::filesystem::path& file) {
+    return file.filename().string() + ".tmp.";
+}
+
+// Whether the process that named a temporary "<prefix><pid>.<count>" may still be writing it: any other
+// process that is running. Our own writes are done by the time anything cleans up.
+bool WrittenByAnotherLiveProcess(std::string_view suffix) {
+#ifdef __EMSCRIPTEN__
+    (void)suffix;
+    return false;
+#else
+    const std::size_t dot = suffix.find('.');
+    if (dot == 0 || dot == std::string_view::npos) return false;
+    pid_t pid = 0;
+    for (const char c : suffix.substr(0, dot)) {
+        if (c < '0' || c > '9' || pid > 100000000) return false;
+        pid = pid * 10 + (c - '0');
+    }
+    if (pid == ::getpid()) return false;
+    return ::kill(pid, 0) == 0 || errno == EPERM;
+#endif
+}
+
 std::string ErrorText(int error) {
     return std::error_code(error, std::generic_category()).message();
+}
+
+// Why what a path names is not a file to read, or nothing when it is a regular file.
+std::optional<std::string> NotRegular(const struct stat& info) {
+    if (S_ISREG(info.st_mode)) return std::nullopt;
+    if (S_ISDIR(info.st_mode)) return ErrorText(EISDIR);
+    if (S_ISFIFO(info.st_mode)) return std::string("it is a FIFO, not a regular file");
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return std::string("it is a device, not a regular file");
+    return std::string("it is not a regular file");
 }
 
 // SDL knows where the executable lives on every platform it runs on; nothing when it cannot tell.
@@ -73,6 +129,11 @@ const std::filesystem::path& Storage::DataDirectory() {
 
 bool Storage::SetDataDirectory(const std::filesystem::path& directory) {
     ChosenDirectory() = directory;
+    {
+        DataDirectoryClaim& claim = ClaimState();
+        std::lock_guard guard(claim.mutex);
+        if (claim.directory != directory) claim.lock.reset();
+    }
     std::error_code error;
     std::filesystem::create_directories(directory, error);
     if (error) {
@@ -82,13 +143,37 @@ bool Storage::SetDataDirectory(const std::filesystem::path& directory) {
     return true;
 }
 
+Storage::DataDirectoryClaimResult Storage::ClaimDataDirectory() {
+    DataDirectoryClaim& claim = ClaimState();
+    std::lock_guard guard(claim.mutex);
+    // A second lock from this process would be refused by the first: the same directory stays taken.
+    if (!claim.lock || claim.directory != DataDirectory() || claim.lock->Result() != DirectoryLock::Outcome::Taken) {
+        claim.lock.reset();
+        claim.directory = DataDirectory();
+        claim.lock = std::make_unique<DirectoryLock>(claim.directory);
+    }
+    return {claim.lock->Result(), claim.lock->Error()};
+}
+
+bool Storage::MayWriteInDataDirectory() {
+    return !HeldElsewhere(DataDirectory());
+}
+
 bool Storage::Exists(const std::filesystem::path& file) {
     std::error_code error;
     return std::filesystem::exists(file, error);
 }
 
 Storage::ReadResult Storage::ReadFile(const std::filesystem::path& file, std::size_t maxBytes) {
-    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    // Only a regular file is opened: opening a FIFO waits for a writer for ever, and a device may never end.
+    // Looked at before opening, and again on what was opened (without waiting), in case it was swapped.
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0) {
+        if (errno == ENOENT) return {};
+        return {ReadResult::Status::Failed, {}, ErrorText(errno)};
+    }
+    if (const auto problem = NotRegular(info)) return {ReadResult::Status::Failed, {}, *problem};
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) {
         if (errno == ENOENT) return {};
         return {ReadResult::Status::Failed, {}, ErrorText(errno)};
@@ -96,9 +181,12 @@ Storage::ReadResult Storage::ReadFile(const std::filesystem::path& file, std::si
     const ReadResult tooLarge{ReadResult::Status::Failed,
                               {},
                               fmt::format("it is larger than {} bytes, the most it may hold", maxBytes)};
-    struct stat info {};
-    if (::fstat(descriptor, &info) == 0 && info.st_size > 0 &&
-        static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+    if (::fstat(descriptor, &info) != 0 || NotRegular(info)) {
+        const int error = errno;
+        ::close(descriptor);
+        return {ReadResult::Status::Failed, {}, NotRegular(info).value_or(ErrorText(error))};
+    }
+    if (info.st_size > 0 && static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
         ::close(descriptor);
         return tooLarge;
     }
@@ -131,18 +219,29 @@ std::optional<std::string> Storage::ReadWholeFile(const std::filesystem::path& f
     return std::nullopt;
 }
 
-std::filesystem::path Storage::TemporaryPath(const std::filesystem::path& file) {
-    return file.string() + ".tmp";
+std::filesystem::path Storage::NextTemporaryPath(const std::filesystem::path& file) {
+    return fmt::format("{}.tmp.{}.{}", file.string(), ::getpid(), TemporaryCount.load() + 1);
 }
 
 void Storage::RemoveLeftoverTemporary(const std::filesystem::path& file) {
+    if (HeldElsewhere(file.parent_path())) return;
     std::error_code error;
-    if (std::filesystem::is_regular_file(TemporaryPath(file), error))
-        std::filesystem::remove(TemporaryPath(file), error);
+    const std::filesystem::path older = file.string() + ".tmp";
+    if (std::filesystem::is_regular_file(older, error)) std::filesystem::remove(older, error);
+    const std::string prefix = TemporaryPrefix(file);
+    const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(prefix) && entry.is_regular_file(error) &&
+            !WrittenByAnotherLiveProcess(std::string_view(name).substr(prefix.size())))
+            std::filesystem::remove(entry.path(), error);
+    }
 }
 
 bool Storage::WriteWholeFileAtomic(const std::filesystem::path& file, std::string_view text) {
-    const std::filesystem::path temporary = TemporaryPath(file);
+    if (HeldElsewhere(file.parent_path())) return false;
+    const std::filesystem::path temporary =
+        fmt::format("{}.tmp.{}.{}", file.string(), ::getpid(), ++TemporaryCount);
     const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (descriptor < 0) {
         Log::Error("cannot write {}: {}", file.string(), ErrorText(errno));
@@ -171,28 +270,37 @@ bool Storage::WriteWholeFileAtomic(const std::filesystem::path& file, std::strin
     return true;
 }
 
+std::string Storage::LineAfter(std::optional<char> lastByte, std::string_view line) {
+    // Every append ends its line, so a file ends in one unless a crash tore its end: not knowing, the line
+    // goes on as it is, since a guessed newline would leave an empty line where the end was whole.
+    std::string text;
+    if (lastByte && *lastByte != '\n') text.push_back('\n');
+    text.append(line);
+    text.push_back('\n');
+    return text;
+}
+
 bool Storage::AppendLine(const std::filesystem::path& file, std::string_view line) {
+    if (HeldElsewhere(file.parent_path())) return false;
     const int descriptor = ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     if (descriptor < 0) {
         Log::Error("cannot append to {}: {}", file.string(), ErrorText(errno));
         return false;
     }
-    std::string text;
     const off_t size = ::lseek(descriptor, 0, SEEK_END);
+    std::optional<char> last;
     if (size > 0) {
-        char last = '\n';
-        const ssize_t read = ::pread(descriptor, &last, 1, size - 1);
-        if (read != 1) {
-            // Not knowing how the file ends, a new line costs at most an empty line; guessing wrong would
-            // glue this line to torn remains and lose both.
-            Log::Error("cannot read the end of {}: {}; the line starts on a new line", file.string(),
+        char byte = '\n';
+        const ssize_t read = ::pread(descriptor, &byte, 1, size - 1);
+        if (read == 1)
+            last = byte;
+        else
+            Log::Error("cannot read the end of {}: {}; the line is appended as it is", file.string(),
                        read < 0 ? ErrorText(errno) : "the file is shorter than it was");
-            last = 'x';
-        }
-        if (last != '\n') text.push_back('\n');
+    } else {
+        last = '\n';
     }
-    text.append(line);
-    text.push_back('\n');
+    const std::string text = LineAfter(last, line);
     // One write, so that no other append lands inside the line; a short one is undone at once, so the file
     // holds whole lines only and the next append starts clean.
     ssize_t written = -1;
@@ -217,7 +325,7 @@ bool Storage::AppendLine(const std::filesystem::path& file, std::string_view lin
 std::optional<std::string> Storage::WriteProblemIn(const std::filesystem::path& directory) {
     std::error_code error;
     if (!std::filesystem::is_directory(directory, error)) return std::string("it is not a directory");
-    const std::filesystem::path probe = directory / ".write-probe";
+    const std::filesystem::path probe = directory / fmt::format(".write-probe.{}", ::getpid());
     const int descriptor = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (descriptor < 0) return ErrorText(errno);
     const bool written = WriteAll(descriptor, "probe");

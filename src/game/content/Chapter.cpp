@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/AssetsFolder.h"
+#include "engine/base/ContentJson.h"
 #include "engine/base/Log.h"
 #include "engine/base/Storage.h"
 #include "game/content/ItemCatalog.h"
@@ -42,6 +43,14 @@ Chapter LoadChapter(const json& entry, size_t number, const std::filesystem::pat
     chapter.name = entry["name"].get<std::string>();
     const std::filesystem::path folder = assets / entry["folder"].get<std::string>();
     chapter.folder = folder;
+    // The chapter's files are read only when they stay inside the assets folder, links followed.
+    std::vector<std::filesystem::path> files{folder, folder / "room.json"};
+    for (int level = 1; level <= MyDataValues::MaxLevel; ++level) files.push_back(LayoutPath(folder, level));
+    for (const std::filesystem::path& file : files)
+        if (const auto escape = engine::ContentJson::Escapes(file, assets)) {
+            chapter.problem = file.string() + ": " + *escape;
+            return chapter;
+        }
     for (int level = 1; level <= MyDataValues::MaxLevel; ++level)
         chapter.layouts[static_cast<size_t>(level)] = LevelLayout::LoadFile(LayoutPath(folder, level), catalog);
     chapter.room = RoomLayout::LoadFile(folder / "room.json", catalog);
@@ -85,15 +94,20 @@ std::vector<Chapter> ChapterList::LoadFile(const std::filesystem::path& index, c
         engine::Log::Error("chapter list {} does not exist: only the first chapter is played", index.string());
         return chapters;
     }
-    const auto text = engine::Storage::ReadWholeFile(index);
-    const json root = text ? json::parse(*text, nullptr, false) : json();
+    const std::filesystem::path assets = index.parent_path();
+    const auto text = engine::ContentJson::ReadFile(index, assets);
+    const json root = text ? engine::ContentJson::Parse(*text, index.string()) : json();
     if (!root.is_object() || !root.contains("chapters") || !root["chapters"].is_array()) {
         engine::Log::Error("{}: expected an object with a chapters list: only the first chapter is played",
                            index.string());
         return chapters;
     }
-    const std::filesystem::path assets = index.parent_path();
-    for (const json& entry : root["chapters"]) {
+    const json& listed = root["chapters"];
+    if (listed.size() > MaxChapters)
+        engine::Log::Error("{}: {} chapters listed; the first {} are played and the rest skipped", index.string(),
+                           listed.size(), MaxChapters);
+    for (const json& entry : listed) {
+        if (chapters.size() == MaxChapters) break;
         chapters.push_back(LoadChapter(entry, chapters.size() + 1, assets, catalog));
         const Chapter& chapter = chapters.back();
         if (!chapter.Usable())

@@ -32,10 +32,16 @@ struct Chapter {
 
 // The chapters listed in assets/chapters.json, in play order:
 //   {"chapters": [{"name": "Kitchen", "folder": "chapters/kitchen"}, ...]}
-// Every file is read with the loaders the first chapter's files use. A chapter whose files are missing or
-// unusable is reported once, with the file and the reason, and kept with its problem so that play skips it.
+// The list is read by the rules of every content file (bounded in size, a bad member costing only what holds
+// it, so a bad entry costs only its chapter) and its first MaxChapters entries are used, the rest skipped with
+// one line. Every chapter's file is read with the loaders the first chapter's files use, and only from inside
+// the list's own folder (links followed). A chapter whose files are missing, unusable or outside is reported
+// once, with the file and the reason, and kept with its problem so that play skips it.
 class ChapterList {
 public:
+    // Far more than the game ships; a start that loads more would keep the player waiting.
+    static constexpr std::size_t MaxChapters = 100;
+
     static std::vector<Chapter> LoadFile(const std::filesystem::path& index, const ItemCatalog& catalog);
     static std::filesystem::path DefaultPath();
     // Checks that a loaded chapter can be played; the problem names the file at fault.

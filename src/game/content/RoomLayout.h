@@ -50,7 +50,7 @@ struct RoomView {
 // MaxParts parts: pieces and targets beyond them are skipped, with one line.
 struct RoomLayout {
     static constexpr float MaxExtent = 100.0f;  // world units
-    // Parts of shell and targets together: the room the game ships has 175, and every part is drawn and
+    // Parts of shell and targets together: the rooms the game ships have 190 to 370, and every part is drawn and
     // outlined each frame.
     static constexpr size_t MaxParts = 500;
 

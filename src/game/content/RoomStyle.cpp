@@ -44,6 +44,8 @@ public:
             !ReadColor("skirtingColor", room.skirtingColor) || !ReadCellSize(room.floorPattern.cellSize) ||
             !ReadRugs(room.floorPattern))
             return std::nullopt;
+        // A bad decoration costs only itself: the walls keep the rest.
+        if (node.contains("decor")) room.decor = WallDecor::ParseList(node["decor"], layoutName);
         return room;
     }
 

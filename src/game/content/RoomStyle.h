@@ -5,8 +5,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/SurfacePattern.h"
+#include "game/content/WallDecor.h"
 
 namespace game {
 
@@ -15,7 +17,8 @@ namespace game {
 //   "room": {"floor": "planks", "floorColor": "Oak", "lineColor": "OakSeam", "cellSize": 1.2,
 //            "wallColor": "Haze", "skirtingColor": "Cream",
 //            "rugs": [{"center": [0, 8], "size": [6, 4], "color": "Pink"}]}
-// Any member left out keeps the default room's value.
+// and "decor", the windows, pictures and shelves on its walls (WallDecor). Any member left out keeps the
+// default room's value; the default room's walls are bare.
 struct RoomStyle {
     engine::SurfacePattern floorPattern;
     glm::vec4 floorColor{1.0f};
@@ -23,6 +26,7 @@ struct RoomStyle {
     glm::vec4 skirtingColor{1.0f};
     // The floor beyond the walls: the scene's backdrop, so the room stands in it.
     glm::vec4 outsideColor{1.0f};
+    std::vector<WallDecor> decor;
 
     static RoomStyle Default();
     // The room of a layout's "room" object. A pattern or colour name that is not known, or a member of the wrong

@@ -10,6 +10,7 @@
 #include "game/core/MyStaticMethods.h"
 #include "game/core/SaveData.h"
 #include "game/hole/RoomWalls.h"
+#include "game/hole/WallDecorLook.h"
 
 namespace game {
 
@@ -56,6 +57,7 @@ void RoomLook::Show(const Room& room) {
     }
     if (parts.wallMesh) RoomWalls::BuildWalls(room.bounds, *parts.wallMesh);
     if (parts.skirtingMesh) RoomWalls::BuildSkirting(room.bounds, *parts.skirtingMesh);
+    if (parts.decor) WallDecorLook::Build(room.style.decor, room.bounds, *parts.decor);
     if (parts.walls && parts.walls->Parts().size() >= 2) {
         parts.walls->GetMaterial(0).color = glm::vec4(glm::vec3(room.style.wallColor) * RoomWalls::FacingAwayLift, 1.0f);
         parts.walls->GetMaterial(1).color = room.style.skirtingColor;

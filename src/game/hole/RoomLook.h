@@ -50,6 +50,7 @@ public:
         engine::MeshRenderer* walls;  // part 0 the walls, part 1 the skirting
         std::shared_ptr<engine::Mesh> wallMesh;
         std::shared_ptr<engine::Mesh> skirtingMesh;
+        engine::MeshRenderer* decor = nullptr;  // the walls' windows, pictures and shelves (WallDecorLook)
     };
 
     using RoomSource = std::function<Room(int savedLevel)>;

@@ -13,6 +13,7 @@
 #include "game/hole/ItemFactory.h"
 #include "game/makeover/MakeoverHole.h"
 #include "game/makeover/MultipleFurniture.h"
+#include "game/makeover/PitClose.h"
 #include "game/makeover/RoomBox.h"
 #include "game/makeover/RoomFraming.h"
 #include "game/makeover/SingleFurniture.h"
@@ -59,7 +60,8 @@ GameObject& BuildPiece(World& world, const char* name, const RoomPiece& piece, e
     return object;
 }
 
-// The opening in the floor: a dark disc inside a rim, both a hair above the planks.
+// The opening in the floor: a dark disc inside a rim, both a hair above the planks; it closes when the room is
+// complete.
 void BuildHole(World& world, const RoomLayout& room) {
     GameObject& hole = world.CreateObject("Makeover hole");
     hole.GetTransform().SetLocalPosition(room.holePosition);
@@ -69,6 +71,7 @@ void BuildHole(World& world, const RoomLayout& room) {
                  {MakeoverHole::RimDiameter, 0.008f, MakeoverHole::RimDiameter});
     look.AddPart(engine::Primitives::Cylinder(), HoleDark, {0.0f, 0.008f, 0.0f}, {2.0f, 0.008f, 2.0f});
     hole.AddComponent<MakeoverHole>();
+    hole.AddComponent<PitClose>();
 }
 
 float LargestExtent(const ItemKind& kind) {

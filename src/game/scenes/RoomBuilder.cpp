@@ -27,8 +27,9 @@ void Build(engine::World& world, engine::GameObject& floorLook) {
     auto& wallLook = walls.AddComponent<engine::MeshRenderer>();
     wallLook.AddPart(wallMesh, glm::vec4(1.0f));
     wallLook.AddPart(skirtingMesh, glm::vec4(1.0f));
+    auto& decorLook = world.CreateObject("Wall decor").AddComponent<engine::MeshRenderer>();
     walls.AddComponent<RoomLook>(RoomLook::RoomSource(LevelRoom),
-                                 RoomLook::Parts{floor, &pattern, &wallLook, wallMesh, skirtingMesh});
+                                 RoomLook::Parts{floor, &pattern, &wallLook, wallMesh, skirtingMesh, &decorLook});
 }
 
 }  // namespace game::RoomBuilder

@@ -1,3 +1,4 @@
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -146,12 +147,24 @@ TEST(AudioSystemTest, MusicDucksUnderEffectsAndFollowsItsSwitch) {
         test.StepFrames(static_cast<int>(AudioSystem::UnduckSeconds * 60.0f));
         EXPECT_EQ(audio.MusicDuck(), 1.0f);
 
+        // What the mixer sounds, not only what the system says: no music channel plays unpaused while off.
+        const auto mixerPlaysMusic = [&] {
+            if (!withDevice) return false;
+            int sounding = 0;
+            for (int channel = 0; channel < AudioSystem::MusicChannels; ++channel)
+                sounding += Mix_Playing(channel) && !Mix_Paused(channel);
+            return sounding > 0;
+        };
+        EXPECT_EQ(mixerPlaysMusic(), withDevice);
         audio.SetMusicOn(false);
         EXPECT_FALSE(audio.MusicAudible());
+        EXPECT_FALSE(mixerPlaysMusic());
         audio.PlayMusic(other);  // a scene change while off: the new loop waits, paused
         EXPECT_FALSE(audio.MusicAudible());
+        EXPECT_FALSE(mixerPlaysMusic()) << "the next scene's loop sounds with the music off";
         audio.SetMusicOn(true);
         EXPECT_TRUE(audio.MusicAudible());
+        EXPECT_EQ(mixerPlaysMusic(), withDevice);
         EXPECT_EQ(audio.Music(), &other);
         audio.StopMusic();
         EXPECT_EQ(audio.Music(), nullptr);

@@ -34,7 +34,7 @@ TEST(SettingsStoreTest, FailedSaveKeepsThePreviousFile) {
     testing_support::TempDataDirectory data;
     SettingsStore::SetInt("inter_ads", 1);
     ASSERT_TRUE(SettingsStore::Save());
-    std::filesystem::create_directory(data.File("settings.json.tmp"));
+    std::filesystem::create_directory(engine::Storage::NextTemporaryPath(data.File("settings.json")));
     engine::LogCapture log;
 
     SettingsStore::SetInt("inter_ads", 2);

@@ -57,4 +57,16 @@ TEST(AutoplaySkillTest, ANewcomerDaresBigPiecesLater) {
     EXPECT_EQ(game::TargetPicker::Pick({0.0f, 0.0f}, 1.0f, items, -1, AutoplaySkill::ForSkill(0.2f).fitMargin), 1);
 }
 
+// However skilled, the player never believes a piece wider than the opening fits: it goes for one that does.
+TEST(AutoplaySkillTest, NoSkillTakesAPieceWiderThanTheOpeningForOneThatFits) {
+    const std::vector<game::ItemView> items{{{1.0f, 0.0f}, 1.05f}, {{5.0f, 0.0f}, 0.2f}};
+    for (const float skill : {0.0f, 0.5f, 0.8f, 1.0f}) {
+        SCOPED_TRACE(skill);
+        const float fit = AutoplaySkill::ForSkill(skill).fitMargin;
+        EXPECT_LE(fit, 1.0f);
+        EXPECT_EQ(game::TargetPicker::Pick({0.0f, 0.0f}, 1.0f, items, -1, fit), 1);
+        EXPECT_EQ(game::TargetPicker::Pick({0.0f, 0.0f}, 1.0f, items, 0, fit), 1) << "nor keeps chasing it";
+    }
+}
+
 }  // namespace

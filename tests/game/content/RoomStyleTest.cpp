@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "game/content/RoomStyle.h"
+#include "game/look/NamedPalette.h"
 #include "game/look/Palette.h"
 
 namespace {
@@ -55,6 +56,46 @@ TEST(RoomStyleTest, AnUnknownNameOrABadMemberFallsBackToTheDefaultRoomAndSaysWhe
         EXPECT_EQ(room.floorPattern.rugCount, 0);
         ASSERT_EQ(log.Lines().size(), 1u);
         EXPECT_NE(log.Lines()[0].text.find("Attic"), std::string::npos) << log.Lines()[0].text;
+        EXPECT_NE(log.Lines()[0].text.find(c.named), std::string::npos) << log.Lines()[0].text;
+    }
+}
+
+// The walls' decoration is read entry by entry: a bad one is reported and left out, the others and the rest of
+// the room stand.
+TEST(RoomStyleTest, ABadWallDecorationIsReportedAndLeftOutWhileTheRestHangs) {
+    struct Case {
+        const char* entry;
+        const char* named;  // what the log line must quote
+    };
+    const Case cases[] = {
+        {R"({"kind": "mirror", "wall": "far", "at": 0.5, "height": 1, "size": [1, 1], "frame": "White", "color": "Sky"})",
+         "\"mirror\""},
+        {R"({"kind": "window", "wall": "near", "at": 0.5, "height": 1, "size": [1, 1], "frame": "White", "color": "Sky"})",
+         "\"near\""},
+        {R"({"kind": "window", "wall": "far", "at": 1.5, "height": 1, "size": [1, 1], "frame": "White", "color": "Sky"})",
+         "\"at\""},
+        {R"({"kind": "window", "wall": "far", "at": 0.5, "height": 1, "size": [0, 1], "frame": "White", "color": "Sky"})",
+         "size"},
+        {R"({"kind": "window", "wall": "far", "at": 0.5, "height": 1, "size": [1, 1], "frame": "Teal", "color": "Sky"})",
+         "colours"},
+        {R"("window")", "object"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        engine::LogCapture log;
+        const RoomStyle room = RoomStyle::Parse(
+            nlohmann::json::parse(std::string(R"({"wallColor": "Rose", "decor": [)") + c.entry + R"(,
+                {"kind": "picture", "wall": "left", "at": 0.3, "height": 1.8, "size": [1.2, 0.9], "frame": "White",
+                 "color": "Coral"}]})"),
+            "Attic");
+        EXPECT_EQ(room.wallColor, game::NamedPalette::InUse().Require("Rose"));
+        ASSERT_EQ(room.decor.size(), 1u);
+        EXPECT_EQ(room.decor[0].kind, game::WallDecor::Kind::Picture);
+        EXPECT_EQ(room.decor[0].wall, game::WallDecor::Wall::Left);
+        EXPECT_EQ(room.decor[0].color, glm::vec4(game::Palette::Coral));
+        EXPECT_EQ(room.decor[0].size, glm::vec2(1.2f, 0.9f));
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_NE(log.Lines()[0].text.find("Attic: room decor 0"), std::string::npos) << log.Lines()[0].text;
         EXPECT_NE(log.Lines()[0].text.find(c.named), std::string::npos) << log.Lines()[0].text;
     }
 }

@@ -23,12 +23,14 @@ using Members = std::set<std::string>;
 
 const std::filesystem::path Assets = engine::AssetsFolder::BuiltIn();
 
-// What each loader reads (LevelLayout, RoomStyle, ItemCatalog, RoomLayout).
+// What each loader reads (LevelLayout, RoomStyle, WallDecor, ItemCatalog, RoomLayout).
 const Members LayoutMembers{"name", "room", "tuning", "items"};
 const Members TuningMembers{"seconds", "itemScale", "itemMass"};
 const Members PlacementMembers{"kind", "position", "rotation", "group"};
-const Members RoomStyleMembers{"floor", "floorColor", "lineColor", "cellSize", "wallColor", "skirtingColor", "rugs"};
+const Members RoomStyleMembers{"floor",     "floorColor",    "lineColor", "cellSize",
+                               "wallColor", "skirtingColor", "rugs",      "decor"};
 const Members RugMembers{"center", "size", "color"};
+const Members DecorMembers{"kind", "wall", "at", "height", "size", "frame", "color"};
 const Members KindMembers{"id", "name", "size", "point", "mass", "centerOfMass", "parts"};
 const Members PartMembers{"shape", "center", "size", "color", "rotation"};
 const Members RoomMembers{"shell", "hole", "camera", "lightDirection"};
@@ -79,6 +81,9 @@ TEST_F(WrittenContentTest, EveryLayoutLoadsWholeWithItsTuningAndOnlyMembersTheGa
         ExpectOnlyMembers(root["tuning"], TuningMembers, "tuning");
         ExpectOnlyMembers(root["room"], RoomStyleMembers, "room");
         for (const json& rug : root["room"].value("rugs", json::array())) ExpectOnlyMembers(rug, RugMembers, "rug");
+        for (const json& decor : root["room"].value("decor", json::array()))
+            ExpectOnlyMembers(decor, DecorMembers, "decor");
+        EXPECT_EQ(layout->room.decor.size(), root["room"].value("decor", json::array()).size()) << "decor skipped";
         ASSERT_EQ(layout->placements.size(), root["items"].size()) << "entries skipped";
         for (const json& item : root["items"]) ExpectOnlyMembers(item, PlacementMembers, "item");
         ASSERT_TRUE(layout->tuning.seconds);

@@ -7,7 +7,12 @@
 #include <limits>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/base/DirectoryLock.h"
 #include "engine/base/Log.h"
+#include "engine/base/Storage.h"
 #include "game/core/SaveData.h"
 #include "support/TempDataDirectory.h"
 
@@ -129,7 +134,7 @@ TEST_F(SaveDataTest, FailedWriteKeepsThePreviousFileAndReportsIt) {
     ASSERT_TRUE(SaveData::Save());
     const std::string before = data.Read("savefile.json");
     // A directory where the temporary file has to go makes the write fail even for root.
-    std::filesystem::create_directory(data.File("savefile.json.tmp"));
+    std::filesystem::create_directory(engine::Storage::NextTemporaryPath(data.File("savefile.json")));
 
     SaveData::SetMoney(999);
     EXPECT_FALSE(SaveData::Save());
@@ -163,14 +168,43 @@ TEST_F(SaveDataTest, FailedReadLeavesTheFileAndSavesNothingForTheRestOfTheRun) {
     EXPECT_EQ(log.Count(LogLevel::Error, once), 1);
 }
 
-TEST_F(SaveDataTest, LoadRemovesTheTemporaryFileAnInterruptedSaveLeft) {
+// Every write has a temporary of its own, named by its process and count; loading removes those that crashed
+// runs left (and an older build's one name), never one a live process may be writing, and nothing at all
+// while another game holds the directory.
+TEST_F(SaveDataTest, LoadRemovesTheTemporariesOfEndedRunsOnly) {
     ASSERT_TRUE(SaveData::Save());
-    data.Write("savefile.json.tmp", R"({"savedMoney":)");
-
+    const std::filesystem::path file = SaveData::FilePath();
+    const std::string mine = engine::Storage::NextTemporaryPath(file).string();
+    ASSERT_TRUE(SaveData::Save());
+    EXPECT_NE(engine::Storage::NextTemporaryPath(file).string(), mine);  // the next write has another
+    const pid_t ended = ::fork();
+    if (ended == 0) ::_exit(0);
+    ASSERT_GT(ended, 0);
+    ::waitpid(ended, nullptr, 0);
+    const std::string older = "savefile.json.tmp", crashed = "savefile.json.tmp." + std::to_string(ended) + ".3",
+                      live = "savefile.json.tmp." + std::to_string(::getppid()) + ".1",
+                      other = "settings.json.tmp." + std::to_string(ended) + ".1";
+    const auto plant = [&] {
+        for (const std::string& name : {older, crashed, live, other}) data.Write(name, R"({"savedMoney":)");
+    };
+    plant();
+    {
+        const engine::DirectoryLock otherGame(data.path);
+        ASSERT_EQ(otherGame.Result(), engine::DirectoryLock::Outcome::Taken);
+        ASSERT_EQ(engine::Storage::ClaimDataDirectory().outcome, engine::DirectoryLock::Outcome::InUse);
+        SaveData::Load();
+        for (const std::string& name : {older, crashed, live, other}) EXPECT_NE(data.Read(name), "<missing>") << name;
+        EXPECT_FALSE(SaveData::Save());  // nor does this game write there
+        engine::Storage::SetDataDirectory(data.path.parent_path());
+        engine::Storage::SetDataDirectory(data.path);
+    }
     SaveData::Load();
 
     EXPECT_EQ(Current(), Playing);
-    EXPECT_EQ(data.Read("savefile.json.tmp"), "<missing>");
+    EXPECT_EQ(data.Read(older), "<missing>");
+    EXPECT_EQ(data.Read(crashed), "<missing>");
+    EXPECT_NE(data.Read(live), "<missing>");
+    EXPECT_NE(data.Read(other), "<missing>");  // another file's: its own load cleans it
 }
 
 struct FileCase {

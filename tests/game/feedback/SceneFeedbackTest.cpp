@@ -10,7 +10,10 @@
 #include "game/core/MakeoverData.h"
 #include "game/core/MakeoverGameplayEvents.h"
 #include "game/core/MakeoverUIEvents.h"
+#include "game/feedback/SceneMusic.h"
 #include "game/feedback/SoundSet.h"
+#include "game/scenes/LoadingScene.h"
+#include "engine/ui/UiSystem.h"
 #include "game/scenes/FeedbackBuilder.h"
 #include "support/TempDataDirectory.h"
 #include "support/TestWorld.h"
@@ -79,6 +82,33 @@ TEST(SceneFeedbackTest, TheRealMakeoverSceneSoundsLandingsAndTheWin) {
     game::MakeoverGameplayEvents::ItemFallEvent();
     game::MakeoverBackendEvents::MakeoverSceneEndEvent(true);
     EXPECT_EQ(Clips(scene.World()), (std::vector<std::string>{"makeover_item_drop", "room_complete"}));
+}
+
+// Each of the real scenes loops its own music: the loading screen's, the hole's and the room's.
+TEST(SceneFeedbackTest, EachSceneLoopsItsOwnMusic) {
+    game::SoundSet& sounds = game::SoundSet::Get();
+    const auto loopOf = [](engine::World& world) {
+        const auto* music = world.FindObjectOfType<game::SceneMusic>();
+        return music ? music->loop : nullptr;
+    };
+    {
+        testing_support::TestWorld test;
+        test.world.AddSystem<engine::TweenSystem>();
+        test.world.AddSystem<engine::UiSystem>();
+        test.world.AddSystem<engine::AudioSystem>(test.world);
+        test.world.Scenes().Register(0, "Loading", game::BuildLoadingScene);
+        test.world.Scenes().LoadScene(0);
+        test.world.ApplyPendingSceneLoad();
+        EXPECT_EQ(loopOf(test.world), &sounds.loadingMusic);
+    }
+    {
+        testing_support::HoleSceneFixture hole({{"mug", {0.0f, 6.0f}}});
+        EXPECT_EQ(loopOf(hole.World()), &sounds.holeMusic);
+    }
+    testing_support::Tallies tallies;
+    tallies.level = 2;
+    testing_support::MakeoverSceneFixture makeover(tallies);
+    EXPECT_EQ(loopOf(makeover.World()), &sounds.makeoverMusic);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Text.h"
 #include "game/content/GameContent.h"
+#include "game/core/SaveData.h"
 #include "game/hole/HoleSceneFixture.h"
 #include "game/hud/ChapterCard.h"
 
@@ -9,15 +10,22 @@ namespace {
 
 using testing_support::HoleSceneFixture;
 
-// Only the first level of a chapter after the first names its room, and the card goes by itself.
+// Only the first level of a chapter after the first names its room, on its first try (a retry after a lost
+// attempt goes straight to play), and the card goes by itself.
 TEST(ChapterCardTest, TheFirstLevelOfANewChapterNamesItsRoomAndTheCardFadesAway) {
     struct Case {
         int level;
+        int timesFailed;
         bool shown;
     };
-    for (const Case& c : {Case{5, true}, Case{9, true}, Case{4, false}, Case{6, false}, Case{1, false}}) {
-        SCOPED_TRACE(c.level);
-        HoleSceneFixture scene({{"mug", {0.0f, 6.0f}}}, c.level);
+    for (const Case& c : {Case{5, 0, true}, Case{9, 0, true}, Case{5, 1, false}, Case{4, 0, false}, Case{6, 0, false},
+                          Case{1, 0, false}}) {
+        SCOPED_TRACE(testing::Message() << c.level << " after " << c.timesFailed << " lost");
+        HoleSceneFixture scene({{"mug", {0.0f, 6.0f}}}, c.level, 0, 0.0f,
+                               [&](engine::World&) {
+                                   game::SaveData::SetTimesFail(c.timesFailed);
+                                   game::SaveData::Save();
+                               });
         const auto* card = scene.World().FindObjectOfType<game::ChapterCard>();
         ASSERT_NE(card, nullptr);
         EXPECT_EQ(card->Showing(), c.shown);

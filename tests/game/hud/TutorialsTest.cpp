@@ -162,9 +162,15 @@ TEST(TutorialsTest, AKindAtTheUpgradeCapCountsAsDoneInTheWalkThroughAndShowsMax)
         }
         EXPECT_EQ(log.events, c.events);
         EXPECT_FALSE(HudObject(scene.World(), "Walk-through dark").ActiveInHierarchy());
-        for (const game::UpgradesUIBase* ui : scene.World().FindObjectsOfType<game::UpgradesUIBase>()) {
-            if (!ui->Upgrade()->AtCap()) continue;
-            EXPECT_TRUE(ui->ShowsMax());
+        // By name, not by what the buttons say of themselves: a cap that is not recognised must fail here.
+        for (const auto& [name, capped] : {std::pair{"Timer upgrade", false}, std::pair{"Size upgrade", true},
+                                           std::pair{"Speed upgrade", c.speedCapped}}) {
+            SCOPED_TRACE(name);
+            const auto* ui = HudObject(scene.World(), name).GetComponent<game::UpgradesUIBase>();
+            ASSERT_NE(ui, nullptr);
+            EXPECT_EQ(ui->ShowsMax(), capped);
+            EXPECT_EQ(ui->Upgrade()->AtCap(), capped);
+            if (!capped) continue;
             EXPECT_FALSE(ui->cantPayObject->ActiveInHierarchy()) << "no ad to watch";
             EXPECT_FALSE(ui->adLoadingObject->ActiveInHierarchy());
             EXPECT_FALSE(ui->UpgradeButton()->interactable);

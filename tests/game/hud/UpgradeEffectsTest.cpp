@@ -4,8 +4,10 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Text.h"
+#include "game/core/HoleGameplayEvents.h"
 #include "game/core/HoleUIEvents.h"
 #include "game/hole/HoleSceneFixture.h"
+#include "game/hud/levelend/WinConfetti.h"
 #include "game/hud/upgrades/HoleUpgradeParticleSystems.h"
 #include "game/hud/upgrades/TimerUpgradeEffect.h"
 
@@ -57,6 +59,37 @@ TEST(UpgradeEffectsTest, SizeAndSpeedUpgradesBurstFromTheHole) {
     game::HoleUIEvents::SpeedUpgradeEvent();
     scene.StepSeconds(0.05f);
     EXPECT_TRUE(systems.speed->IsPlaying());
+}
+
+// Confetti is the won level's: the score goal bursts it out of the hole, a time-up (the level lost) leaves it be.
+TEST(UpgradeEffectsTest, OnlyAWonLevelBurstsConfetti) {
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won ? "won" : "lost");
+        HoleSceneFixture scene({{"mug", {0.0f, 6.0f}}});
+        const engine::ParticleSystem& confetti = *scene.World().FindObjectOfType<game::WinConfetti>()->confetti;
+        EXPECT_FALSE(confetti.IsPlaying());
+        if (won)
+            game::HoleGameplayEvents::ScoreGoalCompletedEvent();
+        else
+            game::HoleGameplayEvents::TimeUpEvent();
+        scene.StepSeconds(0.2f);
+        EXPECT_EQ(confetti.IsPlaying(), won);
+    }
+}
+
+// The burst grows with the hole it rides on: pieces, speed and pull by its scale, so a grown hole's confetti
+// flies as far beyond its rim as the first one's.
+TEST(UpgradeEffectsTest, ConfettiGrowsWithTheHole) {
+    HoleSceneFixture scene({{"mug", {0.0f, 6.0f}}});
+    engine::ParticleSystem& confetti = *scene.World().FindObjectOfType<game::WinConfetti>()->confetti;
+    const engine::ParticleSettings first = confetti.settings;
+    confetti.GetTransform().SetLocalScale(confetti.GetTransform().LocalScale() * 2.0f);
+    const float scale = confetti.GetTransform().LossyScale().x;
+    ASSERT_GT(scale, 1.5f);
+    game::HoleGameplayEvents::ScoreGoalCompletedEvent();
+    EXPECT_FLOAT_EQ(confetti.settings.size, first.size * scale);
+    EXPECT_FLOAT_EQ(confetti.settings.speed, first.speed * scale);
+    EXPECT_FLOAT_EQ(confetti.settings.gravity, first.gravity * scale);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ struct Tallies {
     std::array<int, 4> count{};
     std::array<int, 4> max{};
     int level = 0;
+    bool won = false;  // a won level has moved the save on to the next one, as the hole scene's end does
 };
 
 // Puts the tallies where a finished hole level leaves them.
@@ -108,8 +109,9 @@ public:
         engine::Screen::SetSize(540, 960);
         SetTallies(tallies);
         if (savedLevel >= 0) game::SaveData::SetLevel(savedLevel);
+        if (tallies.won) game::SaveData::SetLevel(tallies.level + 1);
         game::SaveData::Save();
-        game::SaveData::SetLevel(tallies.level);
+        if (!tallies.won) game::SaveData::SetLevel(tallies.level);
         input = &test.world.AddSystem<engine::Input>();
         test.world.AddSystem<engine::TweenSystem>();
         test.world.AddSystem<engine::UiSystem>();

@@ -13,6 +13,7 @@
 #include "game/makeover/FurnitureButton.h"
 #include "game/makeover/MakeoverConfettis.h"
 #include "game/makeover/MakeoverSceneFixture.h"
+#include "game/makeover/PitClose.h"
 #include "game/makeover/RoomComplete.h"
 #include "game/makeover/SceneEndSystem.h"
 #include "game/makeover/SingleFurniture.h"
@@ -359,6 +360,23 @@ TEST(MakeoverSceneTest, TheRoomCompletePromptAnswersOnlyTheFirstTapFromItsShowin
     EXPECT_EQ(scene.events.Count("SceneFinish"), 1);
     ASSERT_TRUE(
         scene.test.StepUntil([&] { return scene.World().Scenes().ActiveSceneName() == "Hole"; }, 1.0f));
+}
+
+// The pit stays open while the room is built and closes once it is complete; a plain won level leaves it open.
+TEST(MakeoverSceneTest, ThePitClosesWhenTheRoomIsCompleteAndOnlyThen) {
+    for (int level : {3, 4}) {
+        SCOPED_TRACE(level);
+        MakeoverSceneFixture scene({{27, 8, 3, 2}, {27, 8, 3, 2}, level});
+        engine::GameObject* pit = scene.World().FindObjectByName("Makeover hole");
+        ASSERT_NE(pit, nullptr);
+        const float open = pit->GetTransform().LocalScale().x;
+        HoldEveryButton(scene);
+        const char* result = level == 4 ? "RoomFinished" : "Won";
+        ASSERT_TRUE(scene.test.StepUntil([&] { return scene.events.Count(result) == 1; }, 3.0f));
+        EXPECT_FLOAT_EQ(pit->GetTransform().LocalScale().x, open);
+        scene.test.StepSeconds(game::PitClose::Delay + game::PitClose::CloseTime + 0.1f);
+        EXPECT_NEAR(pit->GetTransform().LocalScale().x, level == 4 ? 0.0f : open, 1e-4f);
+    }
 }
 
 TEST(MakeoverSceneTest, HintsGoAtTheFirstPressExceptOnTheVeryFirstLevelWhereTheyStayUntilAllIsBuilt) {

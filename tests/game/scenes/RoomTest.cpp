@@ -90,6 +90,10 @@ TEST(RoomTest, EachLevelShowsItsLayoutsRoomWithWallsAroundItsItems) {
         const auto* pattern = scene.World().FindObjectOfType<engine::PatternedSurface>();
         EXPECT_EQ(pattern->GetGameObject().GetComponent<engine::MeshRenderer>()->Parts()[0].material.color,
                   layout.room.floorColor);
+        const auto* decor = scene.World().FindObjectByName("Wall decor");
+        ASSERT_NE(decor, nullptr);
+        EXPECT_FALSE(layout.room.decor.empty());
+        EXPECT_GE(decor->GetComponent<engine::MeshRenderer>()->Parts().size(), layout.room.decor.size());
         for (const game::ItemPlacement& placement : layout.placements) {
             EXPECT_LT(std::abs(placement.position.x), shown.bounds.halfWidth - 2.0f) << placement.kind;
             EXPECT_LT(placement.position.y, shown.bounds.front - 2.0f) << placement.kind;

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/base/Storage.h"
 #include "engine/platform/BackgroundTasks.h"
 #include "game/services/FirebaseManager.h"
 #include "game/services/LocalAnalytics.h"
@@ -137,6 +138,21 @@ TEST(AnalyticsTest, ATornLastLineFromAKilledRunDoesNotSwallowTheNextEvent) {
     EXPECT_TRUE(nlohmann::json::parse(lines[1], nullptr, false).is_discarded());
     EXPECT_EQ(nlohmann::json::parse(lines[2]),
               nlohmann::json::parse(R"({"event":"level_start","params":{"level":1}})"));
+}
+
+// Every append leaves the file ending in a newline, so the next line never needs one guessed: when the end
+// cannot be read, the line goes on as it is, never after an empty line (which strict line readers reject).
+TEST(AnalyticsTest, EveryWriteEndsItsLineAndAnUnreadableEndGetsNoEmptyLine) {
+    const std::pair<std::optional<char>, std::string> cases[] = {
+        {'\n', "{}\n"}, {'}', "\n{}\n"}, {std::nullopt, "{}\n"}};
+    for (const auto& [last, written] : cases) EXPECT_EQ(engine::Storage::LineAfter(last, "{}"), written);
+
+    TempDataDirectory data;
+    game::LocalAnalytics analytics(data.path);
+    analytics.LogEvent("level_start", {{"level", 0}});
+    analytics.LogEvent("level_up", {{"level", 0}});
+    EXPECT_EQ(data.Read("analytics.jsonl"),
+              "{\"event\":\"level_start\",\"params\":{\"level\":0}}\n{\"event\":\"level_up\",\"params\":{\"level\":0}}\n");
 }
 
 // A file size limit cuts a write short as a full disk does, after part of the line is on disk: that part is

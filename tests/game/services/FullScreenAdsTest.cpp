@@ -7,6 +7,7 @@
 #include "game/core/MakeoverData.h"
 #include "game/core/SaveData.h"
 #include "game/services/AdServicesFixture.h"
+#include "game/services/AdSlot.h"
 #include "game/services/AppOpenAds.h"
 #include "game/services/BannerAds.h"
 #include "game/services/InterstitialAds.h"
@@ -156,6 +157,31 @@ TEST(BannerAds, TheBannerComesWithTheFirstHoleSceneAndStaysInTheMakeoverRoom) {
                             }),
               1)
         << "a refresh draws no second strip";
+}
+
+}  // namespace
+
+namespace {
+
+// Two loads in flight: the first to finish fills the slot and shows; the second, finishing while it shows,
+// is thrown away, so the showing ad is neither replaced nor orphaned: it ends as it should and its end
+// reaches the component once.
+TEST(AdSlotTest, ALoadFinishingWhileTheHeldAdShowsIsThrownAway) {
+    testing_support::AdServicesFixture fixture(1.0, 1.0);
+    fixture.Start();
+    game::AdSlot slot(game::AdFormat::Interstitial);
+    int spent = 0;
+    slot.Load("first", {}, [&] { ++spent; });
+    fixture.StepSeconds(0.5f);
+    slot.Load("second", {}, [&] { ++spent; });
+    fixture.StepSeconds(0.6f);
+    ASSERT_TRUE(slot.CanShow());
+    ASSERT_NE(slot.Show(), 0);
+    fixture.StepSeconds(0.6f);  // the second load has finished
+    EXPECT_TRUE(fixture.network->IsShowingFullScreenAd());
+    EXPECT_FALSE(slot.CanShow()) << "the newer ad took the place of the one showing";
+    fixture.WatchToEnd();
+    EXPECT_EQ(spent, 1);
 }
 
 }  // namespace
