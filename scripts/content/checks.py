@@ -14,6 +14,7 @@ from pathlib import Path
 import jsonschema
 
 import chapters
+import growth
 import layouts
 import palette
 
@@ -384,7 +385,7 @@ def room_problems(room):
 # The files as the game will read them.
 
 FILE_SCHEMAS = (("items.json", "itemsFile"), ("chapters.json", "chaptersFile"), ("room.json", "roomFile"),
-                ("layout_", "layoutFile"))
+                ("layout_", "layoutFile"), ("upgrade_prices.json", "pricesFile"))
 
 
 def file_schema(path):
@@ -402,6 +403,9 @@ def file_problems(path, text, ids, palette):
         lines += [f"{path}: items {i}: {unknown('item kind', item['kind'], ids)}"
                   for i, item in enumerate(data["items"]) if item["kind"] not in ids]
         lines += palette_problems(f"{path}: room", data["room"], palette)
+    if path.endswith("upgrade_prices.json"):
+        lines += [f"{path}: {kind}: a price below the one before it"
+                  for kind, prices in data.items() if prices["upgradePriceList"] != sorted(prices["upgradePriceList"])]
     if path.endswith("room.json"):
         lines += [f"{path}: {t['name']}: {unknown('item kind', t['item'], ids)}"
                   for t in data["targets"] if t["item"] not in ids]
@@ -421,6 +425,11 @@ def made_problems(catalog, made, palette=None):
         lines += level_problems(catalog, level)
     for room in made.rooms:
         lines += room_problems(room)
-    for path, text in made.files.items():
-        lines += file_problems(path, text, set(catalog.kinds), palette)
+    unreadable = [line for path, text in made.files.items()
+                  for line in file_problems(path, text, set(catalog.kinds), palette)]
+    lines += unreadable
+    for path, text in made.files.items() if not unreadable else ():
+        layout = json.loads(text) if "layout_" in path else None
+        stuck = layout and growth.problem(catalog, path, layout["items"], layout["tuning"].get("itemScale", 1.0))
+        lines += [stuck] if stuck else []
     return lines

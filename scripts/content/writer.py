@@ -1,6 +1,7 @@
 """The game's content files, made in memory from the descriptions and written only once every check passes:
 
   items.json                 every item kind (items.py)
+  upgrade_prices.json        the upgrades' price lists (economy.py)
   levels/layout_0..4.json    the first home's levels, room.json its makeover room (chapters.HOME)
   chapters.json              the later chapters in play order, and for each chapters/<id>/:
     layout_1..4.json         its hole levels, composed as rooms from its furniture groups (places.py) by its
@@ -15,6 +16,7 @@ from collections import namedtuple
 
 import chapters
 import checks
+import economy
 import items
 import layouts
 import places
@@ -114,7 +116,7 @@ def make(content):
     problems = checks.description_problems(content)
     if problems:
         return {}, problems
-    made = Made({"items.json": items_json(content.kinds)}, [], [])
+    made = Made({"items.json": items_json(content.kinds), "upgrade_prices.json": economy.text()}, [], [])
     catalog = layouts.Catalog(content.kinds)
     where = "home"
     try:

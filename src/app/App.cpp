@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/RunStats.h"
+#include "app/WinTrace.h"
 #include "dev/DevScenes.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/AssetsFolder.h"
@@ -125,9 +126,10 @@ void FollowSavesReloadedByThePage(engine::World& world) {
     });
 }
 
-void AddAutoPlayer(engine::World& world, double skill) {
+void AddAutoPlayer(engine::World& world, const AppOptions& options) {
     engine::GameObject& player = world.CreateObject("Autoplay");
-    player.AddComponent<game::AutoPlayer>(game::AutoplaySkill::ForSkill(static_cast<float>(skill)));
+    player.AddComponent<game::AutoPlayer>(static_cast<float>(options.autoplaySkill),
+                                          static_cast<float>(options.autoplayAds), options.seed);
     player.AddComponent<game::MakeoverAutoPlayer>();
     world.DontDestroyOnLoad(player);
 }
@@ -140,6 +142,7 @@ struct GameRun {
     std::unique_ptr<engine::World> world;
     RunSystems systems;
     std::unique_ptr<RunStats> stats;
+    std::unique_ptr<WinTrace> winTrace;
     engine::FrameClock clock;
     int lifecycleToken = 0;
     bool soundWaiting = false;
@@ -305,10 +308,12 @@ std::variant<std::unique_ptr<engine::FrameLoop>, ExitCode> StartApp(const AppOpt
             dev::RegisterDevScenes(world.Scenes(), PreviewOf(options));
         run->stats = std::make_unique<RunStats>(world.Scenes());
         game::BuildPersistentObject(world, {options.adFill, options.adLatency, !options.headless});
-        if (options.autoplay) AddAutoPlayer(world, options.autoplaySkill);
+        if (options.autoplay) AddAutoPlayer(world, options);
         FollowSavesReloadedByThePage(world);
-        if (options.traceEvents)
+        if (options.traceEvents) {
             world.Scenes().AddSceneLoadedListener([&world](const std::string& scene) { TraceTime(world, scene); });
+            run->winTrace = std::make_unique<WinTrace>(world);
+        }
     });
     body.startSteps.push_back([run] {
         run->world->Scenes().LoadScene(run->options.scene);

@@ -154,6 +154,9 @@ std::variant<AppOptions, ExitCode> ParseCommandLine(int argc, const char* const*
     AddNumber(cli, "--autoplay-skill", options.autoplaySkill, "How well the built-in player plays, 0 to 1", 0.0,
               1.0)
         ->type_name("S");
+    AddNumber(cli, "--autoplay-ads", options.autoplayAds, "Share of ad offers the built-in player takes, 0 to 1",
+              0.0, 1.0)
+        ->type_name("P");
     cli.add_flag("--trace-events", options.traceEvents, "Write every event raise to standard error");
     ContentOptions content;
     AddContentOptions(cli, content);

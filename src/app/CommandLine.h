@@ -22,6 +22,7 @@ struct AppOptions {
     double adFill = 1.0;
     double adLatency = 1.0;
     double autoplaySkill = 0.5;
+    double autoplayAds = 1.0;
     bool traceEvents = false;
     // Content without a build: the folder played instead of the built-in one, the saved level a run starts
     // at, and the file the Preview scene shows.

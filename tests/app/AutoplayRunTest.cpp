@@ -76,20 +76,25 @@ INSTANTIATE_TEST_SUITE_P(FromAFirstLaunch, AutoplayRunTest,
                                            RunCase{"FromTheLoadingScene", "Loading", 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A save at level 2, tutorials behind it, no coins and no upgrades.
+constexpr const char* LevelTwoSave =
+    R"({"savedMoney":0,"savedLevel":2,"savedTimerUpgrade":0,"savedSizeUpgrade":0,)"
+    R"("savedSpeedUpgrade":0,"savedTimesFail":0,"savedTimesSeenFailTutorial":0,)"
+    R"("savedHighscorePercentage":0.0})";
+
 // A player at level 2 with no money and an ad on every request takes each upgrade through a watched ad, and
-// the installation's counter counts them; with no ad ever filled, the level is played without them.
+// the installation's counter counts them; with no ad ever filled, or a player who takes none of the ads on
+// offer, the level is played without them.
 TEST(AutoplayAdRunTest, WithoutMoneyTheUpgradesComeFromWatchedAdsAndNoFillPlaysOn) {
     const struct {
         double fill;
+        double adShare;
         int rewarded;
-    } cases[] = {{1.0, 3}, {0.0, 0}};
+    } cases[] = {{1.0, 1.0, 3}, {0.0, 1.0, 0}, {1.0, 0.0, 0}};
     for (const auto& each : cases) {
-        SCOPED_TRACE("fill " + std::to_string(each.fill));
+        SCOPED_TRACE("fill " + std::to_string(each.fill) + ", ads taken " + std::to_string(each.adShare));
         testing_support::TempDataDirectory data;
-        data.Write("savefile.json",
-                   R"({"savedMoney":0,"savedLevel":2,"savedTimerUpgrade":0,"savedSizeUpgrade":0,)"
-                   R"("savedSpeedUpgrade":0,"savedTimesFail":0,"savedTimesSeenFailTutorial":0,)"
-                   R"("savedHighscorePercentage":0.0})");
+        data.Write("savefile.json", LevelTwoSave);
         app::AppOptions options;
         options.dataDirectory = data.path.string();
         options.headless = true;
@@ -98,6 +103,7 @@ TEST(AutoplayAdRunTest, WithoutMoneyTheUpgradesComeFromWatchedAdsAndNoFillPlaysO
         options.levels = 1;
         options.seconds = 150.0;
         options.adFill = each.fill;
+        options.autoplayAds = each.adShare;
 
         testing::internal::CaptureStdout();
         ASSERT_EQ(app::RunApp(options), 0);
@@ -107,6 +113,33 @@ TEST(AutoplayAdRunTest, WithoutMoneyTheUpgradesComeFromWatchedAdsAndNoFillPlaysO
         const nlohmann::json settings = nlohmann::json::parse(data.Read("settings.json"), nullptr, false);
         EXPECT_EQ(settings.is_object() ? settings.value("rewarded_ads", 0) : 0, each.rewarded);
     }
+}
+
+// The skill given on the command line is the one that plays: in the same seconds of the same level an expert
+// swallows far more than a newcomer.
+TEST(AutoplaySkillRunTest, TheSkillAskedForIsTheOneThatPlays) {
+    int collected[2] = {0, 0};
+    for (int expert = 0; expert < 2; ++expert) {
+        testing_support::TempDataDirectory data;
+        data.Write("savefile.json", LevelTwoSave);
+        app::AppOptions options;
+        options.dataDirectory = data.path.string();
+        options.headless = true;
+        options.autoplay = true;
+        options.scene = "Hole";
+        options.seconds = 12.0;
+        options.seed = 1;
+        options.adFill = 0.0;
+        options.autoplaySkill = expert;
+
+        testing::internal::CaptureStdout();
+        ASSERT_EQ(app::RunApp(options), 0);
+        const nlohmann::json summary =
+            nlohmann::json::parse(testing::internal::GetCapturedStdout(), nullptr, false);
+        ASSERT_TRUE(summary.is_object());
+        collected[expert] = summary["items_collected"].get<int>();
+    }
+    EXPECT_GT(collected[1], collected[0] + 3) << "newcomer " << collected[0] << ", expert " << collected[1];
 }
 
 }  // namespace

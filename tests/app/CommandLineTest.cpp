@@ -37,11 +37,16 @@ TEST(CommandLineTest, AdOptionsDefaultToAFullFillAfterOneSecondAndTakeTheirBound
     EXPECT_EQ(std::get<app::AppOptions>(defaults).adFill, 1.0);
     EXPECT_EQ(std::get<app::AppOptions>(defaults).adLatency, 1.0);
     EXPECT_EQ(std::get<app::AppOptions>(defaults).scene, "Loading");
+    EXPECT_EQ(std::get<app::AppOptions>(defaults).autoplayAds, 1.0) << "the built-in player takes every ad";
 
     const auto bounds = Parse({"--ad-fill", "0", "--ad-latency", "0"});
     ASSERT_TRUE(std::holds_alternative<app::AppOptions>(bounds));
     EXPECT_EQ(std::get<app::AppOptions>(bounds).adFill, 0.0);
     EXPECT_EQ(std::get<app::AppOptions>(bounds).adLatency, 0.0);
+
+    const auto share = Parse({"--autoplay-ads", ".25"});
+    ASSERT_TRUE(std::holds_alternative<app::AppOptions>(share));
+    EXPECT_EQ(std::get<app::AppOptions>(share).autoplayAds, 0.25);
 }
 
 struct RunCase {
@@ -125,6 +130,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "--autoplay-skill: expected a number from 0 to 1, got '0x0.8'"},
         RunCase{"skill_zero", {"--autoplay-skill", "0"}, ""},
         RunCase{"skill_one", {"--autoplay-skill", "1"}, ""},
+        RunCase{"ads_above_one", {"--autoplay-ads", "1.5"}, "--autoplay-ads: expected a number from 0 to 1, got '1.5'"},
+        RunCase{"ads_below_zero", {"--autoplay-ads", "-0.1"}, "--autoplay-ads: expected a number from 0 to 1"},
+        RunCase{"ads_nan", {"--autoplay-ads", "nan"}, "--autoplay-ads: expected a number from 0 to 1, got 'nan'"},
+        RunCase{"ads_zero", {"--autoplay-ads", "0"}, ""},
+        RunCase{"ads_one", {"--autoplay-ads", "1"}, ""},
         RunCase{"headless_autoplay_levels", {"--headless", "--autoplay", "--levels", "1"}, ""},
         RunCase{"headless_seconds_alone", {"--headless", "--seconds", "3"}, ""},
         RunCase{"windowed_runs_until_closed", {}, ""},

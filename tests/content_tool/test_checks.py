@@ -99,6 +99,11 @@ BAD = [
     ("empty level",
      set_in(lambda c: kitchen(c)["difficulty"], 0, D((0, 0, 0, 0), 20, 1.02, 1.05)),
      "kitchen: difficulty level 1: groups: holds no group, and the game skips a chapter with an empty level"),
+    ("level whose growth cannot take its largest piece",
+     set_in(lambda c: kitchen(c)["difficulty"], 2, D((5, 3, 1, 1), 34, 1.1, 1.05)),
+     "chapters/kitchen/layout_3.json: the fridge (footprint radius 1.98 at item scale 1.1) is out of reach of a "
+     "hole grown from the rest (opening 2.04, takes up to 1.84): lower the row's scale or give the level more to "
+     "eat"),
     ("two chapters with one id",
      set_in(lambda c: c.chapters[1], "id", "kitchen"),
      "chapter id 'kitchen' is used 2 times"),
@@ -109,7 +114,7 @@ BAD = [
 FAULTY_COMPOSER = [
     ("a floor wider than where the hole can go",
      mock.patch.dict(places.FLOORS, {4: (45.0, -4.6, 23.5)}),
-     "home: layout_4: group lounge: sofa at (42.86, 16.59) is off the floor "
+     "home: layout_4: group lounge: sofa at (42.99, 16.8) is off the floor "
      "(x within 40 of the middle, z from -30 to 120)"),
     ("a first level beyond the tutorial's bounds",
      mock.patch.dict(places.FLOORS, {0: (4.6, -2.8, 14.0)}),

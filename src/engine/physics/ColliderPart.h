@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <vector>
 
 namespace engine {
 
@@ -17,5 +18,10 @@ struct ColliderPart {
     glm::vec3 size{1.0f};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
 };
+
+// How far the parts reach out from the vertical axis through their object's origin, under the object's scale:
+// the radius of the smallest round opening under the origin that the whole object drops through upright. A
+// box counts by its corners, not its half width, and a round part by its rim.
+float HorizontalReach(const std::vector<ColliderPart>& parts, glm::vec3 scale);
 
 }  // namespace engine

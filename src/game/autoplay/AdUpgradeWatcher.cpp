@@ -37,6 +37,8 @@ bool AdUpgradeWatcher::Watch(engine::World& world, float seconds) {
         return !done;
     }
     tapped.push_back(offer->GetGameObject().Id());
+    // A share of 1 draws nothing, so a run that takes every ad keeps the seeded draws it always had.
+    if (adShare < 1.0f && world.GetRandom().Range(0.0f, 1.0f) >= adShare) return true;
     tap.Tap(*input, *offer);
     return true;
 }

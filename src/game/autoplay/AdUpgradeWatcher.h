@@ -17,10 +17,13 @@ namespace game {
 // button. It sees an ad as a person does: something covers the screen and takes every touch
 // (UiSystem::ModalActive), whether or not the ad is drawn. A button still waiting for its ad (disabled, with
 // the ad-loading look) it gives PatienceSeconds of game time in all. Each button is tapped at most once per
-// scene.
+// scene. It takes only a share of the offers (adShare, drawn for each from the world's seeded randomness): a
+// player who would rather not watch passes the rest by.
 // One watcher serves one scene: make a fresh one for the next.
 class AdUpgradeWatcher {
 public:
+    explicit AdUpgradeWatcher(float adShare = 1.0f) : adShare(adShare) {}
+
     static constexpr float TapSeconds = 0.1f;       // seconds the finger rests on a button, > 0
     static constexpr float LookSeconds = 0.3f;      // seconds before it looks at the buttons again, > 0
     static constexpr float PatienceSeconds = 3.0f;  // game seconds it waits in all for ads still loading
@@ -29,7 +32,8 @@ public:
     bool Watch(engine::World& world, float seconds);
 
 private:
-    std::vector<std::uint64_t> tapped;  // ids of the buttons already tapped in this scene
+    float adShare;
+    std::vector<std::uint64_t> tapped;  // ids of the buttons already tapped or passed by in this scene
     ButtonTap tap{TapSeconds, LookSeconds, 0.0f};
     float patienceSeconds = PatienceSeconds;
     bool done = false;

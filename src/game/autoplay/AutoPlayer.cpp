@@ -19,27 +19,31 @@ namespace {
 
 constexpr float HoleRadiusAtScaleOne = 1.0f;  // the hole scene's outline radius
 
+// How wide a piece is to the player: the opening it needs, corners and all.
 float FootprintRadius(const engine::GameObject& object) {
-    float radius = 0.0f;
-    if (const auto* collider = object.GetComponent<engine::CompoundCollider>()) {
-        const glm::vec3 scale = object.GetTransform().LocalScale();
-        for (const engine::ColliderPart& part : collider->Parts())
-            radius = std::max({radius, (std::abs(part.center.x) + part.size.x * 0.5f) * scale.x,
-                               (std::abs(part.center.z) + part.size.z * 0.5f) * scale.z});
-    }
-    return radius;
+    const auto* collider = object.GetComponent<engine::CompoundCollider>();
+    return collider ? engine::HorizontalReach(collider->Parts(), object.GetTransform().LocalScale()) : 0.0f;
 }
 
 }  // namespace
 
+void AutoPlayer::StartAttempt(HoleMovement& hole) {
+    sceneHole = engine::ObjectRef(hole.GetGameObject());
+    form = AttemptForm::Draw(playerSkill, seed, attempts++);
+    random.Seed(form.randomSeed);
+    shopper = UpgradeShopper();
+    adWatcher = AdUpgradeWatcher(adShare);
+    prompts = PromptAnswerer(adShare);
+    target = engine::ObjectRef();
+    ignoredUntil.clear();
+    sinkingSince.clear();
+    detours.clear();
+    secondsToNextLook = 0.0f;
+}
+
 void AutoPlayer::Update(float seconds) {
     HoleMovement* hole = GetWorld().FindObjectOfType<HoleMovement>();
-    if (hole && sceneHole.Get() != &hole->GetGameObject()) {
-        sceneHole = engine::ObjectRef(hole->GetGameObject());
-        shopper = UpgradeShopper();
-        adWatcher = AdUpgradeWatcher();
-        prompts = PromptAnswerer();
-    }
+    if (hole && sceneHole.Get() != &hole->GetGameObject()) StartAttempt(*hole);
     if (prompts.Busy(GetWorld())) {
         Release();
         prompts.Answer(GetWorld(), seconds);
@@ -56,20 +60,29 @@ void AutoPlayer::Update(float seconds) {
 
     std::vector<ItemView> views;
     std::vector<engine::GameObject*> objects;
+    std::vector<engine::GameObject*> setAside;  // left alone for now, unless nothing else is left
     int current = -1;
+    const auto see = [&](engine::GameObject& object) {
+        const glm::vec3 position = object.GetTransform().Position();
+        if (target.Get() == &object) current = static_cast<int>(views.size());
+        views.push_back({{position.x, position.z}, FootprintRadius(object), Detour(object.Id())});
+        objects.push_back(&object);
+    };
     for (Item* item : GetWorld().FindObjectsOfType<Item>()) {
         engine::GameObject& object = item->GetGameObject();
-        const glm::vec3 position = object.GetTransform().Position();
-        if (item->HasPointCollected() || position.y < -skill.letGoDepth) continue;
+        if (item->HasPointCollected() || Sinking(object, now)) continue;
         const auto ignored = ignoredUntil.find(object.Id());
-        if (ignored != ignoredUntil.end() && ignored->second > now) continue;
-        if (target.Get() == &object) current = static_cast<int>(views.size());
-        views.push_back({{position.x, position.z}, FootprintRadius(object)});
-        objects.push_back(&object);
+        if (ignored != ignoredUntil.end() && ignored->second > now)
+            setAside.push_back(&object);
+        else
+            see(object);
     }
+    // A piece is left alone to try another; with none other left, waiting beside it would only waste the time.
+    if (views.empty())
+        for (engine::GameObject* object : setAside) see(*object);
 
     const int chosen = TargetPicker::Pick({holePosition.x, holePosition.z}, holeRadius, views, current,
-                                          skill.fitMargin);
+                                          form.skill.fitMargin);
     if (chosen < 0) {
         Release();
         return;
@@ -79,25 +92,42 @@ void AutoPlayer::Update(float seconds) {
         target = engine::ObjectRef(*next);
         chaseSeconds = 0.0f;
     }
-    chaseSeconds += seconds;
-    if (chaseSeconds > skill.giveUpSeconds) {
+    const ItemView& seen = views[static_cast<size_t>(chosen)];
+    const glm::vec2 offset = seen.position - glm::vec2(holePosition.x, holePosition.z);
+    // Only the time spent at the piece counts as trying it: the way there is not a failure to take it.
+    if (glm::length(offset) < holeRadius + seen.footprintRadius) chaseSeconds += seconds;
+    if (chaseSeconds > form.skill.giveUpSeconds) {
         ignoredUntil[next->Id()] = now + IgnoreSeconds;
         target = engine::ObjectRef();
     }
-    const glm::vec2 offset = views[static_cast<size_t>(chosen)].position - glm::vec2(holePosition.x, holePosition.z);
     glm::vec2 direction = glm::length(offset) > 1e-3f ? glm::normalize(offset) : glm::vec2(0.0f, 1.0f);
     secondsToNextLook -= seconds;
     if (secondsToNextLook <= 0.0f) {
-        engine::Random& random = GetWorld().GetRandom();
-        secondsToNextLook = random.Range(skill.minReactionSeconds, skill.maxReactionSeconds);
-        aimErrorDegrees = random.Range(-skill.maxAimErrorDegrees, skill.maxAimErrorDegrees);
+        secondsToNextLook = random.Range(form.skill.minReactionSeconds, form.skill.maxReactionSeconds);
+        aimErrorDegrees =
+            form.aimBiasDegrees + random.Range(-form.skill.maxAimErrorDegrees, form.skill.maxAimErrorDegrees);
         lookDirection = direction;
     }
-    if (skill.tracking < 1.0f) {
-        const glm::vec2 blended = lookDirection + (direction - lookDirection) * skill.tracking;
+    if (form.skill.tracking < 1.0f) {
+        const glm::vec2 blended = lookDirection + (direction - lookDirection) * form.skill.tracking;
         if (glm::length(blended) > 1e-3f) direction = glm::normalize(blended);
     }
     Steer(Aim(direction));
+}
+
+// A piece that has tipped in is left to fall while the player goes for the next, but one caught on the rim
+// is still there after a while, and then it comes back to push it in.
+bool AutoPlayer::Sinking(const engine::GameObject& object, double now) {
+    if (object.GetTransform().Position().y >= -form.skill.letGoDepth) return false;
+    const double since = sinkingSince.try_emplace(object.Id(), now).first->second;
+    return now - since < SinkSeconds;
+}
+
+// Drawn when the player first sees a piece, so a seed replays it whatever the objects' ids.
+float AutoPlayer::Detour(std::uint64_t itemId) {
+    const auto [known, fresh] = detours.try_emplace(itemId, 1.0f);
+    if (fresh) known->second += random.Range(0.0f, form.routeNoise);
+    return known->second;
 }
 
 glm::vec2 AutoPlayer::Aim(glm::vec2 direction) const {

@@ -15,7 +15,7 @@ struct AutoplaySkill {
     // a slow looker overshoots what it aimed at.
     float tracking = 1.0f;
     // Its route: the share of the opening's radius it believes an item may span and still fit (a newcomer
-    // dares big pieces late), how long it chases one before trying another, and how far below the floor a
+    // dares big pieces late), how long it pushes at one before trying another, and how far below the floor a
     // piece has sunk before it leaves it for the next (an expert moves on as soon as a piece tips in).
     float fitMargin = 0.92f;
     float giveUpSeconds = 4.0f;

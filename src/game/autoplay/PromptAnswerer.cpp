@@ -92,7 +92,7 @@ engine::GameObject* PromptAnswerer::OfferButton(engine::World& world, engine::Ga
     const auto* reviveButton = reviveUi ? reviveUi->GetGameObject().GetComponent<engine::Button>() : nullptr;
     if (decidedOffer != panel.Id()) {
         decidedOffer = panel.Id();
-        revive = world.GetRandom().Range(0.0f, 1.0f) < ReviveChance;
+        revive = world.GetRandom().Range(0.0f, 1.0f) < reviveChance;
     }
     if (revive && reviveButton && reviveButton->interactable) return &reviveUi->GetGameObject();
     engine::GameObject* giveUp = panel.GetComponent<ContinueUI>()->giveUpButton;

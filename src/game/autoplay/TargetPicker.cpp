@@ -14,17 +14,17 @@ int TargetPicker::Pick(glm::vec2 hole, float holeRadius, const std::vector<ItemV
         const ItemView& item = items[static_cast<size_t>(i)];
         if (smallest < 0 || item.footprintRadius < items[static_cast<size_t>(smallest)].footprintRadius) smallest = i;
         if (item.footprintRadius > holeRadius * fitMargin) continue;
-        const float distance = glm::distance(hole, item.position);
+        const float distance = glm::distance(hole, item.position) * item.detour;
         if (distance < nearestDistance) {
             nearestDistance = distance;
             nearest = i;
         }
     }
     if (nearest < 0) return smallest;
-    const bool currentFits = current >= 0 && current < static_cast<int>(items.size()) &&
-                             items[static_cast<size_t>(current)].footprintRadius <= holeRadius * fitMargin;
-    if (currentFits &&
-        glm::distance(hole, items[static_cast<size_t>(current)].position) < nearestDistance + Stickiness)
+    if (current < 0 || current >= static_cast<int>(items.size())) return nearest;
+    const ItemView& kept = items[static_cast<size_t>(current)];
+    if (kept.footprintRadius <= holeRadius * fitMargin &&
+        glm::distance(hole, kept.position) * kept.detour < nearestDistance + Stickiness)
         return current;
     return nearest;
 }

@@ -9,9 +9,11 @@ namespace game {
 struct ItemView {
     glm::vec2 position;     // world x and z
     float footprintRadius;  // half its widest horizontal extent
+    float detour = 1.0f;    // how far the player judges it to be, as a factor on its distance
 };
 
-// The built-in player's choice of what to swallow next: the nearest item it judges the opening can take whole,
+// The built-in player's choice of what to swallow next: the nearest item (as it judges distances) it judges the
+// opening can take whole,
 // preferring the current target while it is still there so the hole does not dither between two.
 // When nothing fits yet, the smallest item, so the hole keeps eating its way towards growing.
 class TargetPicker {

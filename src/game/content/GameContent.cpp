@@ -1,5 +1,6 @@
 #include "game/content/GameContent.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -43,8 +44,11 @@ std::optional<LevelLayout> GameContent::LayoutFor(int level) const {
     if (choice.source == 0) return layouts[applied];
     auto layout = chapters[static_cast<size_t>(choice.source - 1)].layouts[applied];
     if (!layout) return std::nullopt;
-    const auto& tuning = chapters[static_cast<size_t>(choice.tuningSource - 1)].layouts[applied];
-    if (tuning) layout->tuning = tuning->tuning;
+    // A repeat keeps its own countdown and item scale, which were made for its pieces: the last chapter's scale
+    // on another chapter's largest piece built a wall no growth could pass. It plays with the last chapter's
+    // heavier items, which tip in later without closing the level.
+    const auto& last = chapters[static_cast<size_t>(choice.tuningSource - 1)].layouts[applied];
+    if (choice.round > 0 && last) layout->tuning.itemMass = std::max(layout->tuning.itemMass, last->tuning.itemMass);
     return LayoutVariation::Vary(std::move(*layout), choice.round, static_cast<std::uint32_t>(choice.chapter));
 }
 

@@ -32,8 +32,8 @@ struct GameContent {
 
     // What a saved level shows (see ChapterPlan).
     ChapterChoice ChapterOf(int level) const;
-    // The layout of the saved level: its chapter's for its applied level, varied on a repeat and tuned as the
-    // chapter whose difficulty it takes. None when the file could not be loaded.
+    // The layout of the saved level: its chapter's for its applied level, varied on a repeat (see ChapterPlan).
+    // None when the file could not be loaded.
     std::optional<LevelLayout> LayoutFor(int level) const;
     // The file LayoutFor reads, as its chapter authored it (before a repeat's variation): for the content
     // viewer, which shows it and watches it for changes.

@@ -50,15 +50,19 @@ engine::GameObject& ItemFactory::BuildItem(engine::World& world, const ItemKind&
     transform.SetLocalPosition({placement.position.x, SpawnClearance, placement.position.y});
     transform.SetLocalRotation(glm::angleAxis(glm::radians(placement.rotationDegrees), glm::vec3(0, 1, 0)));
 
-    std::vector<engine::ColliderPart> colliderParts;
-    for (const ItemPart& part : kind.parts)
-        colliderParts.push_back({ColliderShape(part.shape), part.center, part.size, glm::quat(glm::radians(part.rotationDegrees))});
     AddLook(object, kind.parts);
-    object.AddComponent<engine::CompoundCollider>(std::move(colliderParts));
+    object.AddComponent<engine::CompoundCollider>(ColliderParts(kind));
     object.AddComponent<engine::RigidBody>().SetMass(kind.mass);
     object.AddComponent<Item>(kind.settings);
     ItemShadow::Add(object, kind);
     return object;
+}
+
+std::vector<engine::ColliderPart> ItemFactory::ColliderParts(const ItemKind& kind) {
+    std::vector<engine::ColliderPart> parts;
+    for (const ItemPart& part : kind.parts)
+        parts.push_back({ColliderShape(part.shape), part.center, part.size, glm::quat(glm::radians(part.rotationDegrees))});
+    return parts;
 }
 
 ItemKind ItemFactory::Tuned(const ItemKind& kind, const LevelTuning& tuning) {

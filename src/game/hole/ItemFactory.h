@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/physics/ColliderPart.h"
 #include "engine/scene/World.h"
 #include "game/content/ItemCatalog.h"
 #include "game/content/LevelLayout.h"
@@ -23,6 +26,8 @@ public:
     static engine::MeshRenderer& AddLook(engine::GameObject& object, const std::vector<ItemPart>& parts);
     static engine::GameObject& BuildItem(engine::World& world, const ItemKind& kind, const ItemPlacement& placement,
                                          engine::Transform* parent);
+    // The body of an item of the kind: one collider part per primitive of its look.
+    static std::vector<engine::ColliderPart> ColliderParts(const ItemKind& kind);
     // The kind as a level's tuning makes it: scaled about its pivot, its mass multiplied.
     static ItemKind Tuned(const ItemKind& kind, const LevelTuning& tuning);
     // A template that builds the whole layout under one root object; kinds missing from the catalog are

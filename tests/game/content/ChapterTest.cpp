@@ -144,7 +144,9 @@ TEST(ChapterContentTest, EveryShippedLayoutsTuningHoldsTheMembersTheGameReads) {
     }
 }
 
-TEST(ChapterContentTest, RepeatsAreMirroredCopiesWithTheLastChaptersDifficulty) {
+// A repeat keeps its own countdown and item scale (the last chapter's scale on another chapter's largest piece
+// was a wall), with items as heavy as the last chapter's.
+TEST(ChapterContentTest, RepeatsAreMirroredCopiesWithTheirOwnDifficultyAndTheLastChaptersMass) {
     const auto& content = game::GameContent::Get();
     const int authored = static_cast<int>(content.chapters.size());
     const int firstRepeat = authored * game::MyDataValues::MaxLevel + 1 + game::MyDataValues::MaxLevel;
@@ -157,8 +159,10 @@ TEST(ChapterContentTest, RepeatsAreMirroredCopiesWithTheLastChaptersDifficulty) 
         EXPECT_FLOAT_EQ(repeat->placements[i].position.x, -original->placements[i].position.x);
         EXPECT_FLOAT_EQ(repeat->placements[i].position.y, original->placements[i].position.y);
     }
-    EXPECT_EQ(repeat->tuning.seconds, last->tuning.seconds);
-    EXPECT_EQ(repeat->tuning.itemScale, last->tuning.itemScale);
+    EXPECT_EQ(repeat->tuning.seconds, original->tuning.seconds);
+    EXPECT_EQ(repeat->tuning.itemScale, original->tuning.itemScale);
+    EXPECT_EQ(repeat->tuning.itemMass, std::max(original->tuning.itemMass, last->tuning.itemMass));
+    EXPECT_GT(last->tuning.itemMass, original->tuning.itemMass) << "the shipped chapters grow heavier";
     EXPECT_EQ(content.RoomFor(firstRepeat), content.RoomFor(5));
     EXPECT_EQ(content.ChapterNameFor(firstRepeat), content.ChapterNameFor(5));
 }

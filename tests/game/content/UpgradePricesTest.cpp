@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <limits>
 
 #include "engine/base/Log.h"
@@ -28,14 +30,22 @@ int CoinsOfLayout(int index) {
     return coins;
 }
 
-TEST(UpgradePricesTest, TheShippedListsRiseAndTheFirstOfEachIsAffordableAfterOneOrTwoLevels) {
+// An upgrade is a real choice, not a matter of course: the first home's first two levels pay for one, not for
+// one of each, and every kind's first is within reach by its third.
+TEST(UpgradePricesTest, TheShippedListsRiseAndTheFirstOfEachIsAffordableWithinTheFirstHome) {
     const auto lists = UpgradePriceLists::LoadFile(UpgradePriceLists::DefaultPath());
     ASSERT_TRUE(lists);
     const int afterFirstLevel = CoinsOfLayout(0);
     const int afterSecondLevel = afterFirstLevel + CoinsOfLayout(1);
+    const int afterThirdLevel = afterSecondLevel + CoinsOfLayout(2);
+    EXPECT_LE(std::min({lists->timer.GetUpgradePrice(0), lists->size.GetUpgradePrice(0),
+                        lists->speed.GetUpgradePrice(0)}),
+              afterSecondLevel);
+    EXPECT_GT(lists->timer.GetUpgradePrice(0) + lists->size.GetUpgradePrice(0) + lists->speed.GetUpgradePrice(0),
+              afterSecondLevel);
     for (const UpgradePrices* prices : {&lists->timer, &lists->size, &lists->speed}) {
-        EXPECT_GT(prices->GetUpgradePrice(0), afterFirstLevel / 2);  // a real choice, not free
-        EXPECT_LE(prices->GetUpgradePrice(0), afterSecondLevel);
+        EXPECT_GT(prices->GetUpgradePrice(0), afterFirstLevel);
+        EXPECT_LE(prices->GetUpgradePrice(0), afterThirdLevel);
         for (int index = 1; index < 10; ++index)
             EXPECT_GT(prices->GetUpgradePrice(index), prices->GetUpgradePrice(index - 1));
     }
