@@ -24,33 +24,27 @@ bool Renderer::IsReady() const {
 
 void Renderer::Render(World& world) {
     stats = {};
-    const glm::ivec2 viewport{Screen::Width(), Screen::Height()};
+    // The 3D scene fills the whole surface; the interface keeps its column (the whole surface but in a landscape
+    // window, where it is a portrait strip in the middle) and may reach past it, as a dim over everything does.
+    const glm::ivec2 column{Screen::Width(), Screen::Height()};
     const glm::ivec2 origin{Screen::OriginX(), Screen::OriginY()};
-    builder.Build(world, viewport, uiSource, lists);
+    const glm::ivec2 surface{Screen::SurfaceWidth(), Screen::SurfaceHeight()};
+    builder.Build(world, surface, uiSource, lists);
 
     glDepthMask(GL_TRUE);
     glStencilMask(0xFF);
     glClearStencil(0);
-    if (origin != glm::ivec2(0)) {
-        // The bars either side of a letterboxed picture take the scene's backdrop, so the picture reads as
-        // standing in the game's own sky rather than in a black frame.
-        const glm::vec4 bars = lists.hasCamera ? lists.clearColor : backdrop;
-        glClearColor(bars.r, bars.g, bars.b, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
-    const bool sampled = lists.hasCamera && multisample.Begin(origin + viewport);
-    glViewport(origin.x, origin.y, viewport.x, viewport.y);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(origin.x, origin.y, viewport.x, viewport.y);
-    glClearColor(lists.clearColor.r, lists.clearColor.g, lists.clearColor.b, 1.0f);
+    const bool sampled = lists.hasCamera && multisample.Begin(surface);
+    glViewport(0, 0, surface.x, surface.y);
+    const glm::vec4 clear = lists.hasCamera ? lists.clearColor : backdrop;
+    glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    glDisable(GL_SCISSOR_TEST);
 
     if (lists.hasCamera) {
         DrawScene();
-        if (sampled) multisample.Resolve(origin, viewport);
+        if (sampled) multisample.Resolve({0, 0}, surface);
     }
-    uiPass->Draw(lists.ui, viewport, stats);
+    uiPass->Draw(lists.ui, surface, origin, stats);
     meshes.Sweep();
 }
 
@@ -80,9 +74,8 @@ void Renderer::DrawScene() {
 }
 
 CapturedImage Renderer::CaptureFrame() const {
-    // The whole window, bars and all: what the player sees.
-    const glm::ivec2 origin{Screen::OriginX(), Screen::OriginY()};
-    return FrameCapture::ReadFramebuffer({0, 0}, lists.viewport + 2 * origin);
+    // The whole window: what the player sees.
+    return FrameCapture::ReadFramebuffer({0, 0}, lists.viewport);
 }
 
 bool Renderer::SaveScreenshot(const std::filesystem::path& path) const {
