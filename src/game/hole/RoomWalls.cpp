@@ -19,6 +19,8 @@ constexpr float PaneDepth = 0.04f;    // world units
 constexpr float HillShare = 0.38f;    // of a pane's height, the hills seen through it
 constexpr float BeyondWallHeight = DoorSize.y + 1.5f;  // world units: the lintel hides the rest
 constexpr float BeyondDarkening = 0.86f;               // the room beyond gets less light than this one
+constexpr float PictureRailHeight = 6.2f;              // world units
+constexpr float SideWindowsFrom = -20.0f;              // world z: nearer than this the camera never looks
 
 glm::vec4 Lifted(glm::vec4 color, float lift) {
     return {glm::min(glm::vec3(color) * lift, glm::vec3(1.0f)), 1.0f};
@@ -42,7 +44,8 @@ public:
         Box({bounds.halfWidth, -Footing, bounds.back}, {outer, Height, bounds.front + Thickness}, wall);
         BuildFarWall(outer);
         BuildFoot();
-        for (float x : WindowPlaces()) BuildWindow(x);
+        BuildWindows();
+        BuildPictureRail();
         BuildRoomBeyond();
     }
 
@@ -92,24 +95,60 @@ private:
         return places;
     }
 
-    void BuildWindow(float x) {
-        const float front = bounds.front, half = WindowSize.x * 0.5f;
-        const float bottom = WindowSill, top = WindowSill + WindowSize.y;
+    // A wall's inner face: where along it (u), how high (y) and how far out from it into the room (d) map to
+    // the world. The walls stand square to the axes, so a box laid out on a face stays one.
+    struct Face {
+        glm::vec3 origin;  // on the face at u = 0, y = 0
+        glm::vec3 along;
+        glm::vec3 inward;
+    };
+
+    void FaceBox(const Face& face, glm::vec2 u, glm::vec2 y, glm::vec2 d, glm::vec4 color) {
+        const glm::vec3 a = face.origin + face.along * u.x + glm::vec3(0.0f, y.x, 0.0f) + face.inward * d.x;
+        const glm::vec3 b = face.origin + face.along * u.y + glm::vec3(0.0f, y.y, 0.0f) + face.inward * d.y;
+        Box(glm::min(a, b), glm::max(a, b), color);
+    }
+
+    void BuildWindow(const Face& face, float u) {
+        const float half = WindowSize.x * 0.5f, bottom = WindowSill, top = WindowSill + WindowSize.y;
         const float hillTop = bottom + WindowSize.y * HillShare;
-        Box({x - half, hillTop, front - PaneDepth}, {x + half, top, front}, Lifted(Palette::Sky, 1.25f));
-        Box({x - half, bottom, front - PaneDepth * 1.5f}, {x + half, hillTop, front}, Lifted(Palette::Grass, 1.2f));
-        Box({x - half * 0.6f, hillTop, front - PaneDepth * 1.5f}, {x + half * 0.1f, hillTop + 0.35f, front},
-            Lifted(Palette::Moss, 1.2f));
-        Box({x + half * 0.2f, top - 0.9f, front - PaneDepth * 1.5f}, {x + half * 0.75f, top - 0.6f, front},
-            Palette::White);
-        const glm::vec4 frame = trim;
-        Box({x - half - FrameWidth, bottom, front - FrameDepth}, {x - half, top, front}, frame);
-        Box({x + half, bottom, front - FrameDepth}, {x + half + FrameWidth, top, front}, frame);
-        Box({x - half - FrameWidth, top, front - FrameDepth}, {x + half + FrameWidth, top + FrameWidth, front}, frame);
-        Box({x - FrameWidth * 0.5f, bottom, front - FrameDepth}, {x + FrameWidth * 0.5f, top, front}, frame);
-        Box({x - half, bottom + WindowSize.y * 0.55f, front - FrameDepth},
-            {x + half, bottom + WindowSize.y * 0.55f + FrameWidth, front}, frame);
-        Box({x - half - 0.3f, bottom - FrameWidth, front - SillDepth}, {x + half + 0.3f, bottom, front}, frame);
+        const glm::vec2 pane{0.0f, PaneDepth}, view{0.0f, PaneDepth * 1.5f}, frame{0.0f, FrameDepth};
+        FaceBox(face, {u - half, u + half}, {hillTop, top}, pane, Lifted(Palette::Sky, 1.25f));
+        FaceBox(face, {u - half, u + half}, {bottom, hillTop}, view, Lifted(Palette::Grass, 1.2f));
+        FaceBox(face, {u - half * 0.6f, u + half * 0.1f}, {hillTop, hillTop + 0.35f}, view, Lifted(Palette::Moss, 1.2f));
+        FaceBox(face, {u + half * 0.2f, u + half * 0.75f}, {top - 0.9f, top - 0.6f}, view, Palette::White);
+        FaceBox(face, {u - half - FrameWidth, u - half}, {bottom, top}, frame, trim);
+        FaceBox(face, {u + half, u + half + FrameWidth}, {bottom, top}, frame, trim);
+        FaceBox(face, {u - half - FrameWidth, u + half + FrameWidth}, {top, top + FrameWidth}, frame, trim);
+        FaceBox(face, {u - FrameWidth * 0.5f, u + FrameWidth * 0.5f}, {bottom, top}, frame, trim);
+        const float bar = bottom + WindowSize.y * 0.55f;
+        FaceBox(face, {u - half, u + half}, {bar, bar + FrameWidth}, frame, trim);
+        FaceBox(face, {u - half - 0.3f, u + half + 0.3f}, {bottom - FrameWidth, bottom}, {0.0f, SillDepth}, trim);
+    }
+
+    // Windows along both side walls too, from the hole's nearest reach to the far wall: a side wall seen whole,
+    // as a landscape window or a hole by the wall shows it, is a wall with a view, not a flat slab.
+    void BuildWindows() {
+        const Face far{{0.0f, 0.0f, bounds.front}, {1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, -1.0f}};
+        for (float x : WindowPlaces()) BuildWindow(far, x);
+        const Face left{{-bounds.halfWidth, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, {1.0f, 0.0f, 0.0f}};
+        const Face right{{bounds.halfWidth, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, {-1.0f, 0.0f, 0.0f}};
+        for (float z = bounds.front - WindowSpacing * 0.75f; z >= SideWindowsFrom; z -= WindowSpacing) {
+            BuildWindow(left, z);
+            BuildWindow(right, z);
+        }
+    }
+
+    // A picture rail round the room, the wall above it a shade lighter: the tall walls read as walls of a room.
+    void BuildPictureRail() {
+        const float x = bounds.halfWidth, front = bounds.front, outer = x + Thickness;
+        const glm::vec4 upper = Lifted(Mixed(wall, trim, 0.35f), 1.0f);
+        Box({-x, PictureRailHeight, bounds.back}, {-x + 0.02f, Height, front}, upper);
+        Box({x - 0.02f, PictureRailHeight, bounds.back}, {x, Height, front}, upper);
+        Box({-outer, PictureRailHeight, front - 0.02f}, {outer, Height, front}, upper);
+        Box({-x, PictureRailHeight - RailHeight, bounds.back}, {-x + 0.08f, PictureRailHeight, front}, trim);
+        Box({x - 0.08f, PictureRailHeight - RailHeight, bounds.back}, {x, PictureRailHeight, front}, trim);
+        Box({-x, PictureRailHeight - RailHeight, front - 0.08f}, {x, PictureRailHeight, front}, trim);
     }
 
     // Through the doorway: the floor of the next room and its walls, a little darker than this one's.

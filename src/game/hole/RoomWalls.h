@@ -14,9 +14,10 @@ struct Room;
 // they join the items' box batch and cost no draw call of their own whatever the room's size:
 // - the far wall and the two side walls, taller than the camera ever rises: every ray of the hole camera's view
 //   points down, so it ends on the floor or on a wall and no frame shows the sky, wherever the hole goes;
-// - a skirting board, a panelled dado and a rail along their inner feet, so a wall seen whole is not one flat
-//   colour;
-// - a row of windows in the far wall, each with a view of hills and sky, and a doorway into a room beyond.
+// - a skirting board, a panelled dado and a rail along their inner feet, and a picture rail with the wall a
+//   shade lighter above it, so a wall seen whole is not one flat colour;
+// - rows of windows in the far wall and along the side walls, each with a view of hills and sky, and a doorway
+//   in the far wall into a room beyond.
 // Every face stands clear of the floor's plane or lies under it, so none flickers against it.
 namespace RoomWalls {
 
