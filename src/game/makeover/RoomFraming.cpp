@@ -64,11 +64,15 @@ void RoomFraming::Frame() {
         space.points[i] = {glm::dot(corners[i], right), glm::dot(corners[i], up), glm::dot(corners[i], forward)};
         nearest = std::min(nearest, space.points[i].z);
     }
+    // A landscape window is wider than any room is deep: spanning its width would cut the furniture off at the
+    // top, so there the whole room stands between the stage's floor and the top edge instead.
+    const bool wholeHeight = screen.x > screen.y;
     const auto fits = [&](float c) {
         const glm::vec2 across = OffsetInterval(space, 0, c, tangentX, -1.0f, 1.0f);
-        return across.x <= across.y;
+        const glm::vec2 upwards = OffsetInterval(space, 1, c, tangentY, bottom, 1.0f);
+        return across.x <= across.y && (!wholeHeight || upwards.x <= upwards.y);
     };
-    // The closest depth at which the room still fits across: fitting only gets easier as the camera backs off.
+    // The closest depth at which the room still fits: fitting only gets easier as the camera backs off.
     float close = nearest - camera->nearPlane, far = nearest - SearchRange;
     if (!fits(far)) return;
     for (int step = 0; step < SearchSteps; ++step) {

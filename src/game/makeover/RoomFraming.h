@@ -16,8 +16,9 @@ namespace game {
 // screen's width, centred across, with its lowest corner standing on the stage's
 // floor, the interface's bottom row. On a tall phone the height left over goes to the room itself, its walls
 // rising under the title band and, if they are tall enough, past the screen's top edge; a room too tall for the
-// screen is cut at the top, never shrunk. In a landscape window the view fills the whole window. It frames on
-// start and again whenever the screen changes size. Stage edges are in the interface canvas's reference units.
+// screen is cut at the top, never shrunk. In a landscape window the view fills the whole window, and the whole
+// room stands between the stage's floor and the top edge, centred. It frames on start and again whenever the
+// screen changes size. Stage edges are in the interface canvas's reference units.
 class RoomFraming : public engine::Component {
 public:
     RoomBox box;

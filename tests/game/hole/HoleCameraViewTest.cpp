@@ -134,3 +134,32 @@ TEST(HoleCameraViewTest, TheHoleSitsLowAndCrossesTheFloorAcrossItsRowInTwoToThre
 }
 
 }  // namespace
+
+#include "game/core/HoleBackendEvents.h"
+
+namespace {
+
+// What a level does that starts the hole at a point of its own: it moves the hole once the save is loaded,
+// before the first frame.
+struct StartPoint {
+    engine::World* world = nullptr;
+    void Place() { world->FindObjectOfType<game::HoleMovement>()->GetTransform().SetLocalPosition({6.0f, 0.0f, -8.0f}); }
+};
+
+// The rig stands over a hole that the level put at its start point, so the hole is framed from the first frame.
+TEST(HoleCameraViewTest, AHoleStartingAtTheLevelsStartPointIsFramedFromTheFirstFrame) {
+    StartPoint start;
+    testing_support::HoleSceneFixture scene(WideRoom(), 2, 0, 0.0f, [&start](engine::World& world) {
+        start.world = &world;
+        game::HoleBackendEvents::OnSavesLoad.Subscribe(&start, &StartPoint::Place);
+    });
+    game::HoleBackendEvents::OnSavesLoad.Unsubscribe(&start, &StartPoint::Place);
+    const engine::Camera* camera = engine::Camera::Main(scene.World());
+    ASSERT_NE(camera, nullptr);
+    ASSERT_EQ(scene.Hole().GetTransform().Position(), glm::vec3(6.0f, 0.0f, -8.0f));
+    const glm::vec3 hole = camera->WorldToScreenPoint(scene.Hole().GetTransform().Position());
+    EXPECT_NEAR(hole.x, static_cast<float>(engine::Screen::Width()) * 0.5f, 1.0f);
+    EXPECT_NEAR(hole.y / static_cast<float>(engine::Screen::Height()), game::HoleCameraView::HoleHeight, 0.01f);
+}
+
+}  // namespace

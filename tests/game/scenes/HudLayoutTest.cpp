@@ -427,4 +427,31 @@ TEST(HudLayoutTest, MakeoverSceneFramesTheWholeRoomAndItsWidgetsNeverOverlap) {
     engine::Screen::SetSize(540, 960);
 }
 
+// In a landscape window the whole room, every corner of it, stands between the stage's floor and the window's top
+// edge: spanning the width would cut the furniture off.
+TEST(HudLayoutTest, InALandscapeWindowTheMakeoverShowsTheWholeRoom) {
+    const auto& room = game::GameContent::Get().room;
+    ASSERT_TRUE(room.has_value());
+    const game::RoomBox box = game::RoomBox::Of(*room);
+    testing_support::MakeoverSceneFixture scene({{3, 2, 1, 0}, {4, 2, 1, 0}, 1});
+    const engine::InterfaceColumn column = engine::InterfaceColumn::Fit({2400, 1080});
+    engine::Screen::SetSize(column.size.x, column.size.y);
+    engine::Screen::SetOrigin(column.origin.x, column.origin.y);
+    scene.test.StepSeconds(0.5f);
+    const auto* camera = engine::Camera::Main(scene.World());
+    ASSERT_NE(camera, nullptr);
+    const float unit = std::min(column.size.x / 1080.0f, column.size.y / 1920.0f);
+    glm::vec2 low(1e9f), high(-1e9f);
+    for (const glm::vec3& corner : box.Corners()) {
+        const glm::vec3 point = camera->WorldToScreenPoint(corner);
+        low = glm::min(low, glm::vec2(point));
+        high = glm::max(high, glm::vec2(point));
+    }
+    EXPECT_GE(low.x, -static_cast<float>(column.origin.x) - 1.0f);
+    EXPECT_LE(high.x, static_cast<float>(column.size.x + column.origin.x) + 1.0f);
+    EXPECT_NEAR(low.y, game::MakeoverHud::StageBottom * unit, 1.0f) << "on the stage's floor";
+    EXPECT_LE(high.y, static_cast<float>(column.size.y) + 1.0f) << "the room is cut at the top";
+    RestoreScreen();
+}
+
 }  // namespace
