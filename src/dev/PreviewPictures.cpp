@@ -182,8 +182,6 @@ std::string Room(World& world, Transform& root, const game::RoomLayout& room, co
     framing.box = game::RoomBox::Of(room);
     framing.canvas = &hud;
     framing.stageBottom = 60.0f;
-    framing.stageTop = 700.0f;
-    framing.sideMargin = 40.0f;
 
     for (const game::RoomTarget& target : room.targets) {
         GameObject& object = AddPiece(world, root, target.name, target.placement);

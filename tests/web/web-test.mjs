@@ -37,10 +37,10 @@ const isNoise = (message) =>
   !(message.type() === 'warning' && ExpectedWarnings.some((pattern) => pattern.test(message.text())));
 const DownloadLimitBytes = 1.3e6;  // wasm, data and js as served, compressed
 const WasmLimitBytes = 800e3;      // the wasm alone, which sets the first frame on a phone's link
-// The camera follows the hole, which on the first level's 9:16 screen sits here: the middle, at 53% of the
-// height from the top, where the view framed from the room's far wall puts it (the box is a share of the
-// canvas's width and height around that point).
-const HoleBox = {x: 0.5, y: 0.61, halfWidth: 0.16, halfHeight: 0.07};
+// The camera follows the hole, which on every screen sits here: the middle, at 65% of the height from the top,
+// just over the upgrade cards, where the hole camera's view puts it (the box is a share of the canvas's width
+// and height around that point).
+const HoleBox = {x: 0.5, y: 0.65, halfWidth: 0.16, halfHeight: 0.07};
 const Throttled = {offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8};
 
 const Portrait = {viewport: {width: 540, height: 960}, deviceScaleFactor: 1};
@@ -178,7 +178,7 @@ test('plays a level, shows the hole at a fixed game time, keeps the saved level 
   await context.close();
 });
 
-test('presses reach the first level\'s pop-up and the joystick on phone shapes, portrait or letterboxed',
+test('presses reach the first level\'s pop-up and the joystick on phone shapes, portrait or landscape',
      async (browser) => {
   const tap = (page, x, y) => page.touchscreen.tap(x, y);
   const click = async (page, x, y) => {

@@ -4,8 +4,10 @@ namespace engine {
 
 // The size of the surface the game draws to, in drawable pixels (not window points: on high-DPI screens they
 // differ). Screen coordinates have their origin at the bottom-left corner with y up. The window keeps these
-// up to date; a headless run keeps the size it was given. In a landscape window the game's screen is a portrait
-// strip of the drawable (see Letterbox): Origin is where that strip starts, and Width and Height are its size.
+// up to date; a headless run keeps the size it was given. In a landscape window the interface keeps a portrait
+// column in the middle of the drawable (see InterfaceColumn): Origin is where that column starts, Width and Height
+// are its size, and screen coordinates (pointers, the interface) are the column's. The 3D scene fills the whole
+// surface, the column and the strips either side of it: SurfaceWidth and SurfaceHeight.
 class Screen {
 public:
     static int Width() { return width; }
@@ -14,6 +16,8 @@ public:
         width = newWidth;
         height = newHeight;
     }
+    static int SurfaceWidth() { return width + 2 * originX; }
+    static int SurfaceHeight() { return height + 2 * originY; }
     static int OriginX() { return originX; }
     static int OriginY() { return originY; }
     static void SetOrigin(int x, int y) {

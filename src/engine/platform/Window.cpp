@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "engine/base/Log.h"
-#include "engine/platform/Letterbox.h"
+#include "engine/platform/InterfaceColumn.h"
 #include "engine/platform/Screen.h"
 
 namespace engine {
@@ -82,7 +82,7 @@ Window::~Window() {
 void Window::Present() { SDL_GL_SwapWindow(window); }
 
 void Window::UpdateScreen() {
-    const Letterbox box = Letterbox::Fit(DrawableSize());
+    const InterfaceColumn box = InterfaceColumn::Fit(DrawableSize());
     Screen::SetSize(box.size.x, box.size.y);
     Screen::SetOrigin(box.origin.x, box.origin.y);
     SDL_DisplayMode mode{};

@@ -16,7 +16,7 @@ struct WindowSettings {
 };
 
 // The SDL window and its OpenGL ES 3.0 context (with depth, stencil and vsync). Opening it also makes the
-// context current and sets the Screen's letterboxed size and origin and the refresh rate. Works on a desktop, on
+// context current and sets the Screen's interface column, its origin and the refresh rate. Works on a desktop, on
 // a phone and under SDL_VIDEODRIVER=offscreen (Mesa EGL without a display). Only one window exists at a time.
 class Window {
 public:
@@ -28,7 +28,7 @@ public:
 
     // Shows the frame drawn since the last call.
     void Present();
-    // Fits the game's screen into the drawable (see Letterbox) and reads the display's refresh rate into Screen;
+    // Fits the game's screen into the drawable (see InterfaceColumn) and reads the display's refresh rate into Screen;
     // call after a resize.
     void UpdateScreen();
     glm::ivec2 DrawableSize() const;

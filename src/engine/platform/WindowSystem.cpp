@@ -109,7 +109,7 @@ glm::vec2 WindowSystem::FromWindowPoints(int x, int y) const {
 }
 
 glm::vec2 WindowSystem::FromNormalised(float x, float y) const {
-    // Normalised over the whole drawable; the game's screen may be a letterboxed strip of it.
+    // Normalised over the whole drawable; the interface's column may be a strip of it.
     const glm::vec2 drawable = window.DrawableSize();
     return {x * drawable.x - static_cast<float>(Screen::OriginX()),
             (1.0f - y) * drawable.y - static_cast<float>(Screen::OriginY())};

@@ -15,7 +15,9 @@ glm::mat4 Camera::ViewMatrix() const {
 }
 
 glm::mat4 Camera::ProjectionMatrix() const {
-    const float aspect = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height() > 0 ? Screen::Height() : 1);
+    // The view fills the whole surface, the strips beside a landscape window's interface column included.
+    const float aspect = static_cast<float>(Screen::SurfaceWidth()) /
+                         static_cast<float>(Screen::SurfaceHeight() > 0 ? Screen::SurfaceHeight() : 1);
     return glm::perspective(glm::radians(fieldOfView), aspect, nearPlane, farPlane);
 }
 
@@ -24,13 +26,15 @@ glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world) const {
     const glm::vec4 clip = ProjectionMatrix() * view;
     const float w = clip.w != 0.0f ? clip.w : 1e-6f;
     const glm::vec2 ndc = glm::vec2(clip) / w;
-    return {(ndc.x * 0.5f + 0.5f) * static_cast<float>(Screen::Width()),
-            (ndc.y * 0.5f + 0.5f) * static_cast<float>(Screen::Height()), -view.z};
+    return {(ndc.x * 0.5f + 0.5f) * static_cast<float>(Screen::SurfaceWidth()) - static_cast<float>(Screen::OriginX()),
+            (ndc.y * 0.5f + 0.5f) * static_cast<float>(Screen::SurfaceHeight()) - static_cast<float>(Screen::OriginY()),
+            -view.z};
 }
 
 Ray Camera::ScreenPointToRay(glm::vec2 screen) const {
-    const glm::vec2 ndc{screen.x / static_cast<float>(Screen::Width()) * 2.0f - 1.0f,
-                        screen.y / static_cast<float>(Screen::Height()) * 2.0f - 1.0f};
+    const glm::vec2 surface{(screen.x + static_cast<float>(Screen::OriginX())) / static_cast<float>(Screen::SurfaceWidth()),
+                            (screen.y + static_cast<float>(Screen::OriginY())) / static_cast<float>(Screen::SurfaceHeight())};
+    const glm::vec2 ndc = surface * 2.0f - 1.0f;
     const glm::mat4 inverse = glm::inverse(ViewProjection());
     glm::vec4 nearPoint = inverse * glm::vec4(ndc, -1.0f, 1.0f);
     glm::vec4 farPoint = inverse * glm::vec4(ndc, 1.0f, 1.0f);

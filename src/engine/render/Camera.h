@@ -25,7 +25,7 @@ public:
     bool isMain = true;         // the camera that draws the scene and that world-space UI projects through
 
     glm::mat4 ViewMatrix() const;
-    glm::mat4 ProjectionMatrix() const;  // aspect from the Screen size
+    glm::mat4 ProjectionMatrix() const;  // aspect from the Screen's whole surface
     glm::mat4 ViewProjection() const { return ProjectionMatrix() * ViewMatrix(); }
 
     // Screen pixels (origin bottom-left, y up) in x and y; z is the distance in front of the camera (negative

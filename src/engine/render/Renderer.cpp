@@ -38,35 +38,28 @@ bool Renderer::IsReady() const {
 
 void Renderer::Render(World& world) {
     stats = {};
-    const glm::ivec2 viewport{Screen::Width(), Screen::Height()};
+    // The 3D scene fills the whole surface; the interface keeps its column (the whole surface but in a landscape
+    // window, where it is a portrait strip in the middle), placed at the origin, and may reach past it, as a dim
+    // over everything does.
     const glm::ivec2 origin{Screen::OriginX(), Screen::OriginY()};
-    builder.Build(world, viewport, uiSource, lists);
+    const glm::ivec2 surface{Screen::SurfaceWidth(), Screen::SurfaceHeight()};
+    builder.Build(world, surface, uiSource, lists);
 
     // One pass: everything is cleared first (so a tile-based GPU loads nothing), the scene and the UI are drawn
     // into the same target, and that is resolved once into the window. A frame of UI alone (the loading
     // screen) is drawn straight into the window: the UI feathers its own edges, and the first frame of a start
     // then waits for no multisampled target.
-    const bool sampled = UsesOwnMultisampleTarget && lists.hasCamera && multisample.Begin(viewport + 2 * origin);
+    const bool sampled = UsesOwnMultisampleTarget && lists.hasCamera && multisample.Begin(surface);
     glDepthMask(GL_TRUE);
     glStencilMask(0xFF);
     glClearStencil(0);
-    const bool letterboxed = origin != glm::ivec2(0);
-    if (letterboxed) {
-        // The bars either side of a letterboxed picture take the scene's backdrop, so the picture reads as
-        // standing in the game's own sky rather than in a black frame.
-        const glm::vec4 bars = lists.hasCamera ? lists.clearColor : backdrop;
-        glClearColor(bars.r, bars.g, bars.b, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(origin.x, origin.y, viewport.x, viewport.y);
-    }
-    glViewport(origin.x, origin.y, viewport.x, viewport.y);
-    glClearColor(lists.clearColor.r, lists.clearColor.g, lists.clearColor.b, 1.0f);
+    glViewport(0, 0, surface.x, surface.y);
+    const glm::vec4 clear = lists.hasCamera ? lists.clearColor : backdrop;
+    glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    glDisable(GL_SCISSOR_TEST);
 
     if (lists.hasCamera) DrawScene();
-    uiPass->Draw(lists.ui, viewport, stats);
+    uiPass->Draw(lists.ui, surface, origin, stats);
     if (sampled) multisample.Resolve();
     meshes.Sweep();
 }
@@ -98,11 +91,9 @@ void Renderer::DrawScene() {
 }
 
 CapturedImage Renderer::CaptureFrame() const {
-    // The whole window, bars and all: what the player sees. The resolve left the discarded target bound for
-    // reading.
+    // The whole window: what the player sees. The resolve left the discarded target bound for reading.
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    const glm::ivec2 origin{Screen::OriginX(), Screen::OriginY()};
-    return FrameCapture::ReadFramebuffer({0, 0}, lists.viewport + 2 * origin);
+    return FrameCapture::ReadFramebuffer({0, 0}, lists.viewport);
 }
 
 bool Renderer::SaveScreenshot(const std::filesystem::path& path) const {

@@ -18,11 +18,11 @@ class OutlinePass;
 class ShadowPass;
 class UiPass;
 
-// Draws the world at the end of every frame (the Render step of WorldSystem), into the current GL context at
-// the Screen's size and origin: the main camera's view of every MeshRenderer, lit per face and fogged, the
-// floors patterned where a PatternedSurface says so, with blob shadows on those surfaces; the particles; the
-// outlines; then the UI on top: all in one pass, multisampled where the driver allows (see MultisampleTarget).
-// Add it after every other system so that it draws what they have settled.
+// Draws the world at the end of every frame (the Render step of WorldSystem), into the current GL context over
+// the Screen's whole surface: the main camera's view of every MeshRenderer, lit per face and fogged, the floors
+// patterned where a PatternedSurface says so, with blob shadows on those surfaces; the particles; the outlines;
+// then the UI on top, placed at the Screen's origin: all in one pass, multisampled where the driver allows (see
+// MultisampleTarget). Add it after every other system so that it draws what they have settled.
 // It does not present the frame: the frame loop reads back a screenshot, if wanted, and then presents.
 class Renderer : public WorldSystem {
 public:
@@ -33,15 +33,14 @@ public:
     bool IsReady() const;
     // Called once per frame with an empty list to fill with the frame's UI.
     void SetUiSource(UiSource source) { uiSource = std::move(source); }
-    // The colour of a letterboxed picture's bars while no camera draws (a camera's own clear colour wins).
+    // The colour the surface is cleared to while no camera draws (a camera's own clear colour wins).
     void SetBackdrop(glm::vec4 color) { backdrop = color; }
 
     void Render(World& world) override;
 
     const RenderStats& LastFrameStats() const { return stats; }
     const FrameDrawLists& LastFrameLists() const { return lists; }
-    // The frame drawn by the last Render, read back before it is presented: the whole drawable, letterbox bars
-    // included.
+    // The frame drawn by the last Render, read back before it is presented: the whole drawable.
     CapturedImage CaptureFrame() const;
     bool SaveScreenshot(const std::filesystem::path& path) const;
 

@@ -12,12 +12,13 @@ layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform vec2 uViewport;
+uniform vec2 uOrigin;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
     vUv = aUv;
     vColor = aColor;
-    gl_Position = vec4(aPosition / uViewport * 2.0 - 1.0, 0.0, 1.0);
+    gl_Position = vec4((aPosition + uOrigin) / uViewport * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
@@ -113,7 +114,7 @@ void UiPass::SweepTextures() {
     });
 }
 
-void UiPass::Draw(const UiDrawList& list, glm::ivec2 viewport, RenderStats& stats) {
+void UiPass::Draw(const UiDrawList& list, glm::ivec2 viewport, glm::ivec2 origin, RenderStats& stats) {
     SweepTextures();
     if (list.commands.empty() || list.vertices.empty()) return;
     // An index past the vertices would make the driver read outside the buffer.
@@ -125,6 +126,7 @@ void UiPass::Draw(const UiDrawList& list, glm::ivec2 viewport, RenderStats& stat
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     shader.Use();
     glUniform2f(shader.Uniform("uViewport"), static_cast<float>(viewport.x), static_cast<float>(viewport.y));
+    glUniform2f(shader.Uniform("uOrigin"), static_cast<float>(origin.x), static_cast<float>(origin.y));
     glUniform1i(shader.Uniform("uTexture"), 0);
     glActiveTexture(GL_TEXTURE0);
 

@@ -26,7 +26,9 @@ public:
     UiPass& operator=(const UiPass&) = delete;
 
     bool IsValid() const { return shader.IsValid(); }
-    void Draw(const UiDrawList& list, glm::ivec2 viewport, RenderStats& stats);
+    // viewport: the surface's pixels; origin: where the interface's own coordinates start on it, so that a
+    // landscape window's portrait column sits in its middle and a shape past the column still shows.
+    void Draw(const UiDrawList& list, glm::ivec2 viewport, glm::ivec2 origin, RenderStats& stats);
 
 private:
     struct Texture {

@@ -26,6 +26,8 @@ public:
 
     // The atlas for text drawn at this many pixels per em, or null without a font.
     FontAtlas* AtlasFor(float pixelsPerEm);
+    // Pixels: the shared glyph sheet grows as glyphs arrive, which moves every texture coordinate handed out.
+    int SheetHeight() const { return sheet->bitmap->height; }
 
 private:
     std::string fontPath;

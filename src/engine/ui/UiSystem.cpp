@@ -230,15 +230,22 @@ void UiSystem::AppendGraphic(const DrawEntry& entry, const Canvas& canvas, UiDra
 }
 
 void UiSystem::BuildDrawList(World& world, UiDrawList& list) {
-    list.Clear();
     Layout(world);
-    smallestBuilding = nullptr;
-    for (Canvas* canvas : SortedRootCanvases(world)) {
-        if (!Reachable(*canvas)) continue;
-        entries.clear();
-        CollectEntries(canvas->GetTransform(), glm::mat4(1.0f), nullptr, entries);
-        for (const DrawEntry& entry : entries) AppendGraphic(entry, *canvas, list);
-    }
+    // A glyph first drawn this frame can grow the shared glyph sheet, which moves the texture coordinates of
+    // every text drawn before it in the frame (they would show squashed, or blank where the sheet was empty):
+    // the list is then made again against the grown sheet. The sheet grows a bounded number of times.
+    int sheetHeight = 0;
+    do {
+        sheetHeight = fonts.SheetHeight();
+        list.Clear();
+        smallestBuilding = nullptr;
+        for (Canvas* canvas : SortedRootCanvases(world)) {
+            if (!Reachable(*canvas)) continue;
+            entries.clear();
+            CollectEntries(canvas->GetTransform(), glm::mat4(1.0f), nullptr, entries);
+            for (const DrawEntry& entry : entries) AppendGraphic(entry, *canvas, list);
+        }
+    } while (fonts.SheetHeight() != sheetHeight);
     smallestText.reset();
     if (smallestBuilding) smallestText = DrawnText{smallestBuildingPixels, smallestBuilding->text};
 }

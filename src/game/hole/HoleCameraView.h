@@ -10,29 +10,28 @@ class Camera;
 
 namespace game {
 
-class RoomLook;
-
-// Chooses the hole camera's view inside its rig from the screen's shape and the room being played. The rig
-// still follows the hole and grows with it; this only sets the camera's place in the rig, its tilt and its
-// field of view, on start and again whenever the screen's size or the room changes:
+// Chooses the hole camera's view inside its rig from the screen's shape: its place, its tilt and its field of
+// view, on start and again whenever the screen's size changes. The rig follows the hole one for one and grows
+// with it; the view inside it stays put, so the hole keeps its place on the screen wherever it goes:
 // - a screen narrower than the reference portrait widens the vertical field of view until the width seen is the
 //   reference's, so a tall phone loses nothing at the sides;
-// - the camera backs off along the offset (never closer than the reference portrait would put it) and tilts so
-//   that, seen from the level's start, the top of the far wall sits at the screen's top edge: the level opens
-//   with its far items in view and no band of sky over the wall, and a taller screen shows more floor round the
-//   hole instead;
-// - each frame after that it tilts further down when the wall's top would come below the top edge, as the hole
-//   nears the far wall or the rig backs off with a grown hole, so the frame does not fill with sky; but never
-//   so far that the hole rises above the screen's middle.
+// - the camera tilts so that the hole sits in the lower part of the screen, just over the upgrade cards, and
+//   most of the screen shows the floor ahead of it; the top edge of the view always points below level, so
+//   with the room's walls taller than the camera (RoomWalls) every ray ends on the floor or a wall and no frame
+//   shows the sky;
+// - it stands back just far enough that the floor across the hole's row is HoleRowWidth wide, which the hole
+//   at its base speed crosses in about two seconds: the hole reads as quick and the items near it as large. A
+//   screen wider than the reference portrait (a tablet, a landscape window) keeps the reference's distance and
+//   sees more across instead.
 class HoleCameraView : public engine::Component {
 public:
-    static constexpr glm::vec3 Offset{0.0f, 13.0f, -10.0f};   // from the hole at distance 1, inside the rig
-    static constexpr float ReferencePitchDegrees = 45.0f;     // the reference portrait's tilt below level
+    static constexpr glm::vec3 Offset{0.0f, 13.0f, -10.0f};   // the camera's direction from the hole, in the rig
+    static constexpr float ReferencePitchDegrees = 45.0f;     // the tilt below level the rig is built with
     static constexpr float ReferenceFieldOfView = 50.0f;      // degrees, vertical, at the reference aspect
     static constexpr float ReferenceAspect = 9.0f / 16.0f;    // width over height
-    static constexpr float WallClearance = 0.3f;              // world units of backdrop kept over the far wall
-    static constexpr float MinDistance = 0.85f;               // bounds on the offset's scale
-    static constexpr float MaxDistance = 1.5f;
+    static constexpr float HoleHeight = 0.35f;                // the hole's centre, a share of the screen's height
+    static constexpr float HoleRowWidth = 7.4f;               // world units of floor across the hole's row
+    static constexpr float MinTopEdgeDegrees = 6.0f;          // below level, the view's top edge at least
 
     explicit HoleCameraView(engine::Camera& camera) : camera(camera) {}
 
@@ -41,15 +40,15 @@ protected:
     void Update(float seconds) override;
 
 private:
-    float FarWall() const;
+    struct View {
+        float distance;  // the offset's scale
+        float pitch;     // radians below level
+    };
+    static View ViewFor(float aspect, float tangent);
     void Frame();
-    void FollowWall();
 
     engine::Camera& camera;
-    const RoomLook* room = nullptr;
     glm::ivec2 framedSize{0};
-    float framedWall = 0.0f;
-    float startPitch = 0.0f;  // radians below level, chosen by Frame
 };
 
 }  // namespace game

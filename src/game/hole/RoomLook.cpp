@@ -55,13 +55,8 @@ void RoomLook::Show(const Room& room) {
         parts.floorPattern->pattern.insideMax = {outer, room.bounds.front + RoomWalls::Thickness};
         parts.floorPattern->pattern.outsideColor = room.style.outsideColor;
     }
-    if (parts.wallMesh) RoomWalls::BuildWalls(room.bounds, *parts.wallMesh);
-    if (parts.skirtingMesh) RoomWalls::BuildSkirting(room.bounds, *parts.skirtingMesh);
+    if (parts.walls) RoomWalls::Build(room, *parts.walls);
     if (parts.decor) WallDecorLook::Build(room.style.decor, room.bounds, *parts.decor);
-    if (parts.walls && parts.walls->Parts().size() >= 2) {
-        parts.walls->GetMaterial(0).color = glm::vec4(glm::vec3(room.style.wallColor) * RoomWalls::FacingAwayLift, 1.0f);
-        parts.walls->GetMaterial(1).color = room.style.skirtingColor;
-    }
 }
 
 }  // namespace game

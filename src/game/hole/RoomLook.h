@@ -1,14 +1,12 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <vector>
 
 #include "engine/scene/Component.h"
 #include "game/content/RoomStyle.h"
 
 namespace engine {
-class Mesh;
 class MeshRenderer;
 class PatternedSurface;
 }  // namespace engine
@@ -24,7 +22,9 @@ struct RoomBounds {
     static constexpr float ItemMargin = 6.0f;
     static constexpr float MinHalfWidth = 8.0f;  // world units
     static constexpr float MinFront = 14.0f;     // world z
-    static constexpr float Back = -40.0f;        // world z, past the nearest the hole may come
+    // World z where the side walls and the patterned floor begin: past the nearest the camera of the largest
+    // hole comes, so the open side of the room is never seen.
+    static constexpr float Back = -75.0f;
 
     float halfWidth = MinHalfWidth;
     float front = MinFront;
@@ -47,9 +47,7 @@ public:
     struct Parts {
         engine::MeshRenderer* floor;
         engine::PatternedSurface* floorPattern;
-        engine::MeshRenderer* walls;  // part 0 the walls, part 1 the skirting
-        std::shared_ptr<engine::Mesh> wallMesh;
-        std::shared_ptr<engine::Mesh> skirtingMesh;
+        engine::MeshRenderer* walls;  // every part is one box of the walls (RoomWalls)
         engine::MeshRenderer* decor = nullptr;  // the walls' windows, pictures and shelves (WallDecorLook)
     };
 

@@ -1,5 +1,7 @@
 #include "game/hud/GameplayUI.h"
 
+#include <algorithm>
+
 #include "engine/scene/GameObject.h"
 #include "game/core/HoleGameplayEvents.h"
 #include "game/hud/PointsText.h"
@@ -30,6 +32,7 @@ engine::GameObject* FirstInactive(const std::vector<engine::GameObject*>& pool) 
 void GameplayUI::OnCreate() {
     FillPool(GetWorld(), pointsText, pointsParent, PointsTextsToPool, pooledPointTexts);
     FillPool(GetWorld(), sizeUpText, sizeUpParent, SizeUpTextsToPool, pooledSizeUpTexts);
+    placeOf.assign(pooledPointTexts.size(), -1);
 }
 
 void GameplayUI::OnEnable() {
@@ -46,11 +49,31 @@ void GameplayUI::Update(float) {
     if (GetTransform().LocalScale().x != factor) GetTransform().SetLocalScale(glm::vec3(factor));
 }
 
+int GameplayUI::FreePlace() const {
+    std::vector<bool> taken(PlaceColumns * PlaceRows, false);
+    for (size_t i = 0; i < pooledPointTexts.size(); ++i)
+        if (placeOf[i] >= 0 && pooledPointTexts[i]->ActiveInHierarchy()) taken[static_cast<size_t>(placeOf[i])] = true;
+    for (size_t place = 0; place < taken.size(); ++place)
+        if (!taken[place]) return static_cast<int>(place);
+    return 0;
+}
+
 void GameplayUI::ShowPointText(int points) {
     engine::GameObject* text = FirstInactive(pooledPointTexts);
     if (!text) return;
+    const int place = FreePlace();
+    const size_t index = static_cast<size_t>(std::find(pooledPointTexts.begin(), pooledPointTexts.end(), text) -
+                                             pooledPointTexts.begin());
+    placeOf[index] = place;
+    // The middle first, then left and right of it, a row higher when the row is full.
+    constexpr float Columns[PlaceColumns] = {0.0f, -PlaceWidth, PlaceWidth};
+    glm::vec3 position = text->GetTransform().LocalPosition();
+    position.x = Columns[place % PlaceColumns];
+    text->GetTransform().SetLocalPosition(position);
+    auto* label = text->GetComponent<PointsText>();
+    if (label) label->lift = static_cast<float>(place / PlaceColumns) * PlaceHeight;
     text->SetActive(true);
-    if (auto* label = text->GetComponent<PointsText>()) label->SetPoints(points);
+    if (label) label->SetPoints(points);
 }
 
 void GameplayUI::ShowSizeUpText() {

@@ -23,11 +23,11 @@ void PointsText::OnCreate() {
 void PointsText::OnEnable() {
     if (text) text->SetAlpha(0.0f);
     glm::vec3 position = GetTransform().LocalPosition();
-    position.y = StartY;
+    position.y = StartY + lift;
     GetTransform().SetLocalPosition(position);
     engine::GameObject& self = GetGameObject();
     Tween::Value(self, 0.0f, 1.0f, ShowTextTime, [this](float alpha) { SetAlpha(alpha); });
-    Tween::MoveLocalY(self, EndY, LifeTime).SetEase(PointsMoveType).OnComplete([this] { RemoveText(); });
+    Tween::MoveLocalY(self, EndY + lift, LifeTime).SetEase(PointsMoveType).OnComplete([this] { RemoveText(); });
     Tween::DelayedCall(self, DisappearStartTime, [this] { StartDisappearing(); });
 }
 

@@ -13,7 +13,7 @@ class Text;
 namespace game {
 
 // One pooled "+points" text with its coin. Each activation restarts it: it fades in over ShowTextTime while
-// rising from StartY to EndY over LifeTime (out-sine), fades out over DisappearTime from DisappearStartTime,
+// rising from StartY to EndY (both raised by lift) over LifeTime (out-sine), fades out over DisappearTime from DisappearStartTime,
 // and deactivates itself at the end of the rise, which hands it back to the pool. Deactivated early, it
 // stops where it is and starts afresh on its next activation.
 class PointsText : public engine::Component {
@@ -27,6 +27,8 @@ public:
     static constexpr engine::Ease PointsMoveType = engine::Ease::OutSine;
 
     engine::Image* coinImage = nullptr;
+    // Local y the whole rise is raised by, set before activation: the row GameplayUI gives a text of a burst.
+    float lift = 0.0f;
 
     // "+" and the points in plain decimal, written into the label through a reused buffer.
     void SetPoints(int points);

@@ -45,6 +45,8 @@ inline constexpr Named White{"White"};
 constexpr glm::vec4 Backdrop{0.60f, 0.68f, 0.93f, 1.0f};
 constexpr glm::vec4 Rim{0.33f, 0.29f, 0.56f, 1.0f};      // the lip of the opening
 constexpr glm::vec4 PitWall{0.45f, 0.42f, 0.70f, 1.0f};  // fades to black in the pit fog
+constexpr glm::vec4 Grass{0.55f, 0.80f, 0.45f, 1.0f};    // the hills in the room walls' windows
+constexpr glm::vec4 Moss{0.62f, 0.80f, 0.52f, 1.0f};     // a nearer hill there
 constexpr glm::vec4 Arrow{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr glm::vec4 GrowthTrack{1.0f, 1.0f, 1.0f, 0.35f};
 constexpr glm::vec4 GrowthFill{1.0f, 0.86f, 0.35f, 1.0f};

@@ -38,18 +38,18 @@ glm::vec2 OffsetInterval(const CameraSpace& space, int axis, float c, float tang
 void RoomFraming::OnStart() { Frame(); }
 
 void RoomFraming::Update(float) {
-    if (framedFor != glm::ivec2(engine::Screen::Width(), engine::Screen::Height())) Frame();
+    if (framedFor != glm::ivec2(engine::Screen::SurfaceWidth(), engine::Screen::SurfaceHeight())) Frame();
 }
 
 void RoomFraming::Frame() {
-    framedFor = {engine::Screen::Width(), engine::Screen::Height()};
+    framedFor = {engine::Screen::SurfaceWidth(), engine::Screen::SurfaceHeight()};
     auto* camera = GetGameObject().GetComponent<engine::Camera>();
     if (!camera || framedFor.x <= 0 || framedFor.y <= 0) return;
+    // The view fills the whole surface; the stage's floor is measured in the interface's column, which in a
+    // landscape window is the surface's height too.
     const glm::vec2 screen(framedFor);
     const float unit = canvas ? canvas->ScaleFactor() : 1.0f;
-    const float left = -1.0f + 2.0f * sideMargin * unit / screen.x;
     const float bottom = -1.0f + 2.0f * stageBottom * unit / screen.y;
-    const float top = std::max(bottom + 0.05f, 2.0f * stageTop * unit / screen.y);
     const float tangentY = std::tan(glm::radians(camera->fieldOfView) * 0.5f);
     const float tangentX = tangentY * screen.x / screen.y;
 
@@ -64,23 +64,27 @@ void RoomFraming::Frame() {
         space.points[i] = {glm::dot(corners[i], right), glm::dot(corners[i], up), glm::dot(corners[i], forward)};
         nearest = std::min(nearest, space.points[i].z);
     }
+    // A landscape window is wider than any room is deep: spanning its width would cut the furniture off at the
+    // top, so there the whole room stands between the stage's floor and the top edge instead.
+    const bool wholeHeight = screen.x > screen.y;
     const auto fits = [&](float c) {
-        const glm::vec2 across = OffsetInterval(space, 0, c, tangentX, left, -left);
-        const glm::vec2 upwards = OffsetInterval(space, 1, c, tangentY, bottom, top);
-        return across.x <= across.y && upwards.x <= upwards.y;
+        const glm::vec2 across = OffsetInterval(space, 0, c, tangentX, -1.0f, 1.0f);
+        const glm::vec2 upwards = OffsetInterval(space, 1, c, tangentY, bottom, 1.0f);
+        return across.x <= across.y && (!wholeHeight || upwards.x <= upwards.y);
     };
-    // The closest depth that fits: fitting only gets easier as the camera backs off.
+    // The closest depth at which the room still fits: fitting only gets easier as the camera backs off.
     float close = nearest - camera->nearPlane, far = nearest - SearchRange;
     if (!fits(far)) return;
     for (int step = 0; step < SearchSteps; ++step) {
         const float middle = (close + far) * 0.5f;
         (fits(middle) ? far : close) = middle;
     }
-    const glm::vec2 across = OffsetInterval(space, 0, far, tangentX, left, -left);
-    const glm::vec2 upwards = OffsetInterval(space, 1, far, tangentY, bottom, top);
-    // Centred across; as high as the stage allows, which stands the room's lowest corner on the stage's floor.
-    const float a = (across.x + across.y) * 0.5f, b = upwards.y;
-    transform.SetPosition(right * a + up * b + forward * far);
+    const glm::vec2 across = OffsetInterval(space, 0, far, tangentX, -1.0f, 1.0f);
+    // Standing on the stage's floor: the highest the camera may sit that keeps every corner above it. What rises
+    // above the screen's top is cut, never shrunk to fit: the height left over shows the room, not the sky.
+    const float standing = OffsetInterval(space, 1, far, tangentY, bottom, std::numeric_limits<float>::max()).y;
+    const float a = (across.x + across.y) * 0.5f;
+    transform.SetPosition(right * a + up * standing + forward * far);
 }
 
 }  // namespace game

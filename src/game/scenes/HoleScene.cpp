@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/SceneLighting.h"
 #include "engine/scene/World.h"
@@ -31,16 +32,19 @@
 #include "game/hole/HoleSize.h"
 #include "game/hole/ItemFactory.h"
 #include "game/hole/LayoutSystem.h"
+#include "game/hole/RoomLook.h"
 #include "game/hole/MoneySystem.h"
 #include "game/hole/PointsSystem.h"
 #include "game/hole/SizeUpgrade.h"
 #include "game/hole/SpeedUpgrade.h"
+#include "game/hole/SwallowPulse.h"
 #include "game/hole/TimerSystem.h"
 #include "game/hole/TimerUpgrade.h"
 #include "game/hole/TutorialSystem.h"
 #include "game/hud/joystick/FloatingJoystick.h"
 #include "game/hud/joystick/JoystickClearance.h"
 #include "game/hud/joystick/JoystickLook.h"
+#include "game/hud/levelend/ContinueUI.h"
 #include "game/look/Palette.h"
 #include "game/scenes/ChapterCardBuilder.h"
 #include "game/scenes/FeedbackBuilder.h"
@@ -64,7 +68,7 @@ namespace Primitives = engine::Primitives;
 
 // The floor outline encloses the play area plus the largest hole the level can grow.
 constexpr float FloorHalfWidth = HoleMovement::BoundaryX + 8.0f;  // world units
-constexpr float FloorBack = -HoleMovement::BoundaryDown - 8.0f;   // world z
+constexpr float FloorBack = RoomBounds::Back - 5.0f;              // world z, behind the camera's nearest place
 constexpr float FloorFront = HoleMovement::BoundaryUp + 8.0f;     // world z
 constexpr float SolidFloorThickness = 4.0f;  // thick, so nothing tunnels through it in a long step
 constexpr int HoleOutlinePoints = 64;
@@ -160,6 +164,21 @@ void BuildArrow(World& world, engine::Transform& hole, GameObject*& arrowOut) {
 
 // The growth bar as a ring lying on the floor around the hole, filling clockwise from the far side. A child
 // of the hole, so it grows with it; a world-space canvas, so it is drawn where the hole is.
+engine::ParticleSystem& BuildPuff(World& world, engine::Transform& hole) {
+    GameObject& object = world.CreateObject("Swallow puff", &hole);
+    object.GetTransform().SetLocalPosition({0.0f, 0.05f, 0.0f});
+    auto& puff = object.AddComponent<engine::ParticleSystem>();
+    puff.settings.burstCount = 10;
+    puff.settings.speed = 2.6f;
+    puff.settings.spreadAngle = 65.0f;
+    puff.settings.gravity = 3.0f;
+    puff.settings.lifetime = 0.45f;
+    puff.settings.size = 0.16f;
+    puff.settings.shape = engine::ParticleShape::Quad;
+    puff.settings.colors = {Palette::White, Palette::Cream, Palette::Lilac};
+    return puff;
+}
+
 engine::Image& BuildGrowthRing(World& world, engine::Transform& hole) {
     GameObject& canvasObject = world.CreateObject("Growth ring", &hole);
     canvasObject.GetTransform().SetLocalPosition({0.0f, 0.02f, 0.0f});
@@ -196,6 +215,8 @@ struct Hole {
 Hole BuildHole(World& world) {
     GameObject& hole = world.CreateObject("Hole");
     GameObject& rim = world.CreateObject("Rim", &hole.GetTransform());
+    auto& pulse = hole.AddComponent<SwallowPulse>();
+    pulse.rim = &rim;
     rim.AddComponent<MeshRenderer>().AddPart(RingMesh(HoleRadius, HoleRadius + 0.1f, 0.012f), Palette::Rim);
     BuildPit(world, hole.GetTransform());
 
@@ -209,6 +230,8 @@ Hole BuildHole(World& world) {
     GameObject* arrow = nullptr;
     BuildArrow(world, hole.GetTransform(), arrow);
     engine::Image& growthRing = BuildGrowthRing(world, hole.GetTransform());
+    pulse.ring = growthRing.GetTransform().Parent() ? &growthRing.GetTransform().Parent()->GetGameObject() : nullptr;
+    pulse.puff = &BuildPuff(world, hole.GetTransform());
     UpgradeButtonsBuilder::BuildParticles(world, hole.GetTransform());
     return {&hole, arrow, &trigger, &growthRing};
 }
@@ -287,7 +310,7 @@ void BuildHoleScene(World& world, LayoutSystem::LevelSource levels) {
     GameObject& cameraRig = BuildCameraRig(world);
     const Floor floor = BuildFloor(world);
     const Hole hole = BuildHole(world);
-    BuildHud(world);
+    GameObject& hud = BuildHud(world);
 
     auto& ignore = hole.trigger->AddComponent<HoleIgnoreCollisions>();
     ignore.groundCollider = floor.solid;
@@ -295,7 +318,8 @@ void BuildHoleScene(World& world, LayoutSystem::LevelSource levels) {
     ignore.cutFloor = floor.cutFloor;
 
     BuildRules(world, cameraRig, hole, std::move(levels));
-    TimerDisplayBuilder::Build(world, *hole.object, cameraRig);
+    engine::GameObject& timer = TimerDisplayBuilder::Build(world, *hole.object, cameraRig);
+    for (ContinueUI* offer : hud.GetComponentsInChildren<ContinueUI>(true)) offer->coveredDisplay = &timer;
     FeedbackBuilder::BuildHole(world);
     FloatingTextsBuilder::Build(world, *hole.object, cameraRig);
 

@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SurfaceFill.h"
 #include "engine/ui/Text.h"
 #include "game/core/MyDataValues.h"
 #include "game/flow/LoadingProgressBar.h"
@@ -39,6 +40,7 @@ void Disc(World& world, Transform& parent, const char* name, float diameter, glm
 void AddBackdrop(World& world, Transform& canvas) {
     RectTransform& sky = Widgets::Rect(world, "Backdrop", canvas, Centre, glm::vec2(0.0f), glm::vec2(0.0f));
     sky.Stretch();
+    sky.GetGameObject().AddComponent<engine::SurfaceFill>();
     Widgets::Shape(sky, ImageShape::Rectangle, Palette::Backdrop);
     RectTransform& dusk = Widgets::Rect(world, "Dusk", canvas, {0.5f, 0.0f}, {0.0f, 960.0f}, glm::vec2(0.0f));
     dusk.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});

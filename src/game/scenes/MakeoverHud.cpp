@@ -39,6 +39,9 @@ constexpr glm::vec4 GreyOutColor{0.42f, 0.40f, 0.48f, 0.72f};
 constexpr float ReferenceWidth = 1080.0f;
 constexpr float TrackWidth = ReferenceWidth / MakeoverHud::BannerTrackScale;
 
+// Track units for a size in reference units: the lines are sized for the screen, not for their track.
+constexpr float OnTrack(float reference) { return reference / MakeoverHud::BannerTrackScale; }
+
 struct SizeLook {
     const char* name;
     Palette::Named color;
@@ -177,8 +180,8 @@ void BuildButtons(World& world, Transform& root, const std::vector<MakeoverRoomB
 void BuildStartBanner(World& world, Transform& root) {
     GameObject& band = Band(world, "Start band", root, MakeoverHud::StartBandHeight);
     Transform& track = Track(world, "Start track", root);
-    Text& upper = Line(world, "Start upper line", track, "MAKEOVER!", 76.0f, {0.0f, 28.0f});
-    Text& lower = Line(world, "Start lower line", track, "Rebuild the room", 38.0f, {0.0f, -36.0f});
+    Text& upper = Line(world, "Start upper line", track, "MAKEOVER!", OnTrack(133.0f), {0.0f, OnTrack(49.0f)});
+    Text& lower = Line(world, "Start lower line", track, "Rebuild the room", OnTrack(66.0f), {0.0f, OnTrack(-63.0f)});
     auto& start = world.CreateObject("Scene start", &root).AddComponent<SceneStart>();
     start.darkBackground = &band;
     start.upperText = &upper.GetGameObject();
@@ -188,8 +191,8 @@ void BuildStartBanner(World& world, Transform& root) {
 void BuildEndBanner(World& world, Transform& root) {
     GameObject& band = Band(world, "End band", root, 320.0f);
     Transform& track = Track(world, "End track", root);
-    Text& line = Line(world, "End line", track, "", 80.0f, {});
-    Text& missed = Line(world, "Missed line", line.GetTransform(), "", 36.0f, {0.0f, -64.0f});
+    Text& line = Line(world, "End line", track, "", OnTrack(140.0f), {});
+    Text& missed = Line(world, "Missed line", line.GetTransform(), "", OnTrack(63.0f), {0.0f, OnTrack(-112.0f)});
     missed.color = Palette::Butter;
     auto& end = world.CreateObject("Scene end", &root).AddComponent<SceneEnd>();
     end.endText = &line;
@@ -200,9 +203,9 @@ void BuildEndBanner(World& world, Transform& root) {
 void BuildRoomComplete(World& world, Transform& root) {
     GameObject& band = Band(world, "Room band", root, 340.0f);
     Transform& track = Track(world, "Room track", root);
-    Text& greatJob = Line(world, "Great job line", track, "GREAT JOB!", 90.0f, {});
+    Text& greatJob = Line(world, "Great job line", track, "GREAT JOB!", OnTrack(158.0f), {});
     greatJob.color = Palette::Butter;
-    Text& completed = Line(world, "Room completed line", track, "Room completed!", 64.0f, {});
+    Text& completed = Line(world, "Room completed line", track, "Room completed!", OnTrack(112.0f), {});
     Text& prompt = Line(world, "Continue line", root, "Tap to continue", 64.0f, {0.0f, MakeoverHud::PromptHeight},
                         ReferenceWidth);
     auto& room = world.CreateObject("Room complete", &root).AddComponent<RoomComplete>();

@@ -75,8 +75,6 @@ void BuildMakeoverScene(World& world, const RoomLayout& room) {
     RoomFraming& framing = *built.framing;
     framing.canvas = &MakeoverHud::Build(world, built.targets);
     framing.stageBottom = MakeoverHud::StageBottom;
-    framing.stageTop = MakeoverHud::StageTop;
-    framing.sideMargin = MakeoverHud::StageSideMargin;
     BuildRules(world);
     FeedbackBuilder::BuildMakeover(world);
     BuildSceneCurtain(world, SceneOrder::NextSceneIndex(world.Scenes(), MyDataValues::MakeoverSceneName));

@@ -1,6 +1,5 @@
 #include "game/scenes/RoomBuilder.h"
 
-#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PatternedSurface.h"
 #include "engine/scene/World.h"
@@ -22,14 +21,9 @@ void Build(engine::World& world, engine::GameObject& floorLook) {
     auto* floor = floorLook.GetComponent<engine::MeshRenderer>();
 
     engine::GameObject& walls = world.CreateObject("Room walls");
-    auto wallMesh = std::make_shared<engine::Mesh>();
-    auto skirtingMesh = std::make_shared<engine::Mesh>();
     auto& wallLook = walls.AddComponent<engine::MeshRenderer>();
-    wallLook.AddPart(wallMesh, glm::vec4(1.0f));
-    wallLook.AddPart(skirtingMesh, glm::vec4(1.0f));
     auto& decorLook = world.CreateObject("Wall decor").AddComponent<engine::MeshRenderer>();
-    walls.AddComponent<RoomLook>(RoomLook::RoomSource(LevelRoom),
-                                 RoomLook::Parts{floor, &pattern, &wallLook, wallMesh, skirtingMesh, &decorLook});
+    walls.AddComponent<RoomLook>(RoomLook::RoomSource(LevelRoom), RoomLook::Parts{floor, &pattern, &wallLook, &decorLook});
 }
 
 }  // namespace game::RoomBuilder

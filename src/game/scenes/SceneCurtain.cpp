@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SurfaceFill.h"
 #include "engine/ui/Text.h"
 #include "game/flow/SceneTransition.h"
 #include "game/look/Palette.h"
@@ -48,6 +49,7 @@ void BuildSceneCurtain(engine::World& world, int sceneToLoad) {
     engine::GameObject& curtain = world.CreateObject("Curtain", &canvasObject.GetTransform());
     auto& rect = curtain.AddComponent<engine::RectTransform>();
     rect.Stretch();
+    curtain.AddComponent<engine::SurfaceFill>();
     auto& image = curtain.AddComponent<engine::Image>();
     // Not black: a frame that catches the curtain shut still shows the game, not a dead screen.
     image.color = Palette::Lilac;

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SurfaceFill.h"
 #include "engine/ui/Text.h"
 #include "game/hud/settings/SettingsPanel.h"
 #include "game/hud/settings/ToggleSwitch.h"
@@ -102,12 +103,14 @@ void BuildPanel(World& world, Transform& root, SettingsPanel& settings) {
 
     engine::GameObject& backdrop = world.CreateObject("Backdrop", &overlay.GetTransform());
     backdrop.AddComponent<RectTransform>().Stretch();
+    backdrop.AddComponent<engine::SurfaceFill>();
     backdrop.AddComponent<engine::Image>().color = Palette::Ink.WithAlpha(BackdropAlpha);
     backdrop.AddComponent<engine::Button>().AddClickAction([&settings] { settings.Close(); });
 
     RectTransform& card = Widgets::Rect(world, "Card", overlay.GetTransform(), {0.5f, 0.5f}, CardSize, {});
     card.SetPivot({0.5f, 0.5f});
-    engine::Image& cardFace = Widgets::Shape(card, ImageShape::RoundedRectangle, Palette::Pill);
+    // Opaque: the timer and the top row stand right behind the card.
+    engine::Image& cardFace = Widgets::Shape(card, ImageShape::RoundedRectangle, glm::vec4(glm::vec3(Palette::Pill), 1.0f));
     cardFace.raycastTarget = true;  // a tap on the card, between its controls, keeps it open
     cardFace.cornerRadius = 48.0f;
     RectTransform& title =

@@ -26,7 +26,7 @@ constexpr float LabelFontSize = 66.0f;               // canvas units per em
 
 }  // namespace
 
-void TimerDisplayBuilder::Build(engine::World& world, engine::GameObject& hole,
+engine::GameObject& TimerDisplayBuilder::Build(engine::World& world, engine::GameObject& hole,
                                 engine::GameObject& cameraRig) {
     engine::GameObject& canvasObject = world.CreateObject("Timer canvas", &hole.GetTransform());
     canvasObject.GetTransform().SetLocalPosition(CanvasOffset);
@@ -69,6 +69,7 @@ void TimerDisplayBuilder::Build(engine::World& world, engine::GameObject& hole,
     timer.timerText = &label;
     timer.holeParent = &hole;
     timer.holeCameraParent = &cameraRig;
+    return canvasObject;
 }
 
 }  // namespace game

@@ -14,7 +14,8 @@ namespace game {
 // same batch as the rest of the scene.
 class TimerDisplayBuilder {
 public:
-    static void Build(engine::World& world, engine::GameObject& hole, engine::GameObject& cameraRig);
+    // Returns the display's canvas object.
+    static engine::GameObject& Build(engine::World& world, engine::GameObject& hole, engine::GameObject& cameraRig);
 };
 
 }  // namespace game

@@ -213,18 +213,20 @@ void UpgradeButtonsBuilder::BuildParticles(World& world, Transform& hole) {
     systems.speed = &AddBurst(world, object.GetTransform(), "Speed burst",
                               {Palette::Coral, Palette::Peach, Palette::Butter}, 55.0f);
 
-    // The win's confetti: paper that flutters up out of the hole and drifts down over the room.
+    // The win's confetti: paper that flutters up out of the hole and drifts down over the room round it. It
+    // stays low and spreads wide: shot high, the papers would come up to the camera and fill the frame as one
+    // block of big squares.
     engine::ParticleSystem& confetti =
         AddBurst(world, object.GetTransform(), "Win confetti",
                  {Palette::Coral, Palette::Peach, Palette::Butter, Palette::Mint, Palette::Sky, Palette::Lilac,
                   Palette::Pink},
-                 40.0f);
-    confetti.settings.burstCount = 160;
-    confetti.settings.speed = 8.0f;
-    confetti.settings.speedVariation = 0.55f;
-    confetti.settings.gravity = 4.0f;
-    confetti.settings.lifetime = 2.6f;
-    confetti.settings.size = 0.22f;
+                 75.0f);
+    confetti.settings.burstCount = 120;
+    confetti.settings.speed = 6.5f;
+    confetti.settings.speedVariation = 0.6f;
+    confetti.settings.gravity = 6.0f;
+    confetti.settings.lifetime = 2.0f;
+    confetti.settings.size = 0.16f;
     confetti.settings.spinSpeed = 540.0f;
     confetti.settings.shape = engine::ParticleShape::Quad;
     object.AddComponent<WinConfetti>().confetti = &confetti;

@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SurfaceFill.h"
 #include "engine/ui/Text.h"
 #include "game/look/Palette.h"
 #include "game/look/Widgets.h"
@@ -74,6 +75,7 @@ TestAdScreen& TestAdScreen::Build(engine::World& world, engine::Transform& paren
     // The backdrop is a touch target, so no touch falls through to the game below.
     RectTransform& backdrop = Widgets::Rect(world, "Backdrop", canvas, Centre, glm::vec2(0.0f), glm::vec2(0.0f));
     backdrop.Stretch();
+    backdrop.GetGameObject().AddComponent<engine::SurfaceFill>();
     Widgets::Shape(backdrop, ImageShape::Rectangle, Night).raycastTarget = true;
 
     const glm::vec4 accent = AccentOf(format);

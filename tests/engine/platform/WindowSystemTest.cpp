@@ -165,8 +165,8 @@ TEST_F(WindowSystemTest, EscapeQuitsAndF12AsksForOneScreenshotPerPress) {
     }
 }
 
-// In a letterboxed window the pointer arrives in the picture's own pixels: its left edge is x = 0.
-TEST_F(WindowSystemTest, PointerInALetterboxedWindowIsMeasuredFromThePicturesCorner) {
+// In a landscape window the pointer arrives in the interface column's own pixels: its left edge is x = 0.
+TEST_F(WindowSystemTest, PointerInALandscapeWindowIsMeasuredFromTheColumnsCorner) {
     const float size = static_cast<float>(Size);
     engine::Screen::SetSize(Size / 2, Size);
     engine::Screen::SetOrigin(Size / 4, 0);

@@ -279,13 +279,16 @@ TEST_F(RendererTest, RugsLieOnThePatternedFloorAndNothingElse) {
     ExpectNear(PixelAt(image, {-1.6f, 0.3f, 0.0f}), Rgb(StandingColor), 2, "a box standing on the rug");
 }
 
-// A landscape window shows the portrait picture between black bars; the capture is the whole window.
-// The bars either side of a letterboxed picture take the camera's backdrop; with no camera drawing, the
-// renderer's own.
-TEST_F(RendererTest, LetterboxedPictureSitsBetweenBarsOfTheBackdrop) {
+// In a landscape window the scene fills the whole window, beside the interface's portrait column too, and the
+// capture is the whole window; screen points are the column's. With no camera drawing, the window takes the
+// renderer's backdrop.
+TEST_F(RendererTest, LandscapeSceneFillsTheWholeWindowBesideTheInterfaceColumn) {
     const int width = engine::Screen::Width(), height = engine::Screen::Height();
     engine::Screen::SetSize(width / 2, height);
     engine::Screen::SetOrigin(width / 4, 0);
+    const glm::vec3 side{-1.6f, 0.0f, 0.0f};
+    AddBox(side, 0.6f);
+    const glm::vec3 onScreen = camera->WorldToScreenPoint(side - glm::vec3(0.0f, 0.0f, 0.3f));
     const engine::CapturedImage withCamera = Draw();
     constexpr glm::vec4 Backdrop{0.8f, 0.6f, 0.2f, 1.0f};
     renderer->SetBackdrop(Backdrop);
@@ -294,11 +297,14 @@ TEST_F(RendererTest, LetterboxedPictureSitsBetweenBarsOfTheBackdrop) {
     engine::Screen::SetSize(width, height);
     engine::Screen::SetOrigin(0, 0);
     ASSERT_EQ(withCamera.width, width);
-    ExpectNear(Rgb(withCamera.At(width / 8, height / 2)), Rgb(ClearColor), 2, "left bar");
-    ExpectNear(Rgb(withCamera.At(width / 2, height / 2)), Rgb(ClearColor), 2, "the picture");
-    ExpectNear(Rgb(withCamera.At(width - width / 8, height / 2)), Rgb(ClearColor), 2, "right bar");
-    ExpectNear(Rgb(withoutCamera.At(width / 8, height / 2)), Rgb(Backdrop), 2, "left bar, no camera");
-    ExpectNear(Rgb(withoutCamera.At(width - width / 8, height / 2)), Rgb(Backdrop), 2, "right bar, no camera");
+    ASSERT_LT(onScreen.x, 0.0f) << "the box stands left of the column";
+    const int x = static_cast<int>(onScreen.x) + width / 4, y = static_cast<int>(onScreen.y);
+    ASSERT_GE(x, 0);
+    ExpectNear(Rgb(withCamera.At(x, y)), Rgb(BoxColor), 2, "the box beside the column");
+    ExpectNear(Rgb(withCamera.At(width / 2, height / 2)), Rgb(ClearColor), 2, "the column");
+    ExpectNear(Rgb(withCamera.At(width - width / 8, height / 2)), Rgb(ClearColor), 2, "right of the column");
+    ExpectNear(Rgb(withoutCamera.At(width / 8, height / 2)), Rgb(Backdrop), 2, "left, no camera");
+    ExpectNear(Rgb(withoutCamera.At(width / 2, height / 2)), Rgb(Backdrop), 2, "the column, no camera");
 }
 
 // A driver that offers no multisampling draws the scene straight into the window and says so once.

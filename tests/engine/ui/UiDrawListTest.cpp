@@ -231,3 +231,38 @@ TEST(UiDrawListTest, WorldSpaceWidgetIsDrawnWhereTheCameraSeesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// The frame in which a new glyph grows the shared glyph sheet: a text drawn before it in that frame keeps the
+// texture coordinates it has on every later frame, rather than sampling the sheet as it was (squashed letters,
+// or blanks where the sheet had been empty).
+TEST(UiDrawListTest, ATextDrawnBeforeTheGlyphSheetGrowsKeepsItsTextureCoordinates) {
+    UiTestWorld scene(540, 960);
+    auto addLabel = [&](const char* name, const char* text, float size) {
+        auto& label = scene.AddRect(name, scene.Root(), {1000, 400}).GetGameObject().AddComponent<engine::Text>();
+        label.text = text;
+        label.fontSize = size;
+        label.wrap = false;
+        return &label;
+    };
+    addLabel("badge", "LEVEL 2", 40.0f);
+    engine::UiDrawList list;
+    scene.ui->BuildDrawList(scene.world, list);
+    const size_t badgeVertices = list.vertices.size();
+    ASSERT_GT(badgeVertices, 0u);
+    const int sheetBefore = scene.ui->Fonts().SheetHeight();
+
+    addLabel("banner", "COMPLETE! ABDFGHIJKMNOQRSUWXYZ 013456789", 320.0f);
+    scene.ui->BuildDrawList(scene.world, list);
+    ASSERT_GT(scene.ui->Fonts().SheetHeight(), sheetBefore) << "the banner's glyphs grew the sheet";
+    std::vector<glm::vec2> grownFrame;
+    for (size_t i = 0; i < badgeVertices; ++i) grownFrame.push_back(list.vertices[i].uv);
+    scene.ui->BuildDrawList(scene.world, list);
+    for (size_t i = 0; i < badgeVertices; ++i) {
+        EXPECT_FLOAT_EQ(grownFrame[i].x, list.vertices[i].uv.x) << "vertex " << i;
+        EXPECT_FLOAT_EQ(grownFrame[i].y, list.vertices[i].uv.y) << "vertex " << i;
+    }
+}
+
+}  // namespace

@@ -11,6 +11,7 @@
 #include "game/core/PublishEvents.h"
 #include "game/hole/TimerSystem.h"
 #include "game/hud/LevelEndSteps.h"
+#include "game/hud/TimerUI.h"
 #include "game/hud/levelend/ContinueUI.h"
 #include "game/hud/upgrades/AdWaitLook.h"
 #include "game/services/LocalAdNetwork.h"
@@ -192,6 +193,8 @@ TEST(ContinueOfferTest, AReviveGivesTwentySecondsAndTheResetButtonAnswersAgain) 
     const auto& timer = *level.scene.World().FindObjectOfType<game::TimerSystem>();
     EXPECT_TRUE(timer.TimerTicking());
     EXPECT_NEAR(timer.TimeRemain(), 20.0f, 0.05f);
+    EXPECT_GT(level.scene.World().FindObjectOfType<game::TimerUI>()->GetTransform().LossyScale().x, 0.0f)
+        << "the level's timer is back";
 
     level.scene.StepSeconds(0.4f);  // the reset button has grown back
     level.TapObject("Reset");

@@ -136,3 +136,76 @@ TEST(FloatingTextsTest, TheWinningItemShowsNoSizeUpText) {
 }
 
 }  // namespace
+
+#include "engine/render/Camera.h"
+#include "engine/ui/FontLibrary.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiMesh.h"
+
+namespace {
+
+struct OnScreen {
+    glm::vec2 min, max;
+    bool Overlaps(const OnScreen& other) const {
+        return min.x + 1.0f < other.max.x && other.min.x + 1.0f < max.x && min.y + 1.0f < other.max.y &&
+               other.min.y + 1.0f < max.y;
+    }
+};
+
+OnScreen Project(const engine::Camera& camera, const engine::Transform& transform, glm::vec2 low, glm::vec2 high) {
+    OnScreen area{glm::vec2(1e9f), glm::vec2(-1e9f)};
+    for (const glm::vec2 corner : {low, high, glm::vec2(low.x, high.y), glm::vec2(high.x, low.y)}) {
+        const glm::vec2 point(camera.WorldToScreenPoint(glm::vec3(transform.LocalToWorld() * glm::vec4(corner, 0.0f, 1.0f))));
+        area.min = glm::min(area.min, point);
+        area.max = glm::max(area.max, point);
+    }
+    return area;
+}
+
+// What a shown text puts on the screen: its letters and, for a points text, its coin.
+std::vector<OnScreen> ShownTexts(engine::World& world, engine::FontLibrary& fonts) {
+    const engine::Camera& camera = *engine::Camera::Main(world);
+    std::vector<OnScreen> shown;
+    const auto letters = [&](const engine::Text& text) {
+        engine::UiMesh mesh;
+        text.PopulateMesh(mesh, {1.0f, &fonts});
+        glm::vec2 low(1e9f), high(-1e9f);
+        for (const engine::UiVertex& vertex : mesh.vertices) {
+            low = glm::min(low, vertex.position);
+            high = glm::max(high, vertex.position);
+        }
+        return Project(camera, text.GetTransform(), low, high);
+    };
+    for (auto* points : world.FindObjectsOfType<game::PointsText>()) {
+        if (points->Label()->color.a < 0.05f) continue;
+        OnScreen area = letters(*points->Label());
+        const engine::RectTransform::LocalRect coin =
+            points->coinImage->GetGameObject().GetComponent<engine::RectTransform>()->Rect();
+        const OnScreen icon = Project(camera, points->coinImage->GetTransform(), coin.min, coin.Max());
+        shown.push_back({glm::min(area.min, icon.min), glm::max(area.max, icon.max)});
+    }
+    for (auto* sizeUp : world.FindObjectsOfType<game::SizeUpText>())
+        if (sizeUp->Label()->color.a >= 0.05f) shown.push_back(letters(*sizeUp->Label()));
+    return shown;
+}
+
+// A burst of items tipping in one after another, and a size-up among them: one "+points" per item, and at no
+// frame does a text lie over another, "SIZE UP!" included.
+TEST(FloatingTextsTest, ABurstsTextsAndItsSizeUpNeverLieOverOneAnother) {
+    HoleSceneFixture scene(HoleSceneFixture::Unreachable());
+    engine::FontLibrary fonts;
+    size_t mostShown = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        if (frame < 24 && frame % 2 == 0) HoleGameplayEvents::ItemCollectEvent(frame < 12 ? 2 : 12);
+        if (frame == 9) HoleGameplayEvents::SizeUpEvent();
+        scene.test.StepFrames(1);
+        const std::vector<OnScreen> shown = ShownTexts(scene.World(), fonts);
+        mostShown = std::max(mostShown, shown.size());
+        for (size_t i = 0; i < shown.size(); ++i)
+            for (size_t j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(shown[i].Overlaps(shown[j])) << "frame " << frame << ": texts " << i << " and " << j;
+    }
+    EXPECT_GE(mostShown, 6u) << "the burst was on screen";
+}
+
+}  // namespace

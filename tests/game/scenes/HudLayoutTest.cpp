@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Letterbox.h"
+#include "engine/platform/InterfaceColumn.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -19,7 +19,9 @@
 #include "game/core/HoleGameplayEvents.h"
 #include "game/core/MakeoverBackendEvents.h"
 #include "game/hole/HoleSceneFixture.h"
+#include "game/hud/TimerUI.h"
 #include "game/hud/joystick/Joystick.h"
+#include "game/hud/settings/SettingsPanel.h"
 #include "game/makeover/MakeoverSceneFixture.h"
 #include "game/makeover/RoomBox.h"
 #include "game/scenes/MakeoverHud.h"
@@ -211,9 +213,15 @@ void ShowBanner(engine::World& world) {
 }
 
 void StepTo(testing_support::HoleSceneFixture& scene, glm::ivec2 drawable) {
-    const engine::Letterbox box = engine::Letterbox::Fit(drawable);
+    const engine::InterfaceColumn box = engine::InterfaceColumn::Fit(drawable);
     engine::Screen::SetSize(box.size.x, box.size.y);
+    engine::Screen::SetOrigin(box.origin.x, box.origin.y);
     scene.StepSeconds(0.1f);
+}
+
+void RestoreScreen() {
+    engine::Screen::SetSize(540, 960);
+    engine::Screen::SetOrigin(0, 0);
 }
 
 // Every button the hole scene's HUD holds, shown now or later (level end, continue offer, settings), lies inside
@@ -259,7 +267,7 @@ TEST(HudLayoutTest, EveryHoleSceneButtonStaysInsideTheScreenAndOffTheBannerStrip
         }
         EXPECT_GT(buttons, 0) << "the HUD's buttons were found";
     }
-    engine::Screen::SetSize(540, 960);
+    RestoreScreen();
 }
 
 // The hole scene through a level, with the banner up, on every portrait shape: at the start (shop and top row),
@@ -308,13 +316,76 @@ TEST(HudLayoutTest, HoleSceneWidgetsNeverOverlapAndTheJoystickStaysOverTheBanner
         }
         scene.StepSeconds(2.5f);  // the continue offer is open
         Layout(scene.World()).ExpectTextsInsideTheirBoxes("continue offer");
+        const auto* timer = scene.World().FindObjectOfType<game::TimerUI>();
+        ASSERT_NE(timer, nullptr);
+        EXPECT_EQ(timer->GetTransform().LossyScale().x, 0.0f) << "the level's timer shows behind the offer's card";
     }
-    engine::Screen::SetSize(540, 960);
+    RestoreScreen();
+}
+
+// The settings panel, open on a small window, a tall phone and a landscape window: its dim lies over the whole
+// window, the strips beside the interface's column included, and its card is opaque, so nothing of the level
+// (the timer, the top row) shows through it.
+TEST(HudLayoutTest, TheSettingsDimCoversTheWholeWindowAndItsCardIsOpaque) {
+    for (const glm::ivec2 drawable : {glm::ivec2(540, 960), glm::ivec2(1080, 2400), glm::ivec2(2400, 1080)}) {
+        SCOPED_TRACE(std::to_string(drawable.x) + "x" + std::to_string(drawable.y));
+        testing_support::HoleSceneFixture scene({{"mug", {0.0f, 60.0f}, 0.0f}});
+        StepTo(scene, drawable);
+        auto* settings = scene.World().FindObjectOfType<game::SettingsPanel>();
+        ASSERT_NE(settings, nullptr);
+        settings->Open();
+        scene.StepSeconds(0.1f);
+        Layout layout(scene.World());
+        const engine::GameObject& panel = *settings->panel;
+        const engine::Image* dim = nullptr;
+        const engine::Image* card = nullptr;
+        for (const engine::Image* image : panel.GetComponentsInChildren<engine::Image>()) {
+            if (image->GetGameObject().Name() == "Backdrop") dim = image;
+            if (image->GetGameObject().Name() == "Card") card = image;
+        }
+        ASSERT_NE(dim, nullptr);
+        ASSERT_NE(card, nullptr);
+        const ScreenRect area = OnScreen(*dim->GetGameObject().GetComponent<engine::RectTransform>());
+        const glm::vec2 origin(engine::Screen::OriginX(), engine::Screen::OriginY());
+        const glm::vec2 column(engine::Screen::Width(), engine::Screen::Height());
+        EXPECT_LE(area.min.x, -origin.x + 0.5f);
+        EXPECT_LE(area.min.y, -origin.y + 0.5f);
+        EXPECT_GE(area.max.x, column.x + origin.x - 0.5f);
+        EXPECT_GE(area.max.y, column.y + origin.y - 0.5f);
+        EXPECT_GT(dim->color.a, 0.3f);
+        EXPECT_FLOAT_EQ(card->color.a, 1.0f) << "the card is see-through";
+        settings->Close();
+    }
+    RestoreScreen();
+}
+
+// A banner that comes up while the finger is already down, low on a small screen: base and knob rise clear of it
+// at once, and the knob, pulled all the way down, stays over it.
+TEST(HudLayoutTest, ABannerShownWithTheFingerDownLiftsTheJoystickClearOfIt) {
+    testing_support::HoleSceneFixture scene({{"mug", {0.0f, 60.0f}, 0.0f}});
+    StepTo(scene, {540, 960});
+    scene.StepSeconds(0.6f);
+    auto* input = scene.World().GetSystem<engine::Input>();
+    const glm::vec2 finger(270.0f, 20.0f);
+    input->QueuePress(finger);
+    scene.StepSeconds(0.1f);
+    ShowBanner(scene.World());
+    input->QueueMove(finger - glm::vec2(0.0f, 200.0f));
+    scene.StepSeconds(0.2f);
+    const auto* joystick = scene.World().FindObjectOfType<game::Joystick>();
+    ASSERT_NE(joystick, nullptr);
+    EXPECT_LT(joystick->Vertical(), -0.9f) << "the finger pulls the knob down";
+    for (const engine::RectTransform* part : {joystick->background, joystick->handle}) {
+        ASSERT_TRUE(part->GetGameObject().ActiveInHierarchy());
+        EXPECT_GE(OnScreen(*part).min.y, BannerTop() - 0.5f) << part->GetGameObject().Name() << " is under the banner";
+    }
+    input->QueueRelease(finger);
+    scene.StepSeconds(0.1f);
 }
 
 // The makeover scene with its buttons and hints up, and at its result, on every portrait shape: no overlaps,
-// every label in its box, and the whole room (walls and every piece of furniture of every level) inside the
-// stage between the hint and the title band, filling the stage's width or its height.
+// every label in its box, and the room (walls and every piece of furniture of every level) spanning the
+// screen's width and standing on the stage's floor over the hint, its height free to rise as far as it goes.
 TEST(HudLayoutTest, MakeoverSceneFramesTheWholeRoomAndItsWidgetsNeverOverlap) {
     const auto& room = game::GameContent::Get().room;
     ASSERT_TRUE(room.has_value());
@@ -336,7 +407,6 @@ TEST(HudLayoutTest, MakeoverSceneFramesTheWholeRoomAndItsWidgetsNeverOverlap) {
         const glm::vec2 screen(engine::Screen::Width(), engine::Screen::Height());
         const float unit = std::min(screen.x / 1080.0f, screen.y / 1920.0f);
         const float stageBottom = game::MakeoverHud::StageBottom * unit;
-        const float stageTop = screen.y * 0.5f + game::MakeoverHud::StageTop * unit;
         glm::vec2 low(1e9f), high(-1e9f);
         for (const glm::vec3& corner : box.Corners()) {
             const glm::vec3 point = camera->WorldToScreenPoint(corner);
@@ -344,13 +414,9 @@ TEST(HudLayoutTest, MakeoverSceneFramesTheWholeRoomAndItsWidgetsNeverOverlap) {
             low = glm::min(low, glm::vec2(point));
             high = glm::max(high, glm::vec2(point));
         }
-        EXPECT_GE(low.x, 0.0f);
-        EXPECT_LE(high.x, screen.x);
-        EXPECT_GE(low.y, stageBottom - 1.0f) << "the room reaches down into the hint and the buttons";
-        EXPECT_LE(high.y, stageTop + 1.0f) << "the room reaches up into the title band";
-        const float fillsWidth = (high.x - low.x) / (screen.x - 2.0f * game::MakeoverHud::StageSideMargin * unit);
-        const float fillsHeight = (high.y - low.y) / (stageTop - stageBottom);
-        EXPECT_GT(std::max(fillsWidth, fillsHeight), 0.98f) << "the room is framed smaller than the stage allows";
+        EXPECT_NEAR(low.x, 0.0f, 1.0f) << "the room spans the screen's width";
+        EXPECT_NEAR(high.x, screen.x, 1.0f) << "the room spans the screen's width";
+        EXPECT_NEAR(low.y, stageBottom, 1.0f) << "the room stands on the stage's floor, over the hint and the buttons";
 
         game::MakeoverBackendEvents::MakeoverSceneEndEvent(true);
         scene.test.StepSeconds(1.3f);  // the result's banner rests
@@ -359,6 +425,33 @@ TEST(HudLayoutTest, MakeoverSceneFramesTheWholeRoomAndItsWidgetsNeverOverlap) {
         layout.ExpectTextsInsideTheirBoxes("result");
     }
     engine::Screen::SetSize(540, 960);
+}
+
+// In a landscape window the whole room, every corner of it, stands between the stage's floor and the window's top
+// edge: spanning the width would cut the furniture off.
+TEST(HudLayoutTest, InALandscapeWindowTheMakeoverShowsTheWholeRoom) {
+    const auto& room = game::GameContent::Get().room;
+    ASSERT_TRUE(room.has_value());
+    const game::RoomBox box = game::RoomBox::Of(*room);
+    testing_support::MakeoverSceneFixture scene({{3, 2, 1, 0}, {4, 2, 1, 0}, 1});
+    const engine::InterfaceColumn column = engine::InterfaceColumn::Fit({2400, 1080});
+    engine::Screen::SetSize(column.size.x, column.size.y);
+    engine::Screen::SetOrigin(column.origin.x, column.origin.y);
+    scene.test.StepSeconds(0.5f);
+    const auto* camera = engine::Camera::Main(scene.World());
+    ASSERT_NE(camera, nullptr);
+    const float unit = std::min(column.size.x / 1080.0f, column.size.y / 1920.0f);
+    glm::vec2 low(1e9f), high(-1e9f);
+    for (const glm::vec3& corner : box.Corners()) {
+        const glm::vec3 point = camera->WorldToScreenPoint(corner);
+        low = glm::min(low, glm::vec2(point));
+        high = glm::max(high, glm::vec2(point));
+    }
+    EXPECT_GE(low.x, -static_cast<float>(column.origin.x) - 1.0f);
+    EXPECT_LE(high.x, static_cast<float>(column.size.x + column.origin.x) + 1.0f);
+    EXPECT_NEAR(low.y, game::MakeoverHud::StageBottom * unit, 1.0f) << "on the stage's floor";
+    EXPECT_LE(high.y, static_cast<float>(column.size.y) + 1.0f) << "the room is cut at the top";
+    RestoreScreen();
 }
 
 }  // namespace

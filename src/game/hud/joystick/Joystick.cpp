@@ -109,6 +109,15 @@ glm::vec2 Joystick::ScreenPointToAnchoredPosition(glm::vec2 screenPosition) cons
     return localPoint - background->AnchorMax() * baseSize + baseRect->Pivot() * baseSize;
 }
 
+void Joystick::LiftBase() {
+    if (!baseRect || !background || !background->GetGameObject().ActiveInHierarchy()) return;
+    const glm::vec2 baseSize = baseRect->Size();
+    const float lowest = baseRect->Rect().min.y + lowestBaseCentre - background->AnchorMax().y * baseSize.y +
+                         baseRect->Pivot().y * baseSize.y;
+    const glm::vec2 anchored = background->AnchoredPosition();
+    if (anchored.y < lowest) background->SetAnchoredPosition({anchored.x, lowest});
+}
+
 void Joystick::ShowBackground(bool visible) const {
     if (background) background->GetGameObject().SetActive(visible);
 }

@@ -30,6 +30,9 @@ public:
     // placed, so that base and knob stay clear of what lies along that edge (JoystickClearance sets it while a
     // banner is shown); 0 puts it anywhere.
     float lowestBaseCentre = 0.0f;
+    // Lifts a base shown below lowestBaseCentre up to it: one put down before that rose (a banner that came up
+    // while the finger was already down). The knob follows on the next drag.
+    void LiftBase();
 
     float Horizontal() const override;
     float Vertical() const override;

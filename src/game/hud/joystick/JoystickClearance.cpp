@@ -9,6 +9,7 @@ namespace game {
 void JoystickClearance::Update(float) {
     joystick.lowestBaseCentre =
         BannerStrip::Shown() ? BannerStrip::Height + JoystickLook::Reach(joystick.HandleRange()) : 0.0f;
+    joystick.LiftBase();
 }
 
 }  // namespace game

@@ -34,6 +34,10 @@ void ContinueUI::OnCreate() {
 }
 
 void ContinueUI::OnEnable() {
+    if (coveredDisplay) {
+        coveredScale = coveredDisplay->GetTransform().LocalScale();
+        coveredDisplay->GetTransform().SetLocalScale(glm::vec3(0.0f));
+    }
     answered = false;
     secondsLeft = GiveUpCountdown;
     ShowCountdown();
@@ -56,6 +60,7 @@ void ContinueUI::OnEnable() {
 }
 
 void ContinueUI::OnDisable() {
+    if (coveredDisplay) coveredDisplay->GetTransform().SetLocalScale(coveredScale);
     Tween::Cancel(GetGameObject());
     if (giveUpButton) Tween::Cancel(*giveUpButton);
 }

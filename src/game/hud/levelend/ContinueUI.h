@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <string>
 
@@ -28,7 +29,8 @@ namespace game {
 // when an ad arrives.
 // One answer per opening: once a give-up or a revive has started the shrink, further presses and rewards are
 // ignored, so a double tap flies the coins once. Closing the panel from outside (a goal completed while it was
-// open) cancels a shrink under way, so neither event follows.
+// open) cancels a shrink under way, so neither event follows. The timer display (coveredDisplay) is hidden
+// while the offer is open.
 class ContinueUI : public engine::Component {
 public:
     static constexpr float GiveUpShowDelay = 2.0f;  // seconds from the opening to the give-up button's grow
@@ -44,6 +46,9 @@ public:
     engine::Image* reviveFace = nullptr;
     engine::Image* giveUpFace = nullptr;
     glm::vec4 quietFace{1.0f};  // the revive's face while the give-up button leads
+    // The level's timer, which stands where the card opens: shrunk away while the offer is open, so its "0:00"
+    // never peeks out from behind the card nor sits under the countdown badge, and back at its size after.
+    engine::GameObject* coveredDisplay = nullptr;
 
     // "1 item left", "3 items left".
     static std::string ItemsLeftText(int items);
@@ -65,6 +70,7 @@ protected:
     void Update(float seconds) override;
 
 private:
+    glm::vec3 coveredScale{1.0f};
     void CheckIfRevivePress(RewardType rewardType);
     void Close(void (*then)());
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "engine/platform/Letterbox.h"
+#include "engine/platform/InterfaceColumn.h"
 
 namespace {
 
-// Portrait surfaces are used whole; landscape ones show a centred 9:16 strip with bars of equal width.
-TEST(LetterboxTest, LandscapeSurfacesShowACentredPortraitStrip) {
+// Portrait surfaces are the column whole; landscape ones keep a centred 9:16 column with equal sides.
+TEST(InterfaceColumnTest, LandscapeSurfacesShowACentredPortraitStrip) {
     struct Case {
         glm::ivec2 drawable, origin, size;
     };
@@ -17,10 +17,10 @@ TEST(LetterboxTest, LandscapeSurfacesShowACentredPortraitStrip) {
         {{1921, 1080}, {657, 0}, {607, 1080}},  // an odd width
     };
     for (const Case& c : cases) {
-        const engine::Letterbox box = engine::Letterbox::Fit(c.drawable);
+        const engine::InterfaceColumn box = engine::InterfaceColumn::Fit(c.drawable);
         EXPECT_EQ(box.origin, c.origin) << c.drawable.x << "x" << c.drawable.y;
         EXPECT_EQ(box.size, c.size) << c.drawable.x << "x" << c.drawable.y;
-        EXPECT_EQ(box.size + 2 * box.origin, c.drawable) << "bars of equal width";
+        EXPECT_EQ(box.size + 2 * box.origin, c.drawable) << "sides of equal width";
     }
 }
 
