@@ -95,21 +95,12 @@ TEST(AutoplayAdRunTest, WithoutMoneyTheUpgradesComeFromWatchedAdsAndNoFillPlaysO
         SCOPED_TRACE("fill " + std::to_string(each.fill) + ", ads taken " + std::to_string(each.adShare));
         testing_support::TempDataDirectory data;
         data.Write("savefile.json", LevelTwoSave);
-        app::AppOptions options;
-        options.dataDirectory = data.path.string();
-        options.headless = true;
-        options.autoplay = true;
-        options.scene = "Hole";
-        options.levels = 1;
-        options.seconds = 150.0;
+        app::AppOptions options = testing_support::OneAutoplayedLevel(data);
         options.adFill = each.fill;
         options.autoplayAds = each.adShare;
-
-        testing::internal::CaptureStdout();
-        ASSERT_EQ(app::RunApp(options), 0);
-        const nlohmann::json summary =
-            nlohmann::json::parse(testing::internal::GetCapturedStdout(), nullptr, false);
-        EXPECT_EQ(summary["levels_ended"], 1);
+        const auto run = testing_support::RunGame(options);
+        ASSERT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.summary["levels_ended"], 1);
         const nlohmann::json settings = nlohmann::json::parse(data.Read("settings.json"), nullptr, false);
         EXPECT_EQ(settings.is_object() ? settings.value("rewarded_ads", 0) : 0, each.rewarded);
     }
@@ -122,22 +113,16 @@ TEST(AutoplaySkillRunTest, TheSkillAskedForIsTheOneThatPlays) {
     for (int expert = 0; expert < 2; ++expert) {
         testing_support::TempDataDirectory data;
         data.Write("savefile.json", LevelTwoSave);
-        app::AppOptions options;
-        options.dataDirectory = data.path.string();
-        options.headless = true;
-        options.autoplay = true;
-        options.scene = "Hole";
+        app::AppOptions options = testing_support::OneAutoplayedLevel(data);
+        options.levels.reset();
         options.seconds = 12.0;
         options.seed = 1;
         options.adFill = 0.0;
         options.autoplaySkill = expert;
-
-        testing::internal::CaptureStdout();
-        ASSERT_EQ(app::RunApp(options), 0);
-        const nlohmann::json summary =
-            nlohmann::json::parse(testing::internal::GetCapturedStdout(), nullptr, false);
-        ASSERT_TRUE(summary.is_object());
-        collected[expert] = summary["items_collected"].get<int>();
+        const auto run = testing_support::RunGame(options);
+        ASSERT_EQ(run.exitCode, 0);
+        ASSERT_TRUE(run.summary.is_object());
+        collected[expert] = run.summary["items_collected"].get<int>();
     }
     EXPECT_GT(collected[1], collected[0] + 3) << "newcomer " << collected[0] << ", expert " << collected[1];
 }
