@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <map>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/App.h"
 #include "support/HeadlessRun.h"
@@ -106,51 +107,36 @@ TEST(AutoplayAdRunTest, WithoutMoneyTheUpgradesComeFromWatchedAdsAndNoFillPlaysO
     }
 }
 
-// The skill given on the command line is the one that plays: in the same seconds of the same level an expert
-// swallows far more than a newcomer.
+// The skill given on the command line is the one that plays: in the same seconds of the same level and seed an
+// expert swallows far more than a newcomer, on a level of the first home and on a later chapter's.
 TEST(AutoplaySkillRunTest, TheSkillAskedForIsTheOneThatPlays) {
-    int collected[2] = {0, 0};
-    for (int expert = 0; expert < 2; ++expert) {
-        testing_support::TempDataDirectory data;
-        data.Write("savefile.json", LevelTwoSave);
-        app::AppOptions options = testing_support::OneAutoplayedLevel(data);
-        options.levels.reset();
-        options.seconds = 12.0;
-        options.seed = 1;
-        options.adFill = 0.0;
-        options.autoplaySkill = expert;
-        const auto run = testing_support::RunGame(options);
-        ASSERT_EQ(run.exitCode, 0);
-        ASSERT_TRUE(run.summary.is_object());
-        collected[expert] = run.summary["items_collected"].get<int>();
+    struct Case {
+        const char* save;
+        int seed;
+        double seconds;
+    };
+    constexpr const char* ChapterOneSave =
+        R"({"savedMoney":0,"savedLevel":6,"savedTimerUpgrade":0,"savedSizeUpgrade":0,)"
+        R"("savedSpeedUpgrade":0,"savedTimesFail":0,"savedTimesSeenFailTutorial":3,"savedHighscorePercentage":0.0})";
+    for (const Case& each : {Case{LevelTwoSave, 1, 12.0}, Case{ChapterOneSave, 3, 15.0}}) {
+        SCOPED_TRACE(each.save);
+        int collected[2] = {0, 0};
+        for (int expert = 0; expert < 2; ++expert) {
+            testing_support::TempDataDirectory data;
+            data.Write("savefile.json", each.save);
+            app::AppOptions options = testing_support::OneAutoplayedLevel(data);
+            options.levels.reset();
+            options.seconds = each.seconds;
+            options.seed = each.seed;
+            options.adFill = 0.0;
+            options.autoplaySkill = expert;
+            const auto run = testing_support::RunGame(options);
+            ASSERT_EQ(run.exitCode, 0);
+            ASSERT_TRUE(run.summary.is_object());
+            collected[expert] = run.summary["items_collected"].get<int>();
+        }
+        EXPECT_GT(collected[1], collected[0] + 3) << "newcomer " << collected[0] << ", expert " << collected[1];
     }
-    EXPECT_GT(collected[1], collected[0] + 3) << "newcomer " << collected[0] << ", expert " << collected[1];
-}
-
-}  // namespace
-
-namespace {
-
-// --autoplay-skill reaches the player: on the same seed and level, an expert swallows more in the same time
-// than a newcomer.
-TEST(AutoplaySkillRunTest, AnExpertCollectsMoreThanANewcomerInTheSameTime) {
-    std::map<double, int> collected;
-    for (const double skill : {0.0, 1.0}) {
-        testing_support::TempDataDirectory data;
-        data.Write("savefile.json",
-                   R"({"savedMoney":0,"savedLevel":6,"savedTimerUpgrade":0,"savedSizeUpgrade":0,)"
-                   R"("savedSpeedUpgrade":0,"savedTimesFail":0,"savedTimesSeenFailTutorial":3,"savedHighscorePercentage":0.0})");
-        app::AppOptions options = testing_support::OneAutoplayedLevel(data);
-        options.levels.reset();
-        options.seconds = 15.0;
-        options.seed = 3;
-        options.adFill = 0.0;
-        options.autoplaySkill = skill;
-        const auto run = testing_support::RunGame(options);
-        ASSERT_EQ(run.exitCode, 0);
-        collected[skill] = run.summary["items_collected"].get<int>();
-    }
-    EXPECT_GT(collected[1.0], collected[0.0] + 3);
 }
 
 }  // namespace
