@@ -543,7 +543,7 @@ CHAPTERS = [
                  "h1": ("china_cabinet", "China cabinet"),
                  "on_h1": ("vase", "Tureens", {"count": 2, "scale": 0.5}),
                  "m4": ("potted_tree", "Table palm"), "m4_scale": 0.45, "l3": ("dining_table", "Dining table"),
-                 "h2": ("cafe_counter", "Serving counter"), "h2_scale": 0.6},
+                 "h2": ("sofa", "Window seat"), "h2_scale": 0.6},
     },
     {
         "id": "laundry", "name": "Laundry room",
