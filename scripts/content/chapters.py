@@ -548,15 +548,15 @@ CHAPTERS = [
     {
         "id": "laundry", "name": "Laundry room",
         "difficulty": [D((7, 2, 0, 0), 37, 1.22, 1.6, 80),
-                       D((7, 3, 1, 0), 39, 1.16, 1.6, 98),
-                       D((8, 3, 1, 1), 29, 0.8, 1.6, 118),
+                       D((7, 3, 1, 0), 42, 1.16, 1.6, 98),
+                       D((8, 3, 1, 1), 28, 0.8, 1.6, 118),
                        D((9, 3, 2, 2), 32, 0.9, 1.6, 138)],
         "groups": {
             "washing_day": [("detergent", 0, 0, 0), ("detergent", 0.7, 0.3, 20), ("towel_stack", -0.9, 0.3, 0),
                             ("iron", 0.2, -0.9, 30)],
             "folding": [("towel_stack", 0, 0, 0), ("towel_stack", 1.1, 0.2, 15), ("pillow", -1.1, 0.3, 0),
                         ("detergent", 0.3, 1.0, 0)],
-            "odd_socks": [("shoes", 0, 0, 0), ("shoes", 0.9, 0.4, 40), ("rubber_duck", -0.8, 0.3, 0), ("iron", 0.2, 1.0, 0)],
+            "pillowcases": [("pillow", 0, 0, 0), ("pillow", 1.1, 0.3, 20), ("iron", -1.0, 0.3, 0), ("detergent", 0.2, 1.0, 0)],
             "ironing": [("ironing_board", 0, 0, 0), ("iron", 1.6, -0.6, 20), ("laundry_basket", -1.9, 0.5, 0),
                         ("towel_stack", 0.4, -1.0, 0)],
             "baskets": [("laundry_basket", 0, 0, 0), ("laundry_basket", 1.6, 0.3, 0), ("detergent", -1.3, -0.3, 0)],
