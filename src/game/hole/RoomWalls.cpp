@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "game/hole/RoomLook.h"
+#include "game/hole/WallDecorLook.h"
 #include "game/look/Palette.h"
 
 namespace game::RoomWalls {
@@ -15,6 +16,7 @@ namespace {
 constexpr float FrameWidth = 0.16f;   // world units, a window's frame and cross bars
 constexpr float FrameDepth = 0.10f;   // world units it stands proud of the wall
 constexpr float SillDepth = 0.32f;    // world units
+constexpr float WindowSillOverhang = 0.3f;  // world units the sill reaches past the glass on each side
 constexpr float PaneDepth = 0.04f;    // world units
 constexpr float HillShare = 0.38f;    // of a pane's height, the hills seen through it
 constexpr float BeyondWallHeight = DoorSize.y + 1.5f;  // world units: the lintel hides the rest
@@ -123,20 +125,30 @@ private:
         FaceBox(face, {u - FrameWidth * 0.5f, u + FrameWidth * 0.5f}, {bottom, top}, frame, trim);
         const float bar = bottom + WindowSize.y * 0.55f;
         FaceBox(face, {u - half, u + half}, {bar, bar + FrameWidth}, frame, trim);
-        FaceBox(face, {u - half - 0.3f, u + half + 0.3f}, {bottom - FrameWidth, bottom}, {0.0f, SillDepth}, trim);
+        FaceBox(face, {u - half - WindowSillOverhang, u + half + WindowSillOverhang}, {bottom - FrameWidth, bottom},
+                {0.0f, SillDepth}, trim);
     }
 
     // Windows along both side walls too, from the hole's nearest reach to the far wall: a side wall seen whole,
-    // as a landscape window or a hole by the wall shows it, is a wall with a view, not a flat slab.
+    // as a landscape window or a hole by the wall shows it, is a wall with a view, not a flat slab. A place
+    // where the room's own decor hangs is left to it.
     void BuildWindows() {
         const Face far{{0.0f, 0.0f, bounds.front}, {1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, -1.0f}};
-        for (float x : WindowPlaces()) BuildWindow(far, x);
+        for (float x : WindowPlaces()) BuildWindowUnlessTaken(far, WallDecor::Wall::Far, x);
         const Face left{{-bounds.halfWidth, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, {1.0f, 0.0f, 0.0f}};
         const Face right{{bounds.halfWidth, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, {-1.0f, 0.0f, 0.0f}};
         for (float z = bounds.front - WindowSpacing * 0.75f; z >= SideWindowsFrom; z -= WindowSpacing) {
-            BuildWindow(left, z);
-            BuildWindow(right, z);
+            BuildWindowUnlessTaken(left, WallDecor::Wall::Left, z);
+            BuildWindowUnlessTaken(right, WallDecor::Wall::Right, z);
         }
+    }
+
+    void BuildWindowUnlessTaken(const Face& face, WallDecor::Wall side, float u) {
+        const float half = WindowSize.x * 0.5f + WindowSillOverhang;
+        const WallDecorLook::WallSpan window{
+            side, {u - half, u + half}, {WindowSill - FrameWidth, WindowSill + WindowSize.y + FrameWidth}};
+        const auto taken = [&](const WallDecor& decor) { return WallDecorLook::SpanOf(decor, bounds).Overlaps(window); };
+        if (std::none_of(room.style.decor.begin(), room.style.decor.end(), taken)) BuildWindow(face, u);
     }
 
     // A picture rail round the room, the wall above it a shade lighter: the tall walls read as walls of a room.
