@@ -63,9 +63,9 @@ TEST(WallDecorLookTest, EveryPieceHangsOnItsOwnWallInsideTheRoom) {
             }
 }
 
-// The parts of the walls' own windows (shorter along the wall than a window with its sill and a margin, and off
-// the floor: the skirting, dado and rails run the whole wall, the doorway's frame stands on the floor) that stand
-// out from a wall's inner face where a piece of decor hangs.
+// The parts of the walls' own windows and doorway (shorter along the wall than a window with its sill and a
+// margin: the skirting, dado and rails run the whole wall) that stand out from a wall's inner face where a piece
+// of decor hangs, and any piece hung in the doorway.
 std::vector<std::string> WallPartsOnDecor(const game::Room& room) {
     engine::World world;
     auto& walls = world.CreateObject("Walls").AddComponent<engine::MeshRenderer>();
@@ -74,8 +74,12 @@ std::vector<std::string> WallPartsOnDecor(const game::Room& room) {
     constexpr float WindowLength = game::RoomWalls::WindowSize.x + 2.0f;
     const game::RoomBounds& bounds = room.bounds;
     std::vector<std::string> found;
+    const float door = game::RoomWalls::DoorX(room), doorHalf = game::RoomWalls::DoorSize.x * 0.5f;
+    const game::WallDecorLook::WallSpan doorway{WallDecor::Wall::Far, {door - doorHalf, door + doorHalf},
+                                                {0.0f, game::RoomWalls::DoorSize.y}};
     for (const WallDecor& decor : room.style.decor) {
         const game::WallDecorLook::WallSpan span = game::WallDecorLook::SpanOf(decor, bounds);
+        if (span.Overlaps(doorway)) found.push_back("decor at " + std::to_string(decor.along) + " in the doorway");
         for (const engine::MeshPart& part : walls.Parts()) {
             const glm::vec3 low = part.offset - part.scale * 0.5f, high = part.offset + part.scale * 0.5f;
             game::WallDecorLook::WallSpan on{decor.wall, {low.z, high.z}, {low.y, high.y}};
@@ -89,7 +93,7 @@ std::vector<std::string> WallPartsOnDecor(const game::Room& room) {
                 case WallDecor::Wall::Left: out = high.x > -inner + Proud && low.x < -inner + Reach; break;
                 case WallDecor::Wall::Right: out = low.x < inner - Proud && high.x > inner - Reach; break;
             }
-            if (out && on.along.y - on.along.x < WindowLength && low.y > game::RoomWalls::DadoHeight && span.Overlaps(on))
+            if (out && on.along.y - on.along.x < WindowLength && span.Overlaps(on))
                 found.push_back(testing::PrintToString(part.offset) + " over decor at " + std::to_string(decor.along));
         }
     }
