@@ -126,8 +126,9 @@ def pendant(x, z, low, top, accent):
             part("sphere", [x, low - 0.72, z], [0.3, 0.3, 0.3], "#FFF6D6")]
 
 
-def free_spans(shape, wall, low, high):
-    """Where along the wall a picture or shelf can hang: clear of its windows' fanlights and of its door."""
+def free_spans(shape, wall, low):
+    """Where along the wall a picture or shelf at least `low` wide can hang: clear of its windows' fanlights and
+    of its door."""
     taken = [(a, b) for a, b, _ in shape.openings(wall)]
     spans, start = [], wall.a + 0.3
     for a, b in sorted(taken):
@@ -136,10 +137,10 @@ def free_spans(shape, wall, low, high):
         start = max(start, b)
     if wall.b - 0.3 - start > 0:
         spans.append((start, wall.b - 0.3))
-    return [(a, b) for a, b in spans if b - a >= low] or ([(wall.a + 0.3, wall.b - 0.3)] if high else [])
+    return [(a, b) for a, b in spans if b - a >= low]
 
 
-def dressing(shape, wall, theme, accents, top, n):
+def dressing(shape, wall, theme, accents, n):
     """What hangs on a wall's upper part: fanlights over its windows, then a picture or a shelf in each free span
     wide enough, every other one a shelf on a side wall."""
     H = shape.H
@@ -147,7 +148,7 @@ def dressing(shape, wall, theme, accents, top, n):
     for win in shape.windows:
         if win["wall"] == wall.name and wall.a <= win["at"] <= wall.b:
             out += fanlight(wall, win["at"], win["width"], H + RAIL_GAP + 0.95, theme)
-    for i, (a, b) in enumerate(free_spans(shape, wall, 1.3, False)):
+    for i, (a, b) in enumerate(free_spans(shape, wall, 1.3)):
         at = (a + b) / 2
         canvas = accents[(n + i) % len(accents)]
         if wall.axis == "z" and (n + i) % 2 == 0 and b - a >= 2.0:
@@ -218,7 +219,7 @@ def indoors(shape, theme, accents, kinds):
     out = []
     for n, wall in enumerate(shape.walls()):
         out += upper_wall(shape, wall, theme, top)
-        out += dressing(shape, wall, theme, accents, top, n)
+        out += dressing(shape, wall, theme, accents, n)
     out += pendant(-0.55 * shape.W, shape.back - 1.5, shape.H + 1.6, top,
                    accents[1 % len(accents)])
     out += hall(shape, theme, accents, side)
@@ -314,7 +315,7 @@ def outdoors(shape, theme, accents):
     for i in range(8):
         out.append(box([0, 0.1, front - 1.2 - 1.9 * i], [2.0, 0.04, 1.4], mix(theme["floor"][1], "#BFB6A8", 0.5)))
     for sign in (-1, 1):
-        out += flower_bed(sign * (W * 0.55), front - 1.6, W * 0.7, accents[(1 if sign < 0 else 0):])
+        out += flower_bed(sign * (W + 1.5) / 2, front - 1.6, W - 1.7, accents[(1 if sign < 0 else 0):])
         out += flower_bed(sign * (W + 1.2), back - 1.5, 1.8, accents[2:] + accents[:2])
         out += garden_tree(sign * (W + 6.0), back + 2.5, 1.2)
         out += garden_tree(sign * (W + 4.0), front - 1.5, 1.0)
