@@ -12,11 +12,13 @@ from shapes import FRAME, Wall, box, part
 
 FRONT = 16.0   # how far the floor runs on towards the camera
 RAIL_GAP = 0.12  # the picture rail sits this far above the room's own wall top
+TIER = 5.2  # the plate rail, between the upper wall's two tiers, this far above the room's own wall top
 
 
 def tall(shape):
-    """The walls' full height: what a 20:9 phone's top edge sees of the back wall, with some to spare."""
-    return round(max(18.0, 4.0 * shape.W), 2)
+    """The walls' full height: what the top edge of a 20:9 phone sees of the back wall, also with the room
+    standing as low as the content viewer puts it."""
+    return round(max(26.0, 5.6 * shape.W), 2)
 
 
 def beside(shape):
@@ -57,35 +59,56 @@ def hall_woods(theme, shade=0.0):
 
 # Indoors.
 
-def upper_wall(shape, wall, theme, top):
-    """The wall from the room's own top to the full height: the picture rail, a two-tone striped paper, a frieze
-    and the cornice under the ceiling."""
+def upper_wall(shape, wall, theme, accents, top):
+    """The wall from the room's own top to the full height, in two tiers: over the picture rail and a frieze, a
+    paper striped in three tones up to a plate rail with its plates; above that, raised panels in a second
+    tone up to the cornice under the ceiling."""
     H = shape.H
     length, mid = wall.b - wall.a, (wall.a + wall.b) / 2
     upper = mix(theme["wall"], "#FFFFFF", 0.25)
     stripe = mix(theme["paper"][1], theme["wall_low"], 0.35)
     trim = theme["skirting"]
+    plate_rail = H + TIER
     out = [box(wall.point(mid, (H + top) / 2, -0.15), wall.size(length + (0.3 if wall.axis == "x" else 0.0), top - H, 0.3),
                upper),
            box(wall.point(mid, H + RAIL_GAP, 0.04), wall.size(length, 0.12, 0.08), trim),
            box(wall.point(mid, H + RAIL_GAP + 0.38, 0.01), wall.size(length, 0.6, 0.02), theme["wall_low"]),
+           box(wall.point(mid, plate_rail, 0.07), wall.size(length, 0.1, 0.14), trim),
            box(wall.point(mid, top - 0.35, 0.12), wall.size(length, 0.3, 0.24), trim),
            box(wall.point(mid, top - 0.62, 0.05), wall.size(length, 0.22, 0.1), mix(trim, theme["wall_low"], 0.4))]
     # Stripes in three tones, the wall's own between two shades of the paper, so no one tone covers the wall.
     count = max(3, round(length / 0.8))
-    low, high = H + RAIL_GAP + 0.7, top - 0.75
+    low, high = H + RAIL_GAP + 0.7, plate_rail - 0.05
     tones = [None, stripe, mix(stripe, upper, 0.5)]
     for i in range(count):
         if tones[i % 3]:
             at = wall.a + length / count * (i + 0.5)
             out.append(box(wall.point(at, (low + high) / 2, 0.005), wall.size(length / count, high - low, 0.01),
                            tones[i % 3]))
+    disc = [90, 0, 0] if wall.axis == "x" else [0, 0, 90]
+    plates = max(2, round(length / 1.1))
+    for i in range(plates):
+        at = wall.a + length * (i + 0.5) / plates
+        out.append(part("cylinder", wall.point(at, plate_rail + 0.34, 0.1), [0.56, 0.04, 0.56], FRAME, disc))
+        out.append(part("cylinder", wall.point(at, plate_rail + 0.34, 0.125), [0.36, 0.02, 0.36],
+                        accents[i % len(accents)], disc))
+    # The upper tier: its own tone between raised panels in two others, chequered, so no tone covers it.
+    second = mix(theme["wall_low"], upper, 0.5)
+    panels = [mix(upper, "#FFFFFF", 0.35), mix(stripe, upper, 0.3)]
+    low, high = plate_rail + 0.8, top - 0.75
+    out.append(box(wall.point(mid, (low + high) / 2, 0.004), wall.size(length, high - low, 0.008), second))
+    columns = max(1, round(length / 1.8))
+    rows = max(1, round((high - low) / 3.0))
+    for i in range(columns):
+        for j in range(rows):
+            at, y = wall.a + length * (i + 0.5) / columns, low + (high - low) * (j + 0.5) / rows
+            out.append(box(wall.point(at, y, 0.012), wall.size(length / columns - 0.35, (high - low) / rows - 0.4, 0.01),
+                           panels[(i + j) % 2]))
     return out
 
 
-def fanlight(wall, at, width, y, theme):
-    """A glazed panel over a window, in the room's upper wall: a graded sky behind a frame with bars."""
-    h = 0.9
+def fanlight(wall, at, width, y, theme, h=0.9):
+    """A glazed panel high in the wall: a graded sky behind a frame with bars."""
     frame = theme.get("frame", FRAME)
     sky = theme.get("sky", "#A8D8FF")
     out = [box(wall.point(at, y + h / 4, 0.02), wall.size(width, h / 2, 0.02), mix(sky, "#6FAEE8", 0.3)),
@@ -161,6 +184,9 @@ def dressing(shape, wall, theme, accents, n):
         at = (wall.a + wall.b) / 2
         canvas = accents[(n + 2) % len(accents)]
         out += picture(wall, at, H + 3.6, 2.0, 1.5, mix(canvas, "#FFFFFF", 0.3), canvas)
+    # Over the plate rail of the back wall, a high window letting in the sky.
+    if wall.name in ("back", "nook") and wall.b - wall.a > 3.0:
+        out += fanlight(wall, (wall.a + wall.b) / 2, min(3.2, wall.b - wall.a - 1.5), H + TIER + 2.4, theme, 1.8)
     return out
 
 
@@ -218,7 +244,7 @@ def indoors(shape, theme, accents, kinds):
     top, side = tall(shape), beside(shape)
     out = []
     for n, wall in enumerate(shape.walls()):
-        out += upper_wall(shape, wall, theme, top)
+        out += upper_wall(shape, wall, theme, accents, top)
         out += dressing(shape, wall, theme, accents, n)
     out += pendant(-0.55 * shape.W, shape.back - 1.5, shape.H + 1.6, top,
                    accents[1 % len(accents)])
