@@ -36,7 +36,7 @@ INSIDE_SHARE = 0.75
 # Two groups whose boxes share more than this part of the smaller one's stand on top of each other.
 GROUP_OVERLAP_SHARE = layouts.GROUP_OVERLAP_SHARE
 # The makeover room's loader keeps at most this many parts (RoomLayout::MaxParts); the rest are skipped.
-ROOM_PARTS = 500
+ROOM_PARTS = 1500
 
 
 def known_palette_names():
@@ -409,7 +409,7 @@ def file_problems(path, text, ids, palette):
     if path.endswith("room.json"):
         lines += [f"{path}: {t['name']}: {unknown('item kind', t['item'], ids)}"
                   for t in data["targets"] if t["item"] not in ids]
-        parts = sum(len(p["parts"]) for p in data["room"]["shell"])
+        parts = sum(len(p["parts"]) for p in data["room"]["shell"] + data["room"].get("surroundings", []))
         for target in data["targets"]:
             pieces = target.get("pieces", []) + [target[k] for k in ("finished", "broken") if k in target]
             parts += sum(len(p["parts"]) for p in pieces)

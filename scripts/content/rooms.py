@@ -7,6 +7,7 @@ on another piece (books, cushions, pans) are set on that host's free top surface
 import math
 
 import shapes
+import surroundings
 from shapes import FRAME, Floorplan, Shape, box, part
 
 THIN = 0.08  # world units: a part no taller than this above a top does not block it
@@ -313,14 +314,16 @@ def corner_plant(plan, kinds, theme):
     return [piece(scaled(kinds["potted_plant"]["parts"], 0.6), (spot[0], 0, spot[1]))]
 
 
-def room_json(theme, targets, shape, plan, kinds, curtain):
-    """The room file's text: its shell (the shape's floor, walls, windows, door and fixtures), the hole, the
-    camera and light, and the targets."""
-    parts = shapes.shell(shape, theme, curtain)
+def room_json(theme, targets, shape, plan, kinds, accents):
+    """The room file's text: its shell (the shape's floor, walls, windows, door and fixtures), its surroundings
+    (what the camera may cut: the walls above, the floor and rooms beyond), the hole, the camera and light, and
+    the targets."""
+    parts = shapes.shell(shape, theme, accents[1])
     extra = corner_plant(plan, kinds, theme)
     room = {
         "room": {
             "shell": [piece(parts)] + extra,
+            "surroundings": [piece(surroundings.surroundings(shape, theme, accents, kinds))],
             "hole": {"position": shape.hole, "scale": 1.5},
             "camera": {"position": [0, 24.8, -17.7], "lookAt": [0, 1.2, 0.8], "fieldOfView": 36},
             "lightDirection": [-0.4, -1.0, 0.55],

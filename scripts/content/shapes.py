@@ -253,25 +253,6 @@ def clock_parts(wall, at, theme):
             box(wall.point(at + 0.08, y, 0.11), wall.size(0.18, 0.05, 0.02), "#3C4254")]
 
 
-def sky_parts(shape):
-    """A graded sky with clouds, standing behind the terrace like a painted backdrop."""
-    W, z = shape.W + 2.6, shape.back + 2.4
-    bands = ["#D9F0FF", "#C4E6FF", "#AEDBFF", "#97CEFF", "#84C3FA"]
-    out = []
-    for i, colour in enumerate(bands):
-        out.append(box([0, -0.3 + 1.5 * i + 0.75, z + 0.02 * i], [2 * W, 1.5, 0.05], colour))
-    for cx, cy, s in ((-W * 0.55, 4.6, 1.0), (W * 0.15, 5.8, 1.3), (W * 0.65, 3.9, 0.85)):
-        for dx, dy, r in ((0, 0, 1.0), (0.7, 0.15, 0.8), (-0.7, 0.1, 0.75), (0.25, 0.45, 0.7)):
-            out.append(part("sphere", [cx + dx * s, cy + dy * s, z - 0.3], [1.4 * r * s, 0.9 * r * s, 0.25], "#FFFFFF"))
-    out.append(part("sphere", [-W * 0.2, 6.3, z - 0.2], [0.9, 0.9, 0.1], "#FFF1A8"))
-    # A hedge beyond the railing, the garden's edge.
-    out.append(box([0, 0.55, shape.back + 1.1], [2 * shape.W + 1.2, 1.1, 0.8], "#7CC77A"))
-    for i in range(7):
-        out.append(part("sphere", [-shape.W + (2 * shape.W) * (i + 0.5) / 7, 1.15, shape.back + 1.1],
-                        [1.5, 0.9, 1.0], "#8FD88A" if i % 2 else "#6CC26A"))
-    return out
-
-
 def railing_parts(wall, theme):
     colour = theme.get("rail", FRAME)
     length, mid = wall.b - wall.a, (wall.a + wall.b) / 2
@@ -285,14 +266,13 @@ def railing_parts(wall, theme):
 
 
 def shell(shape, theme, curtain):
-    """The room's fixed pieces: floor and base, walls with their windows, door and clock; outdoors, the railing,
-    the hedge and the sky."""
+    """The room's fixed pieces: floor and base, walls with their windows, door and clock; outdoors, the railing
+    (the garden beyond is its surroundings)."""
     parts, bounds = floor_parts(shape, theme)
     parts += base_parts(theme, bounds)
     if shape.outdoors:
         for wall in shape.walls():
             parts += railing_parts(wall, theme)
-        parts += sky_parts(shape)
         return parts
     for wall in shape.walls():
         parts += wall_parts(shape, wall, theme)

@@ -77,7 +77,7 @@ def make_room(catalog, made, path, spec, used, seed, chapter):
     shape = rooms.Shape(**chapter.get("shape", {}))
     targets, plan = rooms.build_targets(catalog.kinds, spec, used, seed=seed, shape=shape)
     targets = rooms.recolor(targets, chapter.get("recolor", {}))
-    made.files[path] = rooms.room_json(chapter["theme"], targets, shape, plan, catalog.kinds, chapter["accents"][1])
+    made.files[path] = rooms.room_json(chapter["theme"], targets, shape, plan, catalog.kinds, chapter["accents"])
 
 
 def make_home(content, catalog, made):

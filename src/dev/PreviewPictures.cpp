@@ -166,6 +166,7 @@ std::string Layout(World& world, Transform& root, const game::LevelLayout& layou
 std::string Room(World& world, Transform& root, const game::RoomLayout& room, const engine::Canvas& hud,
                  std::vector<std::string>& labels) {
     for (const game::RoomPiece& piece : room.shell) AddPiece(world, root, "Shell", piece);
+    for (const game::RoomPiece& piece : room.surroundings) AddPiece(world, root, "Surroundings", piece);
     AddHole(world, root, room.holePosition, room.holeScale);
     auto& lighting = world.CreateObject("Light", &root).AddComponent<engine::SceneLighting>();
     lighting.settings.lightDirection = room.lightDirection;

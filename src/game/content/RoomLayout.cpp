@@ -180,14 +180,26 @@ size_t PartCount(const RoomTarget& target) {
     return parts;
 }
 
+std::string ReadPieces(const json& nodes, const std::string& what, PartBudget& budget, std::vector<RoomPiece>& pieces) {
+    for (const json& node : nodes) {
+        RoomPiece piece;
+        if (const std::string problem = ReadPiece(node, true, piece); !problem.empty()) return what + ": " + problem;
+        if (budget.Take(piece.parts.size())) pieces.push_back(std::move(piece));
+    }
+    return {};
+}
+
 std::string ReadRoom(const json& room, RoomLayout& layout, PartBudget& budget) {
     const float limit = RoomLayout::MaxExtent;
     if (!room.is_object()) return "its room must be an object";
     if (!room.contains("shell") || !room["shell"].is_array()) return "room needs a shell list";
-    for (const json& node : room["shell"]) {
-        RoomPiece piece;
-        if (const std::string problem = ReadPiece(node, true, piece); !problem.empty()) return "shell: " + problem;
-        if (budget.Take(piece.parts.size())) layout.shell.push_back(std::move(piece));
+    if (const std::string problem = ReadPieces(room["shell"], "shell", budget, layout.shell); !problem.empty())
+        return problem;
+    if (room.contains("surroundings")) {
+        if (!room["surroundings"].is_array()) return "room surroundings must be a list";
+        if (const std::string problem = ReadPieces(room["surroundings"], "surroundings", budget, layout.surroundings);
+            !problem.empty())
+            return problem;
     }
     if (!room.contains("hole") || !room["hole"].is_object() ||
         !ReadVector(room["hole"], "position", -limit, limit, layout.holePosition) ||

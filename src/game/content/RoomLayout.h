@@ -42,19 +42,23 @@ struct RoomView {
     float fieldOfView = 50.0f;  // degrees, vertical
 };
 
-// The makeover room of assets/room.json: its shell (floor, walls, window), the hole items rise from, the
-// camera and light, and its furniture targets, one per (applied level, size). Numbers must be finite and
+// The makeover room of assets/room.json: its shell (floor, walls, window), what lies around it (the walls above
+// it, the floor running on, the rooms beside), the hole items rise from, the camera and light, and its furniture
+// targets, one per (applied level, size). Numbers must be finite and
 // within range (sizes above 0 and at most MaxExtent, positions within MaxExtent of the origin); a file that
 // cannot be used is reported with its name and reason and yields no room, a bad target is reported and
 // skipped, and a second target for the same level and size is reported and skipped. The room holds at most
 // MaxParts parts: pieces and targets beyond them are skipped, with one line.
 struct RoomLayout {
     static constexpr float MaxExtent = 100.0f;  // world units
-    // Parts of shell and targets together: the rooms the game ships have 190 to 370, and every part is drawn and
-    // outlined each frame.
-    static constexpr size_t MaxParts = 500;
+    // Parts of shell, surroundings and targets together: the rooms the game ships have 600 to 1,000, boxes of the
+    // shared batch that cost triangles, not draw calls.
+    static constexpr size_t MaxParts = 1500;
 
     std::vector<RoomPiece> shell;
+    // Drawn like the shell but left out of the camera's framing (RoomBox): what the camera may cut at the screen's
+    // edges, so a tall or wide screen shows more of the place instead of the sky.
+    std::vector<RoomPiece> surroundings;
     glm::vec3 holePosition{0.0f};
     float holeScale = 1.0f;
     RoomView view;

@@ -7,14 +7,15 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "game/hole/RoomLook.h"
+#include "game/hole/WallDecorLook.h"
 #include "game/look/Palette.h"
 
 namespace game::RoomWalls {
 namespace {
 
-constexpr float FrameWidth = 0.16f;   // world units, a window's frame and cross bars
 constexpr float FrameDepth = 0.10f;   // world units it stands proud of the wall
 constexpr float SillDepth = 0.32f;    // world units
+constexpr float WindowSillOverhang = 0.3f;  // world units the sill reaches past the glass on each side
 constexpr float PaneDepth = 0.04f;    // world units
 constexpr float HillShare = 0.38f;    // of a pane's height, the hills seen through it
 constexpr float BeyondWallHeight = DoorSize.y + 1.5f;  // world units: the lintel hides the rest
@@ -30,7 +31,8 @@ glm::vec4 Mixed(glm::vec4 a, glm::vec4 b, float t) { return {glm::mix(glm::vec3(
 
 class WallBuilder {
 public:
-    WallBuilder(const Room& room, engine::MeshRenderer& out) : room(room), bounds(room.bounds), out(out) {
+    WallBuilder(const Room& room, engine::MeshRenderer& out)
+        : room(room), bounds(room.bounds), door(DoorX(room)), out(out) {
         wall = Lifted(room.style.wallColor, FacingAwayLift);
         trim = room.style.skirtingColor;
         panel = Mixed(wall, trim, 0.45f);
@@ -55,15 +57,15 @@ private:
     }
 
     void BuildFarWall(float outer) {
-        const float door = DoorX(bounds.halfWidth), front = bounds.front, back = bounds.front + Thickness;
+        const float front = bounds.front, back = bounds.front + Thickness;
         Box({-outer, -Footing, front}, {door - DoorSize.x * 0.5f, Height, back}, wall);
         Box({door + DoorSize.x * 0.5f, -Footing, front}, {outer, Height, back}, wall);
         Box({door - DoorSize.x * 0.5f, DoorSize.y, front}, {door + DoorSize.x * 0.5f, Height, back}, wall);
         // The door's frame.
         const float left = door - DoorSize.x * 0.5f, right = door + DoorSize.x * 0.5f;
-        Box({left - FrameWidth, 0.0f, front - FrameDepth}, {left, DoorSize.y + FrameWidth, front}, trim);
-        Box({right, 0.0f, front - FrameDepth}, {right + FrameWidth, DoorSize.y + FrameWidth, front}, trim);
-        Box({left, DoorSize.y, front - FrameDepth}, {right, DoorSize.y + FrameWidth, front}, trim);
+        Box({left - WindowFrameWidth, 0.0f, front - FrameDepth}, {left, DoorSize.y + WindowFrameWidth, front}, trim);
+        Box({right, 0.0f, front - FrameDepth}, {right + WindowFrameWidth, DoorSize.y + WindowFrameWidth, front}, trim);
+        Box({left, DoorSize.y, front - FrameDepth}, {right, DoorSize.y + WindowFrameWidth, front}, trim);
     }
 
     // Along the inner foot of each wall: a panelled dado, the rail over it and the skirting board, the far
@@ -73,9 +75,8 @@ private:
         const auto run = [&](float depth, float top, glm::vec4 color, float bottom) {
             Box({-x, bottom, bounds.back}, {-x + depth, top, front}, color);
             Box({x - depth, bottom, bounds.back}, {x, top, front}, color);
-            const float door = DoorX(x);
-            Box({-x, bottom, front - depth}, {door - DoorSize.x * 0.5f - FrameWidth, top, front}, color);
-            Box({door + DoorSize.x * 0.5f + FrameWidth, bottom, front - depth}, {x, top, front}, color);
+            Box({-x, bottom, front - depth}, {door - DoorSize.x * 0.5f - WindowFrameWidth, top, front}, color);
+            Box({door + DoorSize.x * 0.5f + WindowFrameWidth, bottom, front - depth}, {x, top, front}, color);
         };
         run(0.03f, DadoHeight, panel, -Footing);
         run(0.08f, DadoHeight + RailHeight, trim, DadoHeight);
@@ -86,7 +87,6 @@ private:
     std::vector<float> WindowPlaces() const {
         std::vector<float> places;
         const float reach = bounds.halfWidth - WindowSize.x * 0.5f - 1.0f;
-        const float door = DoorX(bounds.halfWidth);
         const int count = static_cast<int>(std::floor(reach / WindowSpacing));
         for (int i = -count; i <= count; ++i) {
             const float x = static_cast<float>(i) * WindowSpacing;
@@ -117,26 +117,36 @@ private:
         FaceBox(face, {u - half, u + half}, {bottom, hillTop}, view, Lifted(Palette::Grass, 1.2f));
         FaceBox(face, {u - half * 0.6f, u + half * 0.1f}, {hillTop, hillTop + 0.35f}, view, Lifted(Palette::Moss, 1.2f));
         FaceBox(face, {u + half * 0.2f, u + half * 0.75f}, {top - 0.9f, top - 0.6f}, view, Palette::White);
-        FaceBox(face, {u - half - FrameWidth, u - half}, {bottom, top}, frame, trim);
-        FaceBox(face, {u + half, u + half + FrameWidth}, {bottom, top}, frame, trim);
-        FaceBox(face, {u - half - FrameWidth, u + half + FrameWidth}, {top, top + FrameWidth}, frame, trim);
-        FaceBox(face, {u - FrameWidth * 0.5f, u + FrameWidth * 0.5f}, {bottom, top}, frame, trim);
+        FaceBox(face, {u - half - WindowFrameWidth, u - half}, {bottom, top}, frame, trim);
+        FaceBox(face, {u + half, u + half + WindowFrameWidth}, {bottom, top}, frame, trim);
+        FaceBox(face, {u - half - WindowFrameWidth, u + half + WindowFrameWidth}, {top, top + WindowFrameWidth}, frame, trim);
+        FaceBox(face, {u - WindowFrameWidth * 0.5f, u + WindowFrameWidth * 0.5f}, {bottom, top}, frame, trim);
         const float bar = bottom + WindowSize.y * 0.55f;
-        FaceBox(face, {u - half, u + half}, {bar, bar + FrameWidth}, frame, trim);
-        FaceBox(face, {u - half - 0.3f, u + half + 0.3f}, {bottom - FrameWidth, bottom}, {0.0f, SillDepth}, trim);
+        FaceBox(face, {u - half, u + half}, {bar, bar + WindowFrameWidth}, frame, trim);
+        FaceBox(face, {u - half - WindowSillOverhang, u + half + WindowSillOverhang}, {bottom - WindowFrameWidth, bottom},
+                {0.0f, SillDepth}, trim);
     }
 
     // Windows along both side walls too, from the hole's nearest reach to the far wall: a side wall seen whole,
-    // as a landscape window or a hole by the wall shows it, is a wall with a view, not a flat slab.
+    // as a landscape window or a hole by the wall shows it, is a wall with a view, not a flat slab. A place
+    // where the room's own decor hangs is left to it.
     void BuildWindows() {
         const Face far{{0.0f, 0.0f, bounds.front}, {1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, -1.0f}};
-        for (float x : WindowPlaces()) BuildWindow(far, x);
+        for (float x : WindowPlaces()) BuildWindowUnlessTaken(far, WallDecor::Wall::Far, x);
         const Face left{{-bounds.halfWidth, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, {1.0f, 0.0f, 0.0f}};
         const Face right{{bounds.halfWidth, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, {-1.0f, 0.0f, 0.0f}};
         for (float z = bounds.front - WindowSpacing * 0.75f; z >= SideWindowsFrom; z -= WindowSpacing) {
-            BuildWindow(left, z);
-            BuildWindow(right, z);
+            BuildWindowUnlessTaken(left, WallDecor::Wall::Left, z);
+            BuildWindowUnlessTaken(right, WallDecor::Wall::Right, z);
         }
+    }
+
+    void BuildWindowUnlessTaken(const Face& face, WallDecor::Wall side, float u) {
+        const float half = WindowSize.x * 0.5f + WindowSillOverhang;
+        const WallDecorLook::WallSpan window{
+            side, {u - half, u + half}, {WindowSill - WindowFrameWidth, WindowSill + WindowSize.y + WindowFrameWidth}};
+        const auto taken = [&](const WallDecor& decor) { return WallDecorLook::SpanOf(decor, bounds).Overlaps(window); };
+        if (std::none_of(room.style.decor.begin(), room.style.decor.end(), taken)) BuildWindow(face, u);
     }
 
     // A picture rail round the room, the wall above it a shade lighter: the tall walls read as walls of a room.
@@ -153,7 +163,7 @@ private:
 
     // Through the doorway: the floor of the next room and its walls, a little darker than this one's.
     void BuildRoomBeyond() {
-        const float door = DoorX(bounds.halfWidth), start = bounds.front + Thickness;
+        const float start = bounds.front + Thickness;
         const float end = start + RoomBeyondDepth, half = DoorSize.x * 0.5f + 2.5f;
         const glm::vec4 floor = Lifted(room.style.floorColor, BeyondDarkening);
         const glm::vec4 walls = Lifted(Mixed(room.style.wallColor, trim, 0.3f), FacingAwayLift * BeyondDarkening);
@@ -166,15 +176,28 @@ private:
 
     const Room& room;
     const RoomBounds& bounds;
+    const float door;  // the doorway's centre on the far wall's x
     engine::MeshRenderer& out;
     glm::vec4 wall{1.0f}, trim{1.0f}, panel{1.0f};
 };
 
 }  // namespace
 
-float DoorX(float halfWidth) {
-    // Off to the left, on a window place, so the windows either side stay evenly spaced.
-    return -std::max(1.0f, std::round(halfWidth * 0.5f / WindowSpacing)) * WindowSpacing * 0.5f;
+float DoorX(const Room& room) {
+    // Off to the left of the middle, so the windows either side stay evenly spaced; where the room's decor takes
+    // that place, the nearest free one, half a window spacing at a time.
+    const float half = room.bounds.halfWidth;
+    const float first = -std::max(1.0f, std::round(half * 0.5f / WindowSpacing)) * WindowSpacing * 0.5f;
+    const float reach = half - DoorSize.x * 0.5f - 1.0f, width = DoorSize.x * 0.5f + WindowFrameWidth;
+    const float pace = WindowSpacing * 0.5f;
+    for (int step = 0; step <= 2 * static_cast<int>(half / pace) + 2; ++step) {
+        const float x = first + pace * static_cast<float>(step % 2 ? (step + 1) / 2 : -step / 2);
+        if (std::abs(x) > reach) continue;
+        const WallDecorLook::WallSpan door{WallDecor::Wall::Far, {x - width, x + width}, {0.0f, DoorSize.y + WindowFrameWidth}};
+        const auto taken = [&](const WallDecor& decor) { return WallDecorLook::SpanOf(decor, room.bounds).Overlaps(door); };
+        if (std::none_of(room.style.decor.begin(), room.style.decor.end(), taken)) return x;
+    }
+    return first;
 }
 
 void Build(const Room& room, engine::MeshRenderer& out) { WallBuilder(room, out).Build(); }

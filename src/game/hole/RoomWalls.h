@@ -31,6 +31,7 @@ constexpr float Footing = 0.05f;         // world units the walls reach under th
 constexpr float WindowSpacing = 8.0f;    // world units between the windows' centres along the far wall
 constexpr glm::vec2 WindowSize{2.6f, 3.4f};  // world units, the glass
 constexpr float WindowSill = 1.9f;       // world units above the floor
+constexpr float WindowFrameWidth = 0.16f;  // world units, a window's frame and cross bars, and the door's frame
 constexpr glm::vec2 DoorSize{3.0f, 5.0f};    // world units
 constexpr float RoomBeyondDepth = 7.0f;  // world units from the far wall to the back of the room beyond
 // The far wall faces the camera and so away from the light, which leaves it at about 70% of its colour, in the
@@ -40,8 +41,8 @@ constexpr float FacingAwayLift = 1.3f;
 // Replaces the renderer's parts with the walls around the room.
 void Build(const Room& room, engine::MeshRenderer& out);
 
-// The doorway's centre on the far wall's x.
-float DoorX(float halfWidth);
+// The doorway's centre on the far wall's x: clear of the room's decor where the wall has room for it.
+float DoorX(const Room& room);
 
 }  // namespace RoomWalls
 }  // namespace game

@@ -50,13 +50,18 @@ private:
     const WallFrame& frame;
 };
 
+constexpr float SillOverhang = 0.15f;  // world units a window's sill reaches past its frame on each side
+constexpr float SillHeight = 0.1f;     // world units
+constexpr float ShelfBrackets = 0.33f;  // world units the brackets hang under a shelf's board
+constexpr float ShelfThings = 0.5f;     // world units the tallest thing on a shelf stands over its board
+
 void Window(Hanger& hang, const WallDecor& decor) {
     const float w = decor.size.x, h = decor.size.y, bar = 0.08f, inset = 0.1f;
     hang.Box(0, 0, {w, h, FrameDepth}, decor.frameColor);
     hang.Box(0, 0, {w - 2 * inset, h - 2 * inset, 0.01f}, decor.color, FrameDepth);
     hang.Box(0, 0, {bar, h - 2 * inset, 0.02f}, decor.frameColor, FrameDepth);
     hang.Box(0, 0, {w - 2 * inset, bar, 0.02f}, decor.frameColor, FrameDepth);
-    hang.Box(0, -h * 0.5f - 0.05f, {w + 0.3f, 0.1f, 0.24f}, decor.frameColor);
+    hang.Box(0, -h * 0.5f - SillHeight * 0.5f, {w + 2.0f * SillOverhang, SillHeight, 0.24f}, decor.frameColor);
 }
 
 void Picture(Hanger& hang, const WallDecor& decor) {
@@ -80,6 +85,24 @@ void Shelf(Hanger& hang, const WallDecor& decor) {
 }
 
 }  // namespace
+
+WallSpan SpanOf(const WallDecor& decor, const RoomBounds& bounds) {
+    const WallFrame frame = FrameOf(decor, bounds);
+    const float centre = decor.wall == WallDecor::Wall::Far ? frame.origin.x : frame.origin.z;
+    float half = decor.size.x * 0.5f, bottom = decor.height - decor.size.y * 0.5f, top = decor.height + decor.size.y * 0.5f;
+    switch (decor.kind) {
+        case WallDecor::Kind::Window:
+            half += SillOverhang;
+            bottom -= SillHeight;
+            break;
+        case WallDecor::Kind::Shelf:
+            bottom = decor.height - ShelfBrackets;
+            top = decor.height + ShelfThings;
+            break;
+        case WallDecor::Kind::Picture: break;
+    }
+    return {decor.wall, {centre - half, centre + half}, {bottom, top}};
+}
 
 void Build(const std::vector<WallDecor>& decor, const RoomBounds& bounds, engine::MeshRenderer& out) {
     out.Parts().clear();

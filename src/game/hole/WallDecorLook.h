@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/glm.hpp>
 #include <vector>
 
 #include "game/content/WallDecor.h"
@@ -19,6 +20,20 @@ namespace WallDecorLook {
 
 constexpr float FrameDepth = 0.06f;   // world units a frame stands off its wall
 constexpr float ShelfDepth = 0.36f;   // world units a shelf board reaches into the room
+
+// Where a piece hangs, frame, sill and what stands on a shelf included, in world units: along its wall (world x
+// on the far wall, world z on a side wall) and up it. The walls' own windows keep clear of it.
+struct WallSpan {
+    WallDecor::Wall wall = WallDecor::Wall::Far;
+    glm::vec2 along{0.0f};  // from, to
+    glm::vec2 up{0.0f};     // bottom, top
+
+    bool Overlaps(const WallSpan& other) const {
+        return wall == other.wall && along.x < other.along.y && other.along.x < along.y && up.x < other.up.y &&
+               other.up.x < up.y;
+    }
+};
+WallSpan SpanOf(const WallDecor& decor, const RoomBounds& bounds);
 
 // Replaces the renderer's parts with the decoration hung on the walls where `bounds` puts them.
 void Build(const std::vector<WallDecor>& decor, const RoomBounds& bounds, engine::MeshRenderer& out);

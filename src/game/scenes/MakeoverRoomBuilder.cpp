@@ -135,6 +135,7 @@ MakeoverRoomBuilder::BuiltRoom MakeoverRoomBuilder::Build(World& world, const Ro
     BuildLight(world, room);
     GameObject& shell = world.CreateObject("Room");
     for (const RoomPiece& piece : room.shell) BuildPiece(world, "Shell", piece, &shell.GetTransform());
+    for (const RoomPiece& piece : room.surroundings) BuildPiece(world, "Surroundings", piece, &shell.GetTransform());
     BuildHole(world, room);
 
     GameObject& pool = world.CreateObject("Item pool");

@@ -33,7 +33,7 @@ const Members RugMembers{"center", "size", "color"};
 const Members DecorMembers{"kind", "wall", "at", "height", "size", "frame", "color"};
 const Members KindMembers{"id", "name", "size", "point", "mass", "centerOfMass", "parts"};
 const Members PartMembers{"shape", "center", "size", "color", "rotation"};
-const Members RoomMembers{"shell", "hole", "camera", "lightDirection"};
+const Members RoomMembers{"shell", "surroundings", "hole", "camera", "lightDirection"};
 const Members TargetMembers{"name", "level", "size", "kind", "item", "position", "rotation", "finished", "broken",
                             "pieces"};
 const Members PieceMembers{"position", "rotation", "parts"};

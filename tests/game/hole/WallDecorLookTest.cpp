@@ -2,7 +2,9 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
+#include "game/content/GameContent.h"
 #include "game/hole/RoomLook.h"
+#include "game/hole/RoomWalls.h"
 #include "game/hole/WallDecorLook.h"
 #include "game/look/Palette.h"
 
@@ -59,6 +61,71 @@ TEST(WallDecorLookTest, EveryPieceHangsOnItsOwnWallInsideTheRoom) {
                 }
                 EXPECT_NEAR(nearest, 0.0f, Touch);
             }
+}
+
+// The parts of the walls' own windows and doorway (shorter along the wall than a window with its sill and a
+// margin: the skirting, dado and rails run the whole wall) that stand out from a wall's inner face where a piece
+// of decor hangs, and any piece hung in the doorway.
+std::vector<std::string> WallPartsOnDecor(const game::Room& room) {
+    engine::World world;
+    auto& walls = world.CreateObject("Walls").AddComponent<engine::MeshRenderer>();
+    game::RoomWalls::Build(room, walls);
+    constexpr float Proud = 0.005f, Reach = 1.0f;
+    constexpr float WindowLength = game::RoomWalls::WindowSize.x + 2.0f;
+    const game::RoomBounds& bounds = room.bounds;
+    std::vector<std::string> found;
+    const float door = game::RoomWalls::DoorX(room), doorHalf = game::RoomWalls::DoorSize.x * 0.5f;
+    const game::WallDecorLook::WallSpan doorway{WallDecor::Wall::Far, {door - doorHalf, door + doorHalf},
+                                                {0.0f, game::RoomWalls::DoorSize.y}};
+    for (const WallDecor& decor : room.style.decor) {
+        const game::WallDecorLook::WallSpan span = game::WallDecorLook::SpanOf(decor, bounds);
+        if (span.Overlaps(doorway)) found.push_back("decor at " + std::to_string(decor.along) + " in the doorway");
+        for (const engine::MeshPart& part : walls.Parts()) {
+            const glm::vec3 low = part.offset - part.scale * 0.5f, high = part.offset + part.scale * 0.5f;
+            game::WallDecorLook::WallSpan on{decor.wall, {low.z, high.z}, {low.y, high.y}};
+            bool out = false;
+            const float inner = bounds.halfWidth;
+            switch (decor.wall) {
+                case WallDecor::Wall::Far:
+                    on.along = {low.x, high.x};
+                    out = low.z < bounds.front - Proud && high.z > bounds.front - Reach;
+                    break;
+                case WallDecor::Wall::Left: out = high.x > -inner + Proud && low.x < -inner + Reach; break;
+                case WallDecor::Wall::Right: out = low.x < inner - Proud && high.x > inner - Reach; break;
+            }
+            if (out && on.along.y - on.along.x < WindowLength && span.Overlaps(on))
+                found.push_back(testing::PrintToString(part.offset) + " over decor at " + std::to_string(decor.along));
+        }
+    }
+    return found;
+}
+
+// A room's decor hung where the walls would put their own windows (on the far wall's middle one, the left wall's
+// nearest and the right wall's second) keeps those places: no built-in window frame, pane or sill stands on it.
+// The same holds in every shipped layout's room.
+TEST(WallDecorLookTest, TheWallsOwnWindowsLeaveThePlacesTheDecorTakes) {
+    game::Room room;
+    room.bounds.halfWidth = 20.0f;
+    room.bounds.front = 30.0f;
+    const float nearestSide = room.bounds.front - game::RoomWalls::WindowSpacing * 0.75f;
+    WallDecor far = Hung(WallDecor::Kind::Window, WallDecor::Wall::Far, 0.5f);
+    WallDecor left = Hung(WallDecor::Kind::Picture, WallDecor::Wall::Left, nearestSide / room.bounds.front);
+    WallDecor right = Hung(WallDecor::Kind::Shelf, WallDecor::Wall::Right,
+                           (nearestSide - game::RoomWalls::WindowSpacing) / room.bounds.front);
+    for (WallDecor* decor : {&far, &left, &right}) decor->height = 3.0f;
+    room.style.decor = {far, left, right};
+    EXPECT_EQ(WallPartsOnDecor(room), std::vector<std::string>{});
+
+    const auto& content = game::GameContent::Get();
+    std::vector<const game::LevelLayout*> layouts;
+    for (const auto& layout : content.layouts) layouts.push_back(&*layout);
+    for (const game::Chapter& chapter : content.chapters)
+        for (size_t level = 1; level < chapter.layouts.size(); ++level) layouts.push_back(&*chapter.layouts[level]);
+    for (const game::LevelLayout* layout : layouts) {
+        SCOPED_TRACE(layout->name);
+        game::Room shipped{layout->room, game::RoomBounds::Around(*layout)};
+        EXPECT_EQ(WallPartsOnDecor(shipped), std::vector<std::string>{});
+    }
 }
 
 }  // namespace
