@@ -7,9 +7,9 @@ chapter's hard levels (the third and fourth), not two or three on every level.
 """
 
 PRICES = {
-    "timer": {"upgradePriceList": [150, 260, 400, 560], "afterArrayPriceIncrease": 180},
-    "size": {"upgradePriceList": [160, 280, 420, 580], "afterArrayPriceIncrease": 180},
-    "speed": {"upgradePriceList": [170, 300, 440, 600], "afterArrayPriceIncrease": 180},
+    "timer": {"upgradePriceList": [200, 340, 500, 660], "afterArrayPriceIncrease": 180},
+    "size": {"upgradePriceList": [210, 360, 520, 680], "afterArrayPriceIncrease": 180},
+    "speed": {"upgradePriceList": [220, 380, 540, 700], "afterArrayPriceIncrease": 180},
 }
 
 
