@@ -135,6 +135,7 @@ class ChecksTest(unittest.TestCase):
         files, problems = made_from()
         self.assertEqual(problems, [])
         self.assertIn("chapters/workshop/room.json", files)
+        self.assertIn("chapters/hallway/room.json", files)
 
     def test_each_bad_description_is_refused_with_its_message(self):
         for name, change, line in BAD:

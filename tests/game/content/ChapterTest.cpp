@@ -69,7 +69,7 @@ std::set<game::ItemSize> SizesUsed(const game::LevelLayout& layout) {
 
 TEST(ChapterContentTest, EveryShippedChapterLoadsWithOneTargetForEachSizeItsLayoutsUse) {
     const auto& content = game::GameContent::Get();
-    ASSERT_GE(content.chapters.size(), 10u);
+    ASSERT_GE(content.chapters.size(), 16u);
     std::set<std::string> names;
     for (const game::Chapter& chapter : content.chapters) {
         SCOPED_TRACE(chapter.name);
@@ -100,7 +100,7 @@ TEST(ChapterContentTest, EveryShippedLevelIsAFullRoomWithThingsRoundTheHolesStar
         for (int level = 1; level <= game::MyDataValues::MaxLevel; ++level)
             levels.emplace_back(chapter.name + " " + std::to_string(level),
                                 &*chapter.layouts[static_cast<size_t>(level)]);
-    ASSERT_GE(levels.size(), 44u);
+    ASSERT_GE(levels.size(), 68u);
     for (const auto& [name, layout] : levels) {
         SCOPED_TRACE(name);
         EXPECT_GE(layout->placements.size(), 60u);
@@ -133,7 +133,7 @@ TEST(ChapterContentTest, EveryShippedLayoutsTuningHoldsTheMembersTheGameReads) {
     for (const auto& folder : std::filesystem::directory_iterator(engine::AssetsFolder::BuiltIn() / "chapters"))
         for (int level = 1; level <= game::MyDataValues::MaxLevel; ++level)
             files.push_back(folder.path() / ("layout_" + std::to_string(level) + ".json"));
-    ASSERT_GE(files.size(), 45u);
+    ASSERT_GE(files.size(), 69u);
     for (const auto& file : files) {
         std::ifstream in(file);
         const nlohmann::json layout = nlohmann::json::parse(in, nullptr, false);

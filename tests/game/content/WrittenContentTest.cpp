@@ -69,7 +69,7 @@ protected:
 
 TEST_F(WrittenContentTest, EveryLayoutLoadsWholeWithItsTuningAndOnlyMembersTheGameReads) {
     const auto layouts = Written("layout_");
-    EXPECT_GE(layouts.size(), 45u);
+    EXPECT_GE(layouts.size(), 69u);
     for (const auto& file : layouts) {
         SCOPED_TRACE(file.string());
         const json root = ReadJson(file);
@@ -101,7 +101,7 @@ TEST_F(WrittenContentTest, ItemKindsAndRoomsLoadWholeWithOnlyMembersTheGameReads
         for (const json& part : kind["parts"]) ExpectOnlyMembers(part, PartMembers, kind.value("id", "a kind"));
     }
     const auto rooms = Written("room");
-    EXPECT_GE(rooms.size(), 11u);
+    EXPECT_GE(rooms.size(), 17u);
     for (const auto& file : rooms) {
         SCOPED_TRACE(file.string());
         const json root = ReadJson(file);
