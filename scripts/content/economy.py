@@ -7,9 +7,9 @@ chapter's hard levels (the third and fourth), not two or three on every level.
 """
 
 PRICES = {
-    "timer": {"upgradePriceList": [200, 340, 500, 660], "afterArrayPriceIncrease": 180},
-    "size": {"upgradePriceList": [210, 360, 520, 680], "afterArrayPriceIncrease": 180},
-    "speed": {"upgradePriceList": [220, 380, 540, 700], "afterArrayPriceIncrease": 180},
+    "timer": {"upgradePriceList": [260, 420, 580, 740], "afterArrayPriceIncrease": 180},
+    "size": {"upgradePriceList": [270, 440, 600, 760], "afterArrayPriceIncrease": 180},
+    "speed": {"upgradePriceList": [280, 460, 620, 780], "afterArrayPriceIncrease": 180},
 }
 
 
