@@ -7,7 +7,7 @@ chapter's hard levels (the third and fourth), not two or three on every level.
 """
 
 PRICES = {
-    "timer": {"upgradePriceList": [260, 420, 580, 740], "afterArrayPriceIncrease": 180},
+    "timer": {"upgradePriceList": [220, 400, 560, 720], "afterArrayPriceIncrease": 180},
     "size": {"upgradePriceList": [270, 440, 600, 760], "afterArrayPriceIncrease": 180},
     "speed": {"upgradePriceList": [280, 460, 620, 780], "afterArrayPriceIncrease": 180},
 }
