@@ -7,9 +7,9 @@ chapter's hard levels (the third and fourth), not two or three on every level.
 """
 
 PRICES = {
-    "timer": {"upgradePriceList": [150, 260, 400, 560], "afterArrayPriceIncrease": 180},
-    "size": {"upgradePriceList": [160, 280, 420, 580], "afterArrayPriceIncrease": 180},
-    "speed": {"upgradePriceList": [170, 300, 440, 600], "afterArrayPriceIncrease": 180},
+    "timer": {"upgradePriceList": [220, 400, 560, 720], "afterArrayPriceIncrease": 180},
+    "size": {"upgradePriceList": [270, 440, 600, 760], "afterArrayPriceIncrease": 180},
+    "speed": {"upgradePriceList": [280, 460, 620, 780], "afterArrayPriceIncrease": 180},
 }
 
 

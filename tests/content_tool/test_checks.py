@@ -126,8 +126,7 @@ FAULTY_COMPOSER = [
      "(0.28 apart, needs 0.59)"),
     ("groups set on top of each other",
      mock.patch.object(places, "GROUP_OVERLAP_SHARE", 1.0),
-     "library: level 4: group study_corner overlaps group reading_table: they share 72% of the smaller one's "
-     "floor"),
+     "cafe: level 2: group cups overlaps group long_table: they share 55% of the smaller one's floor"),
 ]
 
 

@@ -109,8 +109,8 @@ class CommandTest(unittest.TestCase):
                                         "--interval", "0.1"], stdout=out, stderr=subprocess.STDOUT)
         try:
             self.wait_for(lambda: "wrote" in log.read_text(), "the first round", log)
-            self.spoil_chapters("D((5, 2, 0, 0), 27, 1.02, 1.05)", "D((5, 2, 0, 0), 28, 1.02, 1.05)")
-            self.wait_for(lambda: '"seconds": 28' in layout.read_text(), "the changed countdown", log)
+            self.spoil_chapters("D((5, 2, 0, 0), 32, 1.02, 1.05)", "D((5, 2, 0, 0), 33, 1.02, 1.05)")
+            self.wait_for(lambda: '"seconds": 33' in layout.read_text(), "the changed countdown", log)
             before = snapshot(self.root / "assets")
             self.spoil_chapters('"cellSize": 1.2,', '"cellSize": 12,')
             self.wait_for(lambda: "nothing written" in log.read_text(), "the refused description", log)
