@@ -7,6 +7,7 @@
 #include "game/core/HoleBackendEvents.h"
 #include "game/core/HoleGameplayEvents.h"
 #include "game/core/HoleUIEvents.h"
+#include "game/hole/RoomLook.h"
 #include "game/hole/SteeringInput.h"
 
 namespace game {
@@ -81,9 +82,17 @@ glm::vec3 HoleMovement::ComputeMove(float seconds) {
     steering = true;
     // Each axis is judged on its own by where the move would end, so the hole slides along an edge.
     const glm::vec3 position = GetTransform().LocalPosition();
-    if (position.x + move.x < -currentBoundaryX || position.x + move.x > currentBoundaryX) move.x = 0.0f;
-    if (position.z + move.z > currentBoundaryUp || position.z + move.z < -currentBoundaryDown) move.z = 0.0f;
+    const glm::vec2 limits = Limits();
+    if (position.x + move.x < -limits.x || position.x + move.x > limits.x) move.x = 0.0f;
+    if (position.z + move.z > limits.y || position.z + move.z < -currentBoundaryDown) move.z = 0.0f;
     return move;
+}
+
+glm::vec2 HoleMovement::Limits() const {
+    if (!room) return {currentBoundaryX, currentBoundaryUp};
+    const RoomBounds& walls = room->Shown().bounds;
+    const float rim = rimRadius * GetTransform().LocalScale().x;
+    return {std::min(currentBoundaryX, walls.halfWidth - rim), std::min(currentBoundaryUp, walls.front - rim)};
 }
 
 }  // namespace game
