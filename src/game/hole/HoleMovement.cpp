@@ -82,17 +82,20 @@ glm::vec3 HoleMovement::ComputeMove(float seconds) {
     steering = true;
     // Each axis is judged on its own by where the move would end, so the hole slides along an edge.
     const glm::vec3 position = GetTransform().LocalPosition();
-    const glm::vec2 limits = Limits();
-    if (position.x + move.x < -limits.x || position.x + move.x > limits.x) move.x = 0.0f;
-    if (position.z + move.z > limits.y || position.z + move.z < -currentBoundaryDown) move.z = 0.0f;
+    if (position.x + move.x < -currentBoundaryX || position.x + move.x > currentBoundaryX) move.x = 0.0f;
+    if (position.z + move.z > currentBoundaryUp || position.z + move.z < -currentBoundaryDown) move.z = 0.0f;
+    if (room) KeepInsideWalls(position, move);
     return move;
 }
 
-glm::vec2 HoleMovement::Limits() const {
-    if (!room) return {currentBoundaryX, currentBoundaryUp};
+// Unlike the bounds, the walls stop only a move outwards: a hole that grew with its rim against a wall ends up
+// past the line its centre may reach, and must still be able to move back into the room.
+void HoleMovement::KeepInsideWalls(const glm::vec3& position, glm::vec3& move) const {
     const RoomBounds& walls = room->Shown().bounds;
     const float rim = rimRadius * GetTransform().LocalScale().x;
-    return {std::min(currentBoundaryX, walls.halfWidth - rim), std::min(currentBoundaryUp, walls.front - rim)};
+    const float endX = std::abs(position.x + move.x);
+    if (endX > walls.halfWidth - rim && endX > std::abs(position.x)) move.x = 0.0f;
+    if (position.z + move.z > walls.front - rim && move.z > 0.0f) move.z = 0.0f;
 }
 
 }  // namespace game

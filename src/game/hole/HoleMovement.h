@@ -57,8 +57,7 @@ private:
     void FirstTutorial();
 
     glm::vec3 ComputeMove(float seconds);
-    // The largest |x| and z the hole's centre may reach: the bounds, or nearer where the room's walls are.
-    glm::vec2 Limits() const;
+    void KeepInsideWalls(const glm::vec3& position, glm::vec3& move) const;
 
     const SteeringInput* joystick = nullptr;
     glm::vec3 frameMove{0.0f};

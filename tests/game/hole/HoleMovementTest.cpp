@@ -133,6 +133,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, WallTest,
                                            WallCase{"grown_far_left", {-200, 200}, 3.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A hole that grows with its rim against a wall ends up past where its centre may go; it must not be stuck there.
+TEST(HoleMovementTest, AHoleGrownAgainstAWallMovesBackIntoTheRoom) {
+    HoleSceneFixture scene(HoleSceneFixture::Unreachable());
+    const game::RoomBounds walls = scene.World().FindObjectOfType<game::RoomLook>()->Shown().bounds;
+    engine::Transform& hole = scene.Hole().GetTransform();
+    scene.Press();
+    scene.Drag({-200, 200});
+    scene.StepSeconds(0.02f, 0.02f);  // the finger lands; the stick is held from now on
+    const glm::vec3 start{walls.halfWidth - 1.1f, 0.0f, walls.front - 1.1f};  // the rim touching two walls
+    hole.SetLocalPosition(start);
+    hole.SetLocalScale(glm::vec3(2.0f));
+    scene.StepSeconds(0.5f);
+    EXPECT_LT(hole.LocalPosition().x, start.x - 0.5f);
+    EXPECT_LT(hole.LocalPosition().z, start.z + 1e-4f);  // the far wall stops the upward half of the push
+}
+
 TEST(HoleMovementTest, FirstTutorialKeepsTheHoleInItsNarrowBounds) {
     HoleSceneFixture scene(HoleSceneFixture::Unreachable(), 0);
     scene.ClosePopUp();
