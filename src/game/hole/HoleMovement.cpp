@@ -7,6 +7,7 @@
 #include "game/core/HoleBackendEvents.h"
 #include "game/core/HoleGameplayEvents.h"
 #include "game/core/HoleUIEvents.h"
+#include "game/hole/RoomLook.h"
 #include "game/hole/SteeringInput.h"
 
 namespace game {
@@ -83,7 +84,18 @@ glm::vec3 HoleMovement::ComputeMove(float seconds) {
     const glm::vec3 position = GetTransform().LocalPosition();
     if (position.x + move.x < -currentBoundaryX || position.x + move.x > currentBoundaryX) move.x = 0.0f;
     if (position.z + move.z > currentBoundaryUp || position.z + move.z < -currentBoundaryDown) move.z = 0.0f;
+    if (room) KeepInsideWalls(position, move);
     return move;
+}
+
+// Unlike the bounds, the walls stop only a move outwards: a hole that grew with its rim against a wall ends up
+// past the line its centre may reach, and must still be able to move back into the room.
+void HoleMovement::KeepInsideWalls(const glm::vec3& position, glm::vec3& move) const {
+    const RoomBounds& walls = room->Shown().bounds;
+    const float rim = rimRadius * GetTransform().LocalScale().x;
+    const float endX = std::abs(position.x + move.x);
+    if (endX > walls.halfWidth - rim && endX > std::abs(position.x)) move.x = 0.0f;
+    if (position.z + move.z > walls.front - rim && move.z > 0.0f) move.z = 0.0f;
 }
 
 }  // namespace game

@@ -6,10 +6,11 @@
 
 namespace game {
 
+class RoomLook;
 class SteeringInput;
 
-// Steers the hole with the on-screen joystick (through SteeringInput) inside the level's bounds and owns the
-// hole's speed. What follows the hole reads the frame's move from here: the camera rig (HoleCameraFollow), the
+// Steers the hole with the on-screen joystick (through SteeringInput) inside the level's bounds and, where the
+// scene gives it the room, inside the room's walls with its rim clear of them; it owns the hole's speed. What follows the hole reads the frame's move from here: the camera rig (HoleCameraFollow), the
 // direction arrow (HoleArrow) and the floor's opening (CutFloor, from the hole's pose).
 class HoleMovement : public engine::Component {
 public:
@@ -27,6 +28,11 @@ public:
     // instead of in one jump after it: a jump of a third of a second at speed carries the opening past small
     // items without swallowing them, and leaves those already sinking into the old opening inside solid floor.
     static constexpr float LongFrame = 0.04f;
+
+    // Set by the scene. The walls stand where the layout's items put them, nearer than the bounds on most levels;
+    // without a room only the bounds hold.
+    const RoomLook* room = nullptr;
+    float rimRadius = 0.0f;  // world units from the hole's centre to its rim's outer edge at hole scale 1
 
     float CurrentSpeed() const { return currentSpeed; }
     bool MovementAllowed() const { return movementAllowed; }
@@ -51,6 +57,7 @@ private:
     void FirstTutorial();
 
     glm::vec3 ComputeMove(float seconds);
+    void KeepInsideWalls(const glm::vec3& position, glm::vec3& move) const;
 
     const SteeringInput* joystick = nullptr;
     glm::vec3 frameMove{0.0f};

@@ -73,6 +73,7 @@ constexpr float FloorFront = HoleMovement::BoundaryUp + 8.0f;     // world z
 constexpr float SolidFloorThickness = 4.0f;  // thick, so nothing tunnels through it in a long step
 constexpr int HoleOutlinePoints = 64;
 constexpr float HoleRadius = 1.0f;      // at scale 1
+constexpr float RimWidth = 0.1f;        // the ring drawn round the opening, outside it
 constexpr float TriggerRadius = 1.1f;   // a little wider than the opening, so items switch floors early
 constexpr float TriggerTop = 2.5f;      // world units above the floor
 constexpr float TriggerBottom = -6.0f;  // below the solid floor, so a falling item stays inside
@@ -217,7 +218,7 @@ Hole BuildHole(World& world) {
     GameObject& rim = world.CreateObject("Rim", &hole.GetTransform());
     auto& pulse = hole.AddComponent<SwallowPulse>();
     pulse.rim = &rim;
-    rim.AddComponent<MeshRenderer>().AddPart(RingMesh(HoleRadius, HoleRadius + 0.1f, 0.012f), Palette::Rim);
+    rim.AddComponent<MeshRenderer>().AddPart(RingMesh(HoleRadius, HoleRadius + RimWidth, 0.012f), Palette::Rim);
     BuildPit(world, hole.GetTransform());
 
     GameObject& trigger = world.CreateObject("Hole trigger", &hole.GetTransform());
@@ -331,7 +332,8 @@ void BuildHoleScene(World& world, LayoutSystem::LevelSource levels) {
     floor.look->AddComponent<MeshRenderer>().AddPart(mesh, Palette::Floor);
     floor.cutFloor->hole = &hole.object->GetTransform();
     floor.look->AddComponent<CutFloorLook>(*floor.cutFloor, mesh);
-    RoomBuilder::Build(world, *floor.look);
+    movement.room = &RoomBuilder::Build(world, *floor.look);
+    movement.rimRadius = HoleRadius + RimWidth;
 
     BuildSceneCurtain(world, SceneOrder::NextSceneIndex(world.Scenes(), MyDataValues::HoleSceneName));
 }

@@ -16,14 +16,15 @@ Room LevelRoom(int savedLevel) {
 
 }  // namespace
 
-void Build(engine::World& world, engine::GameObject& floorLook) {
+RoomLook& Build(engine::World& world, engine::GameObject& floorLook) {
     auto& pattern = floorLook.AddComponent<engine::PatternedSurface>();
     auto* floor = floorLook.GetComponent<engine::MeshRenderer>();
 
     engine::GameObject& walls = world.CreateObject("Room walls");
     auto& wallLook = walls.AddComponent<engine::MeshRenderer>();
     auto& decorLook = world.CreateObject("Wall decor").AddComponent<engine::MeshRenderer>();
-    walls.AddComponent<RoomLook>(RoomLook::RoomSource(LevelRoom), RoomLook::Parts{floor, &pattern, &wallLook, &decorLook});
+    return walls.AddComponent<RoomLook>(RoomLook::RoomSource(LevelRoom),
+                                        RoomLook::Parts{floor, &pattern, &wallLook, &decorLook});
 }
 
 }  // namespace game::RoomBuilder

@@ -8,6 +8,7 @@
 #include "game/hole/CutFloor.h"
 #include "game/hole/HoleArrow.h"
 #include "game/hole/HoleMovement.h"
+#include "game/hole/RoomLook.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/hole/HoleSceneFixture.h"
 
@@ -95,6 +96,58 @@ INSTANTIATE_TEST_SUITE_P(
         ClampCase{
             "beyond_the_back_edge_a_long_move_comes_back", {0, 0, -30.1f}, {0, 200}, 0.04f, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct WallCase {
+    const char* name;
+    glm::vec2 drag;
+    float holeScale;
+};
+
+class WallTest : public ::testing::TestWithParam<WallCase> {};
+
+// The walls stand a few metres past the outermost item, far nearer than the play area's bounds: steered at a
+// wall for long enough, the hole stops with its rim against it, however large the hole has grown.
+TEST_P(WallTest, TheRimStopsAtTheRoomsWalls) {
+    const WallCase& c = GetParam();
+    HoleSceneFixture scene(HoleSceneFixture::Unreachable());
+    const game::RoomBounds walls = scene.World().FindObjectOfType<game::RoomLook>()->Shown().bounds;
+    ASSERT_LT(walls.halfWidth, game::HoleMovement::BoundaryX);
+    engine::Transform& hole = scene.Hole().GetTransform();
+    hole.SetLocalScale(glm::vec3(c.holeScale));
+    scene.Press();
+    scene.Drag(c.drag);
+    scene.StepSeconds(15.0f);
+    const glm::vec3 position = hole.LocalPosition();
+    const float rim = 1.1f * c.holeScale;  // the ring drawn just outside the unit opening
+    EXPECT_LE(std::abs(position.x) + rim, walls.halfWidth + 1e-3f) << position.x;
+    EXPECT_LE(position.z + rim, walls.front + 1e-3f) << position.z;
+    const float nearestWallGap =
+        std::min(walls.halfWidth - std::abs(position.x) - rim, walls.front - position.z - rim);
+    EXPECT_LT(nearestWallGap, 0.2f) << "the hole stopped short of every wall";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WallTest,
+                         ::testing::Values(WallCase{"right", {200, 0}, 1.0f}, WallCase{"left", {-200, 0}, 1.0f},
+                                           WallCase{"far", {0, 200}, 1.0f}, WallCase{"far_right", {200, 200}, 1.0f},
+                                           WallCase{"grown_right", {200, 0}, 3.0f},
+                                           WallCase{"grown_far_left", {-200, 200}, 3.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A hole that grows with its rim against a wall ends up past where its centre may go; it must not be stuck there.
+TEST(HoleMovementTest, AHoleGrownAgainstAWallMovesBackIntoTheRoom) {
+    HoleSceneFixture scene(HoleSceneFixture::Unreachable());
+    const game::RoomBounds walls = scene.World().FindObjectOfType<game::RoomLook>()->Shown().bounds;
+    engine::Transform& hole = scene.Hole().GetTransform();
+    scene.Press();
+    scene.Drag({-200, 200});
+    scene.StepSeconds(0.02f, 0.02f);  // the finger lands; the stick is held from now on
+    const glm::vec3 start{walls.halfWidth - 1.1f, 0.0f, walls.front - 1.1f};  // the rim touching two walls
+    hole.SetLocalPosition(start);
+    hole.SetLocalScale(glm::vec3(2.0f));
+    scene.StepSeconds(0.5f);
+    EXPECT_LT(hole.LocalPosition().x, start.x - 0.5f);
+    EXPECT_LT(hole.LocalPosition().z, start.z + 1e-4f);  // the far wall stops the upward half of the push
+}
 
 TEST(HoleMovementTest, FirstTutorialKeepsTheHoleInItsNarrowBounds) {
     HoleSceneFixture scene(HoleSceneFixture::Unreachable(), 0);
