@@ -10,7 +10,8 @@ class RoomLook;
 class SteeringInput;
 
 // Steers the hole with the on-screen joystick (through SteeringInput) inside the level's bounds and, where the
-// scene gives it the room, inside the room's walls with its rim clear of them; it owns the hole's speed. What follows the hole reads the frame's move from here: the camera rig (HoleCameraFollow), the
+// scene gives it the room, inside the room's walls with its rim clear of them; it owns the hole's speed. What
+// follows the hole reads the frame's move from here: the camera rig (HoleCameraFollow), the
 // direction arrow (HoleArrow) and the floor's opening (CutFloor, from the hole's pose).
 class HoleMovement : public engine::Component {
 public:
